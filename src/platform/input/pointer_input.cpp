@@ -1,0 +1,114 @@
+#include "platform/input/pointer_input.h"
+
+#include "platform/scene/scene.h"
+#include "platform/ui/image.h"
+
+namespace eng {
+
+namespace {
+
+bool takes_input(const GameObject& o) {
+  const Image* img = o.get<Image>();
+  return img && img->enabled() && img->raycast_target();
+}
+
+bool contains(const GameObject& o, Vec3 world) {
+  Vec3 local = o.world_matrix().inverse_affine().transform_point(world);
+  Vec2 half = o.size() * 0.5f;
+  return local.x >= -half.x && local.x <= half.x && local.y >= -half.y && local.y <= half.y;
+}
+
+// Topmost first: later siblings and children draw over earlier ones and their parents.
+ObjectId hit_in(const Scene& scene, const GameObject& o, Vec3 world) {
+  if (!o.active_in_hierarchy() || o.pending_removal() || o.is_template() || !o.blocks_input()) return {};
+  const auto& kids = o.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (GameObject* c = scene.get(*it))
+      if (ObjectId h = hit_in(scene, *c, world)) return h;
+  if (takes_input(o) && contains(o, world)) return o.id();
+  return {};
+}
+
+bool has_pointer_component(const GameObject& o) {
+  for (auto& c : o.components())
+    if (c->handles_pointer() && c->enabled()) return true;
+  return false;
+}
+
+template <typename F>
+void send(Scene& scene, ObjectId target, F&& f) {
+  GameObject* o = scene.get(target);
+  if (!o) return;
+  // Copy the list: a handler may attach components.
+  std::vector<Component*> list;
+  for (auto& c : o->components())
+    if (c->handles_pointer() && c->enabled()) list.push_back(c.get());
+  for (Component* c : list) f(*c);
+}
+
+}  // namespace
+
+ObjectId PointerInput::hit_test(const Scene& scene, Vec2 screen) const {
+  Vec3 world = scene.camera().screen_to_world(screen);
+  const auto& roots = scene.roots();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+    if (GameObject* r = scene.get(*it))
+      if (ObjectId h = hit_in(scene, *r, world)) return h;
+  return {};
+}
+
+ObjectId PointerInput::handler_for(const Scene& scene, ObjectId hit) const {
+  for (GameObject* o = scene.get(hit); o; o = o->parent_object())
+    if (has_pointer_component(*o)) return o->id();
+  return {};
+}
+
+void PointerInput::send_enter_leave(Scene& scene, ObjectId now, const PointerEvent& ev) {
+  if (now == hovered_) return;
+  ObjectId old = hovered_;
+  hovered_ = now;
+  send(scene, old, [&](Component& c) { c.pointer_left(ev); });
+  send(scene, now, [&](Component& c) { c.pointer_entered(ev); });
+}
+
+void PointerInput::dispatch(Scene& scene) {
+  if (queue_.empty()) return;
+  working_.clear();
+  working_.swap(queue_);
+  for (const Queued& q : working_) {
+    position_ = q.screen;
+    PointerEvent ev{q.screen, scene.camera().screen_to_world(q.screen)};
+    ObjectId target = handler_for(scene, hit_test(scene, q.screen));
+    switch (q.phase) {
+      case Phase::Move:
+        send_enter_leave(scene, target, ev);
+        break;
+      case Phase::Down:
+        send_enter_leave(scene, target, ev);
+        if (held_) break;  // a second press while held is ignored
+        held_ = true;
+        press_target_ = target;
+        send(scene, target, [&](Component& c) { c.pointer_pressed(ev); });
+        break;
+      case Phase::Up: {
+        send_enter_leave(scene, target, ev);
+        if (!held_) break;
+        held_ = false;
+        ObjectId pressed = press_target_;
+        press_target_ = {};
+        send(scene, pressed, [&](Component& c) { c.pointer_released(ev); });
+        if (pressed && pressed == target) send(scene, pressed, [&](Component& c) { c.pointer_clicked(ev); });
+        break;
+      }
+    }
+  }
+}
+
+void PointerInput::reset() {
+  queue_.clear();
+  held_ = false;
+  press_target_ = {};
+  hovered_ = {};
+}
+
+}  // namespace eng

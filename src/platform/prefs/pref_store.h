@@ -1,0 +1,47 @@
+#pragma once
+// The preference store: text keys (UTF-8) to 32-bit signed integers. An absent key reads as 0.
+// Every write is followed by an explicit save() by the caller; nothing is saved implicitly.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class PrefStore {
+ public:
+  virtual ~PrefStore() = default;
+  virtual bool has(std::string_view key) const = 0;
+  virtual int32_t get(std::string_view key) const = 0;
+  virtual void set(std::string_view key, int32_t value) = 0;
+  virtual void erase_all() = 0;
+  /// Writes the store to its storage; false (and one log line) when that failed.
+  virtual bool save() = 0;
+  /// Every key and value, in key order.
+  virtual const std::map<std::string, int32_t, std::less<>>& entries() const = 0;
+};
+
+/// A store held in memory only: tests, and the game's fallback when its data folder cannot be
+/// written.
+class MemoryPrefs : public PrefStore {
+ public:
+  bool has(std::string_view key) const override { return values_.find(key) != values_.end(); }
+  int32_t get(std::string_view key) const override {
+    auto it = values_.find(key);
+    return it == values_.end() ? 0 : it->second;
+  }
+  void set(std::string_view key, int32_t value) override;
+  void erase_all() override { values_.clear(); }
+  bool save() override {
+    ++saves_;
+    return true;
+  }
+  const std::map<std::string, int32_t, std::less<>>& entries() const override { return values_; }
+  int saves() const { return saves_; }
+
+ protected:
+  std::map<std::string, int32_t, std::less<>> values_;
+  int saves_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,168 @@
+#pragma once
+// The scene: owns every object (in slots, by unique_ptr), the name and tag indexes, the game
+// clock, the scheduler of routines and delayed calls, the pointer and the camera.
+//
+// Frame order (one call of step_frame(), a fixed 60 Hz game frame whatever the display rate):
+//   1. pointer events queued since the last frame (pressed, entered, left, released, clicked);
+//   2. start() of components made since the last frame (and of those made by these start()s);
+//   3. update() of enabled components on objects active in the hierarchy, in attach order;
+//   4. routines whose wait has ended and delayed calls that are due, in the order they became due;
+//   5. after_draw() calls (the frame is drawn between 4 and 5 by a window front end);
+//   6. removals requested during the frame, children with their parents.
+// Game time is frame / 60 s and advances only here; game code never reads the system clock.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/input/camera.h"
+#include "platform/input/pointer_input.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/handle.h"
+#include "platform/time/scheduler.h"
+
+namespace eng {
+
+class AudioDevice;
+
+/// A handle to a component of type T on an object; resolves to null once the object is gone.
+template <typename T>
+struct Ref {
+  ObjectId id;
+  T* get(const class Scene& scene) const;
+  explicit operator bool() const { return !id.is_null(); }
+};
+
+class Scene {
+ public:
+  Scene(Log& log, PrefStore& prefs, Random& random);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // Objects.
+  /// A new active object under `parent` (null: a root), placed at the parent's origin.
+  ObjectId create(std::string name, ObjectId parent = {});
+  /// A template root: never updated, drawn, hit or found; copied with instantiate().
+  ObjectId create_template(std::string name);
+  /// The live object of a handle, or null when it was removed.
+  GameObject* get(ObjectId id) const;
+  template <typename T>
+  T* component(ObjectId id) const {
+    GameObject* o = get(id);
+    return o ? o->get<T>() : nullptr;
+  }
+  /// Deep copy of a template (or of any object) under `parent` at a world position and rotation.
+  /// Handles inside the copied tree are remapped to the copy. The copy is woken at once and
+  /// started before its first update.
+  ObjectId instantiate(ObjectId source, ObjectId parent, Vec3 world_position, Quat world_rotation);
+  /// The same, keeping the source's local transform.
+  ObjectId instantiate(ObjectId source, ObjectId parent);
+  /// Removes the object and its children at the end of the frame. Finds skip it at once.
+  void remove(ObjectId id);
+
+  /// The first object with this name that is active in the hierarchy and not being removed.
+  ObjectId find(std::string_view name) const;
+  /// The same, including inactive objects (never templates).
+  ObjectId find_any(std::string_view name) const;
+  /// Every active object with this tag, in creation order.
+  std::vector<ObjectId> find_all_with_tag(std::string_view tag) const;
+  ObjectId find_with_tag(std::string_view tag) const;
+  /// Root objects, in draw order.
+  const std::vector<ObjectId>& roots() const { return roots_; }
+  std::size_t object_count() const { return live_objects_; }
+
+  // Lifecycle and time.
+  /// Wakes every component attached so far; from then on new components wake when attached.
+  void launch();
+  bool launched() const { return launched_; }
+  /// Runs one game frame (see the frame order above). `between` runs after step 4 (drawing).
+  void step_frame();
+  void step_frames(int64_t n);
+  int64_t frame() const { return frame_; }
+  double time() const { return static_cast<double>(frame_) / kFramesPerSecond; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // Collaborators (owned by the host, which outlives the scene).
+  Log& log() const { return log_; }
+  PrefStore& prefs() const { return prefs_; }
+  Random& random() const { return random_; }
+  PointerInput& input() { return input_; }
+  const PointerInput& input() const { return input_; }
+  Camera& camera() { return camera_; }
+  const Camera& camera() const { return camera_; }
+  AudioDevice* audio() const { return audio_; }
+  void set_audio(AudioDevice* device) { audio_ = device; }
+
+  /// Bumped by every change that alters what is drawn; a front end redraws when it moves.
+  uint64_t change_count() const { return changes_; }
+  void mark_changed() { ++changes_; }
+  /// Components that animate call this from update(); the frame then counts as busy.
+  void request_frame() { busy_ = true; }
+  /// Whether the last frame moved anything, or anything is scheduled to happen.
+  bool busy() const { return busy_last_; }
+
+  // Internal: called by GameObject.
+  void on_attach(GameObject& o, Component& c);
+  void reindex_name(GameObject& o, const std::string& old_name);
+  void reindex_tag(GameObject& o, const std::string& old_tag);
+  void on_hierarchy_changed(GameObject& o, ObjectId old_parent);
+
+ private:
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    uint32_t generation = 1;
+  };
+  struct Tracked {
+    GameObject* object;
+    Component* component;
+  };
+  using Index = std::map<std::string, std::vector<ObjectId>, std::less<>>;
+
+  ObjectId alloc(std::string name, ObjectId parent, bool is_template);
+  ObjectId copy_tree(const GameObject& src, ObjectId parent, std::vector<std::pair<ObjectId, ObjectId>>& pairs);
+  void run_starts();
+  void flush_removals();
+  void destroy_now(GameObject& o);
+  static void index_add(Index& idx, const std::string& key, ObjectId id);
+  static void index_remove(Index& idx, const std::string& key, ObjectId id);
+  ObjectId first_match(const Index& idx, std::string_view key, bool active_only) const;
+
+  Log& log_;
+  PrefStore& prefs_;
+  Random& random_;
+  AudioDevice* audio_ = nullptr;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_slots_;
+  std::vector<ObjectId> roots_;
+  Index names_;
+  Index tags_;
+  std::vector<Tracked> updates_;
+  std::vector<Tracked> after_draws_;
+  std::vector<Tracked> to_start_;
+  std::vector<Tracked> starting_;
+  std::vector<ObjectId> removals_;
+  Scheduler scheduler_;
+  PointerInput input_;
+  Camera camera_;
+  int64_t frame_ = 0;
+  uint64_t next_serial_ = 1;
+  uint64_t changes_ = 1;
+  std::size_t live_objects_ = 0;
+  bool launched_ = false;
+  bool busy_ = false;
+  bool busy_last_ = true;
+  bool has_dead_tracked_ = false;
+};
+
+template <typename T>
+T* Ref<T>::get(const Scene& scene) const {
+  return scene.component<T>(id);
+}
+
+}  // namespace eng

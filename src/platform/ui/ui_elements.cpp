@@ -1,0 +1,63 @@
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace eng {
+
+namespace {
+void changed(const Component& c) {
+  if (c.attached()) c.scene().mark_changed();
+}
+}  // namespace
+
+void Image::set_color(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  changed(*this);
+}
+
+void Image::set_picture(Picture p) {
+  if (p == picture_) return;
+  picture_ = std::move(p);
+  changed(*this);
+}
+
+void Text::set_text(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  changed(*this);
+}
+
+void Text::set_color(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  changed(*this);
+}
+
+void Text::set_font_size(float s) {
+  font_size_ = s;
+  changed(*this);
+}
+
+void Text::set_align(Align a) {
+  align_ = a;
+  changed(*this);
+}
+
+void Text::set_bold(bool b) {
+  bold_ = b;
+  changed(*this);
+}
+
+void Shadow::set_effect_color(Color c) {
+  color_ = c;
+  changed(*this);
+}
+
+void Shadow::set_distance(Vec2 d) {
+  distance_ = d;
+  changed(*this);
+}
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+// UI elements: the animation controller's states, flags and events; polyline simplify; audio
+// source timing.
+#include <gtest/gtest.h>
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/polyline.h"
+#include "test_scene.h"
+
+using namespace eng;
+
+namespace {
+struct Panel : ComponentOf<Panel> {
+  int offs = 0;
+  void animation_off() { ++offs; }
+  OpTable ops() const override {
+    static const OpEntry t[] = {op<&Panel::animation_off>("animation_off")};
+    return t;
+  }
+};
+
+Animator& hide_show(GameObject& o) {
+  auto& a = o.add<Animator>();
+  a.add_bool("hide", false);
+  a.add_state({"show", 0.25f, false, [](GameObject& g, float t) { g.set_group_alpha(t / 0.25f); }, {}, ""});
+  a.add_state({"hide", 0.25f, false, [](GameObject& g, float t) { g.set_group_alpha(1 - t / 0.25f); },
+               {{0.25f, "animation_off"}}, ""});
+  a.add_transition({"hide", true, "hide"});
+  a.add_transition({"hide", false, "show"});
+  a.set_default_state("show");
+  return a;
+}
+}  // namespace
+
+TEST(Animator, HideFlagPlaysTheHideStateAndItsEventActivationReplaysTheDefault) {
+  TestScene t;
+  GameObject& o = *t.scene.get(t.scene.create("txt_display"));
+  auto& panel = o.add<Panel>();
+  Animator& a = hide_show(o);
+  t.scene.launch();
+  t.scene.step_frames(15);
+  EXPECT_EQ(a.current_state(), "show");
+  EXPECT_NEAR(o.group_alpha(), 1.0f, 1e-5);
+  a.set_bool("hide", true);
+  EXPECT_EQ(a.current_state(), "hide");
+  t.scene.step_frames(14);
+  EXPECT_EQ(panel.offs, 0);
+  t.scene.step_frame();
+  EXPECT_EQ(panel.offs, 1) << "the event at the end of the state";
+  EXPECT_NEAR(o.group_alpha(), 0.0f, 1e-5);
+  t.scene.step_frames(5);
+  EXPECT_EQ(panel.offs, 1) << "events fire once";
+
+  o.set_active(false);
+  t.scene.step_frame();
+  o.set_active(true);
+  t.scene.step_frame();
+  EXPECT_EQ(a.current_state(), "show");
+  EXPECT_FALSE(a.get_bool("hide")) << "parameters return to their defaults";
+  a.play("missing");
+  EXPECT_TRUE(t.log.contains("Animator: no state named missing on txt_display"));
+}
+
+TEST(Animator, APlayOnSwitchOnWinsOverTheDefaultState) {
+  TestScene t;
+  GameObject& o = *t.scene.get(t.scene.create("cell"));
+  auto& a = o.add<Animator>();
+  a.add_state({"idle", 0, false, nullptr, {}, ""});
+  a.add_state({"false1", 0.5f, false, nullptr, {}, ""});
+  a.set_default_state("idle");
+  a.set_enabled(false);
+  t.scene.launch();
+  t.scene.step_frames(3);
+  a.set_enabled(true);
+  a.play("false1");
+  t.scene.step_frames(2);
+  EXPECT_EQ(a.current_state(), "false1");
+}
+
+TEST(Polyline, SimplifyKeepsEndsAndCorners) {
+  TestScene t;
+  auto& line = t.scene.get(t.scene.create("line"))->add<Polyline>();
+  line.set_points({{0, 0, 0}, {1, 0.001f, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}});
+  line.simplify(0.01f);
+  std::vector<Vec3> want{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}};
+  EXPECT_EQ(line.points(), want);
+  line.set_point(7, {});
+  EXPECT_EQ(line.point_count(), 3);
+}
+
+TEST(AudioSource, PlaysForTheClipLengthOrUntilStopped) {
+  TestScene t;
+  auto& src = t.scene.get(t.scene.create("music"))->add<AudioSource>();
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "tap";
+  clip->sample_rate = 1000;
+  clip->samples.assign(500, 0);  // half a second
+  src.set_clip(clip);
+  t.scene.launch();
+  EXPECT_FALSE(src.is_playing());
+  src.play();
+  EXPECT_EQ(src.last_started(), "tap");
+  t.scene.step_frames(29);
+  EXPECT_TRUE(src.is_playing());
+  t.scene.step_frame();
+  EXPECT_FALSE(src.is_playing());
+  src.set_loop(true);
+  src.play();
+  t.scene.step_frames(100);
+  EXPECT_TRUE(src.is_playing());
+  src.stop();
+  EXPECT_FALSE(src.is_playing());
+}
