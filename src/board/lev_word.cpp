@@ -1,0 +1,132 @@
+#include "board/lev_word.h"
+
+#include <nlohmann/json.hpp>
+
+namespace board {
+
+namespace {
+
+using ordered = nlohmann::ordered_json;
+
+std::optional<std::vector<std::string>> string_list(const ordered& v) {
+  if (!v.is_array()) return std::nullopt;
+  std::vector<std::string> out;
+  out.reserve(v.size());
+  for (const auto& e : v) {
+    if (!e.is_string()) return std::nullopt;
+    out.push_back(e.get<std::string>());
+  }
+  return out;
+}
+
+RecordResult fail(RecordFault f, std::string msg) {
+  return RecordResult{std::nullopt, std::move(msg), f};
+}
+
+}  // namespace
+
+RecordResult parse_lev_word(std::string_view line) {
+  ordered j;
+  try {
+    j = ordered::parse(line.begin(), line.end());
+  } catch (const nlohmann::json::exception& e) {
+    return fail(RecordFault::Json, std::string("not valid JSON: ") + e.what());
+  }
+  if (!j.is_object()) return fail(RecordFault::Json, "not a JSON object");
+  static constexpr const char* kKeys[] = {"a", "d", "o"};
+  std::size_t i = 0;
+  for (auto it = j.begin(); it != j.end(); ++it, ++i) {
+    if (i >= 3) return fail(RecordFault::Members, "unexpected member \"" + it.key() + "\"");
+    if (it.key() != kKeys[i]) {
+      return fail(RecordFault::Members, "member " + std::to_string(i + 1) + " is \"" + it.key() + "\", expected \"" +
+                  kKeys[i] + "\" (members are \"a\", \"d\", \"o\" in that order)");
+    }
+  }
+  if (i < 3) return fail(RecordFault::Members, std::string("missing member \"") + kKeys[i] + "\"");
+  lev_word rec;
+  auto a = string_list(j["a"]);
+  if (!a) return fail(RecordFault::Types, "\"a\" is not an array of strings");
+  auto d = string_list(j["d"]);
+  if (!d) return fail(RecordFault::Types, "\"d\" is not an array of strings");
+  if (!j["o"].is_string()) return fail(RecordFault::Types, "\"o\" is not a string");
+  rec.a = std::move(*a);
+  rec.d = std::move(*d);
+  rec.o = j["o"].get<std::string>();
+  return RecordResult{std::move(rec), {}, RecordFault::None};
+}
+
+std::string write_lev_word(const lev_word& rec) {
+  ordered j;
+  j["a"] = rec.a;
+  j["d"] = rec.d;
+  j["o"] = rec.o;
+  // Replace keeps a record with a stray bad byte writable; the tools refuse such words earlier.
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::vector<std::string> split_plain(std::string_view text, char sep) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t pos = text.find(sep, start);
+    if (pos == std::string_view::npos) {
+      out.emplace_back(text.substr(start));
+      return out;
+    }
+    out.emplace_back(text.substr(start, pos - start));
+    start = pos + 1;
+  }
+}
+
+std::optional<int> parse_decimal(std::string_view t) {
+  if (t.empty() || t.size() > 4) return std::nullopt;
+  if (t.size() > 1 && t[0] == '0') return std::nullopt;
+  int v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+FieldResult<WordEntry> parse_word_entry(std::string_view entry) {
+  auto f = split_plain(entry, kFieldSeparator);
+  if (f.size() != 3) {
+    return {std::nullopt, "entry \"" + std::string(entry) + "\" has " + std::to_string(f.size()) +
+                              " fields, expected word,column,row"};
+  }
+  if (f[0].empty()) return {std::nullopt, "entry \"" + std::string(entry) + "\" has no word"};
+  auto c = parse_decimal(f[1]);
+  auto r = parse_decimal(f[2]);
+  if (!c || !r) {
+    return {std::nullopt,
+            "entry \"" + std::string(entry) + "\": column and row must be decimal integers"};
+  }
+  return {WordEntry{f[0], *c, *r}, {}};
+}
+
+FieldResult<GridSpec> parse_grid_spec(std::string_view o) {
+  auto f = split_plain(o, kFieldSeparator);
+  if (f.size() != 3) {
+    return {std::nullopt, "\"o\" is \"" + std::string(o) + "\", expected columns,rows,letters"};
+  }
+  auto c = parse_decimal(f[0]);
+  auto r = parse_decimal(f[1]);
+  if (!c || !r) {
+    return {std::nullopt, "\"o\" is \"" + std::string(o) +
+                              "\": columns and rows must be decimal integers"};
+  }
+  return {GridSpec{*c, *r, f[2]}, {}};
+}
+
+std::string format_word_entry(const WordEntry& e) {
+  return e.word + kFieldSeparator + std::to_string(e.column) + kFieldSeparator +
+         std::to_string(e.row);
+}
+
+std::string format_grid_spec(const GridSpec& g) {
+  return std::to_string(g.columns) + kFieldSeparator + std::to_string(g.rows) + kFieldSeparator +
+         g.letters;
+}
+
+}  // namespace board

@@ -1,0 +1,315 @@
+#include "board/tools/level_validator.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+#include <unordered_map>
+
+#include "board/lev_word.h"
+#include "board/tools/grid_layout.h"
+
+namespace levels {
+
+namespace {
+
+struct Word {
+  std::string utf8;
+  std::u32string cps;
+  int column = 0, row = 0;
+  bool across = true;
+};
+
+struct Cell {
+  char32_t letter = 0;
+  int across = -1, down = -1;  // word indices
+};
+
+std::string cell_name(int c, int r) { return std::to_string(c) + "_" + std::to_string(r); }
+
+class RecordCheck {
+ public:
+  RecordCheck(Language lang, const Blocklist& blocked, int line, std::vector<Fault>& out)
+      : lang_(lang), blocked_(blocked), line_(line), out_(out) {}
+
+  void fault(std::string rule, std::string detail) {
+    out_.push_back(Fault{line_, std::move(rule), std::move(detail)});
+  }
+
+  void run(std::string_view text) {
+    if (!text::decode(text)) {
+      fault("utf8", "the line is not well-formed UTF-8 (a letter's bytes are split or damaged)");
+      return;
+    }
+    auto parsed = board::parse_lev_word(text);
+    if (!parsed) {
+      const char* rule = parsed.fault == board::RecordFault::Json      ? "json"
+                         : parsed.fault == board::RecordFault::Members ? "members"
+                                                                       : "types";
+      fault(rule, parsed.error);
+      return;
+    }
+    const board::lev_word& rec = *parsed.record;
+    if (board::write_lev_word(rec) != text) {
+      fault("compact", "not written in compact form (no spaces, no escapes, members a, d, o)");
+    }
+    bool entries_ok = true;
+    for (int dir = 0; dir < 2; ++dir) {
+      for (const auto& e : dir == 0 ? rec.a : rec.d) {
+        auto we = board::parse_word_entry(e);
+        if (!we) {
+          auto fields = board::split_plain(e, board::kFieldSeparator);
+          fault(fields.size() == 3 && !fields[0].empty() ? "integer" : "entry", we.error);
+          entries_ok = false;
+          continue;
+        }
+        Word w;
+        w.utf8 = we.value->word;
+        w.cps = *text::decode(w.utf8);
+        w.column = we.value->column;
+        w.row = we.value->row;
+        w.across = dir == 0;
+        words_.push_back(std::move(w));
+      }
+    }
+    auto grid = board::parse_grid_spec(rec.o);
+    if (!grid) {
+      auto fields = board::split_plain(rec.o, board::kFieldSeparator);
+      fault(fields.size() == 3 ? "integer" : "entry", grid.error);
+      return;
+    }
+    cols_ = grid.value->columns;
+    rows_ = grid.value->rows;
+    wheel_ = *text::decode(grid.value->letters);
+    check_grid_size();
+    check_letters();
+    check_words();
+    check_wheel();
+    if (entries_ok) check_cells();
+  }
+
+ private:
+  void check_grid_size() {
+    if (cols_ < 1 || rows_ < 1 || cols_ > kMaxGridSide || rows_ > kMaxGridSide) {
+      fault("grid-size", "grid is " + std::to_string(cols_) + " x " + std::to_string(rows_) +
+                             ", each side must be 1 to " + std::to_string(kMaxGridSide));
+    } else if (!acceptable_shape(cols_, rows_)) {
+      fault("shape", "grid " + std::to_string(cols_) + " x " + std::to_string(rows_) +
+                         " is a long thin strip");
+    }
+  }
+
+  // Case and alphabet of every word and of the wheel letters.
+  void check_letters() {
+    auto check = [&](const std::u32string& s, const std::string& what) {
+      for (char32_t c : s) {
+        if (text::is_lower_letter(c)) {
+          std::string hint;
+          if (lang_ == Language::Turkish && (c == U'i' || c == U'ı')) {
+            hint = " (Turkish upper case of i is İ, of ı is I)";
+          }
+          fault("case", what + " has the lower-case letter " + text::encode(c) + hint);
+          return;
+        }
+        if (!in_alphabet(c, lang_)) {
+          std::string hint;
+          if (c == 0x0307) hint = " (a combining dot: Turkish İ must be the single letter U+0130)";
+          if (lang_ == Language::English && (c == U'İ' || c == U'ı')) {
+            hint = " (a Turkish letter in an English word: English upper case of i is I)";
+          }
+          char buf[16];
+          std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+          fault("alphabet", what + " has " + buf + ", not a letter of the " +
+                                (lang_ == Language::English ? "English" : "Turkish") +
+                                " alphabet" + hint);
+          return;
+        }
+      }
+    };
+    for (const auto& w : words_) check(w.cps, "word " + w.utf8);
+    check(wheel_, "wheel letters " + text::encode(wheel_));
+  }
+
+  void check_words() {
+    if (static_cast<int>(words_.size()) < kMinLevelWords) {
+      fault("words", "a level has at least " + std::to_string(kMinLevelWords) + " words, this one " +
+                         std::to_string(words_.size()));
+    }
+    std::set<std::u32string> seen;
+    for (const auto& w : words_) {
+      if (static_cast<int>(w.cps.size()) < 3) fault("length", "word " + w.utf8 + " has fewer than 3 letters");
+      if (!seen.insert(w.cps).second) fault("duplicate", "word " + w.utf8 + " appears twice");
+      if (blocked_.blocks(w.cps)) fault("offensive", "word " + w.utf8 + " is on the deny list");
+    }
+  }
+
+  void check_wheel() {
+    int n = static_cast<int>(wheel_.size());
+    if (n < kMinWheelLetters || n > kMaxWheelLetters) {
+      fault("wheel-size", "the wheel has " + std::to_string(n) + " letters, expected " +
+                              std::to_string(kMinWheelLetters) + " to " + std::to_string(kMaxWheelLetters));
+    }
+    std::map<char32_t, int> have, need;
+    for (char32_t c : wheel_) ++have[c];
+    for (const auto& w : words_) {
+      std::map<char32_t, int> cnt;
+      for (char32_t c : w.cps) ++cnt[c];
+      for (auto [c, k] : cnt) {
+        need[c] = std::max(need[c], k);
+        if (have[c] < k) {
+          fault("wheel", "word " + w.utf8 + " needs " + std::to_string(k) + " x " + text::encode(c) +
+                             ", the wheel has " + std::to_string(have[c]));
+        }
+      }
+    }
+    for (auto [c, k] : have) {
+      if (k > need[c]) {
+        fault("wheel-extra", "the wheel has " + std::to_string(k) + " x " + text::encode(c) +
+                                 ", the words need only " + std::to_string(need[c]));
+      }
+    }
+    std::size_t longest = 0;
+    for (const auto& w : words_) longest = std::max(longest, w.cps.size());
+    for (const auto& w : words_) {
+      if (w.cps.size() == longest && w.cps == wheel_) {
+        fault("wheel-order", "the wheel letters spell the longest word " + w.utf8 + " unshuffled");
+      }
+    }
+  }
+
+  void check_cells() {
+    std::map<std::pair<int, int>, Cell> cells;
+    std::vector<int> parent(words_.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    auto find = [&](int x) {
+      while (parent[x] != x) x = parent[x] = parent[parent[x]];
+      return x;
+    };
+    bool inside = true;
+    std::set<std::string> reported;
+    auto once = [&](const std::string& rule, const std::string& key, const std::string& detail) {
+      if (reported.insert(rule + key).second) fault(rule, detail);
+    };
+    for (int wi = 0; wi < static_cast<int>(words_.size()); ++wi) {
+      const Word& w = words_[wi];
+      for (int k = 0; k < static_cast<int>(w.cps.size()); ++k) {
+        int c = w.column + (w.across ? k : 0);
+        int r = w.row - (w.across ? 0 : k);
+        if (c < 0 || r < 0 || c >= cols_ || r >= rows_) {
+          once("inside", w.utf8, "word " + w.utf8 + " reaches cell " + cell_name(c, r) +
+                                     " outside the " + std::to_string(cols_) + " x " +
+                                     std::to_string(rows_) + " grid");
+          inside = false;
+        }
+        Cell& cell = cells[{c, r}];
+        int& slot = w.across ? cell.across : cell.down;
+        if (slot >= 0) {
+          once("crossing", std::to_string(std::min(slot, wi)) + "," + std::to_string(std::max(slot, wi)),
+               "words " + words_[slot].utf8 + " and " + w.utf8 + " overlap in the same direction at " +
+                   cell_name(c, r));
+        } else {
+          slot = wi;
+        }
+        if (cell.letter != 0 && cell.letter != w.cps[k]) {
+          int other = w.across ? cell.down : cell.across;
+          once("crossing", "letter" + cell_name(c, r),
+               "words cross at " + cell_name(c, r) + " on different letters (" +
+                   text::encode(cell.letter) + " and " + text::encode(w.cps[k]) + ", words " +
+                   (other >= 0 ? words_[other].utf8 : std::string("?")) + " and " + w.utf8 + ")");
+        }
+        if (cell.letter == 0) cell.letter = w.cps[k];
+        for (int other : {cell.across, cell.down}) {
+          if (other >= 0) parent[find(other)] = find(wi);
+        }
+      }
+    }
+    // Two filled neighbours must be consecutive letters of one word; anything else spells a
+    // word that is not an answer.
+    for (const auto& [pos, cell] : cells) {
+      auto right = cells.find({pos.first + 1, pos.second});
+      if (right != cells.end() && (cell.across < 0 || cell.across != right->second.across)) {
+        int a = cell.across >= 0 ? cell.across : cell.down;
+        int b = right->second.across >= 0 ? right->second.across : right->second.down;
+        once("contact", std::to_string(std::min(a, b)) + "," + std::to_string(std::max(a, b)),
+             "words " + words_[a].utf8 + " and " + words_[b].utf8 + " touch side by side or end to end at " +
+                 cell_name(pos.first, pos.second) + " and " + cell_name(pos.first + 1, pos.second));
+      }
+      auto up = cells.find({pos.first, pos.second + 1});
+      if (up != cells.end() && (cell.down < 0 || cell.down != up->second.down)) {
+        int a = cell.down >= 0 ? cell.down : cell.across;
+        int b = up->second.down >= 0 ? up->second.down : up->second.across;
+        once("contact", std::to_string(std::min(a, b)) + "," + std::to_string(std::max(a, b)),
+             "words " + words_[a].utf8 + " and " + words_[b].utf8 + " touch side by side or end to end at " +
+                 cell_name(pos.first, pos.second) + " and " + cell_name(pos.first, pos.second + 1));
+      }
+    }
+    std::set<int> groups;
+    for (int wi = 0; wi < static_cast<int>(words_.size()); ++wi) groups.insert(find(wi));
+    if (groups.size() > 1) {
+      fault("connected", "the words form " + std::to_string(groups.size()) + " separate groups");
+    }
+    if (inside && !cells.empty()) {
+      int c0 = cols_, c1 = -1, r0 = rows_, r1 = -1;
+      for (const auto& [pos, cell] : cells) {
+        c0 = std::min(c0, pos.first), c1 = std::max(c1, pos.first);
+        r0 = std::min(r0, pos.second), r1 = std::max(r1, pos.second);
+      }
+      if (c0 != 0 || r0 != 0 || c1 != cols_ - 1 || r1 != rows_ - 1) {
+        fault("cropped", "the words fill columns " + std::to_string(c0) + "-" + std::to_string(c1) +
+                             " and rows " + std::to_string(r0) + "-" + std::to_string(r1) +
+                             " of a " + std::to_string(cols_) + " x " + std::to_string(rows_) + " grid");
+      }
+    }
+  }
+
+  Language lang_;
+  const Blocklist& blocked_;
+  int line_;
+  std::vector<Fault>& out_;
+  std::vector<Word> words_;
+  int cols_ = 0, rows_ = 0;
+  std::u32string wheel_;
+};
+
+}  // namespace
+
+std::vector<Fault> LevelValidator::check_record(std::string_view line, int line_no) const {
+  std::vector<Fault> out;
+  RecordCheck(lang_, blocked_, line_no, out).run(line);
+  return out;
+}
+
+std::vector<Fault> LevelValidator::check_list(std::istream& in, int min_levels) const {
+  std::vector<Fault> out;
+  std::unordered_map<std::string, int> seen_words;  // sorted answer set -> first line
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') {
+      out.push_back(Fault{n, "line-end", "line ends with a carriage return"});
+      line.pop_back();
+    }
+    RecordCheck(lang_, blocked_, n, out).run(line);
+    auto parsed = board::parse_lev_word(line);
+    if (!parsed) continue;
+    std::vector<std::string> ws;
+    for (const auto* list : {&parsed.record->a, &parsed.record->d}) {
+      for (const auto& e : *list) ws.push_back(e.substr(0, e.find(board::kFieldSeparator)));
+    }
+    std::sort(ws.begin(), ws.end());
+    std::string key;
+    for (const auto& w : ws) key += w + ' ';
+    auto [it, fresh] = seen_words.emplace(key, n);
+    if (!fresh) {
+      out.push_back(Fault{n, "repeat", "same words as line " + std::to_string(it->second)});
+    }
+  }
+  if (min_levels > 0 && n < min_levels) {
+    out.push_back(Fault{n, "count", "the list has " + std::to_string(n) + " levels, expected at least " +
+                                        std::to_string(min_levels)});
+  }
+  return out;
+}
+
+}  // namespace levels

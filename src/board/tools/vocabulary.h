@@ -1,0 +1,54 @@
+#pragma once
+// The answer-word pool of one language, built from the fetched word data: common words only,
+// upper-cased in the language's mapping, each with a commonness rank used for difficulty.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/tools/blocklist.h"
+#include "board/tools/language.h"
+
+namespace levels {
+
+struct VocabWord {
+  std::u32string text;  // upper case
+  std::string utf8;
+  double count = 0;        // occurrences in the frequency source
+  double commonness = 0;   // 0 for the most frequent word of its length, 1 for the rarest
+};
+
+/// What one source file gave: lines (or entries) read, malformed ones skipped, words kept.
+struct SourceSummary {
+  std::string name;
+  std::size_t entries = 0;
+  std::size_t malformed = 0;
+};
+
+struct Vocabulary {
+  Language lang = Language::English;
+  std::vector<VocabWord> words;  // most frequent first
+  std::vector<SourceSummary> sources;
+};
+
+struct VocabularyResult {
+  std::optional<Vocabulary> vocab;
+  std::string error;
+};
+
+inline constexpr int kMinWordLetters = 3;
+inline constexpr int kMaxWordLetters = 8;
+
+/// Reads the cache laid out by scripts/fetch-word-data.sh. A missing file gives an error that
+/// names the script to run.
+VocabularyResult load_vocabulary(Language lang, const std::filesystem::path& cache,
+                                 const Blocklist& blocked);
+
+/// A hand-made list: "word count" per line (count optional), for small test vocabularies.
+VocabularyResult load_plain_vocabulary(Language lang, const std::filesystem::path& file,
+                                       const Blocklist& blocked);
+
+/// Sorts by count and fills in the commonness of each word within its length.
+void rank_vocabulary(Vocabulary& v);
+
+}  // namespace levels
