@@ -1,0 +1,83 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+#include <sys/stat.h>
+
+#ifndef WORDGAME_SOURCE_ASSETS
+#define WORDGAME_SOURCE_ASSETS ""
+#endif
+
+namespace app {
+
+namespace {
+bool is_dir(const std::string& p) {
+  struct stat st {};
+  return !p.empty() && stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+}  // namespace
+
+std::string usage() {
+  return "usage: wordgame [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR] [--debug-mode]\n";
+}
+
+bool parse_options(int argc, char** argv, Options& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string& dst) {
+      if (i + 1 >= argc) {
+        error = std::string(a) + " needs a value";
+        return false;
+      }
+      dst = argv[++i];
+      return true;
+    };
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--debug-mode") {
+      out.debug_mode = true;
+    } else if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--data-dir") {
+      if (!value(out.data_dir)) return false;
+    } else if (a == "--script") {
+      if (!value(out.script)) return false;
+    } else if (a == "--assets") {
+      if (!value(out.assets_dir)) return false;
+    } else if (a == "--seed") {
+      std::string s;
+      if (!value(s)) return false;
+      auto r = std::from_chars(s.data(), s.data() + s.size(), out.seed);
+      if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
+        error = "--seed takes a whole number";
+        return false;
+      }
+      out.seed_given = true;
+    } else {
+      error = "unknown option " + std::string(a);
+      return false;
+    }
+  }
+  if (out.data_dir.empty()) out.data_dir = default_data_dir();
+  return true;
+}
+
+std::string default_data_dir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/wordgame";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/wordgame";
+  return ".wordgame";
+}
+
+std::string find_assets_dir(const char* argv0) {
+  if (is_dir("assets/levels")) return "assets";
+  std::string exe = argv0 ? argv0 : "";
+  auto slash = exe.rfind('/');
+  if (slash != std::string::npos) {
+    std::string up = exe.substr(0, slash) + "/../assets";
+    if (is_dir(up + "/levels")) return up;
+  }
+  return WORDGAME_SOURCE_ASSETS;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+// Command-line options of the game binary.
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  bool debug_mode = false;
+  std::string data_dir;     // empty: the user's data folder
+  std::string script;       // empty: read commands from standard input
+  std::string assets_dir;   // empty: found next to the binary or the source tree
+  uint64_t seed = 0x5eed;
+  bool seed_given = false;
+};
+
+/// Parses argv; false with `error` set on a bad option.
+bool parse_options(int argc, char** argv, Options& out, std::string& error);
+std::string usage();
+/// The data folder: --data-dir, else $XDG_DATA_HOME/wordgame, else ~/.local/share/wordgame.
+std::string default_data_dir();
+/// The assets folder: --assets, else the first of ./assets, <binary>/../assets, the source tree's.
+std::string find_assets_dir(const char* argv0);
+
+}  // namespace app

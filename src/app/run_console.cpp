@@ -1,0 +1,36 @@
+#include "app/run_console.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "scene/game_host.h"
+
+namespace app {
+
+int run_headless(const Options& opts) {
+  game::GameOptions g;
+  g.data_dir = opts.data_dir;
+  g.seed = opts.seed;
+  g.debug_mode = opts.debug_mode;
+  g.assets_dir = opts.assets_dir.empty() ? find_assets_dir(nullptr) : opts.assets_dir;
+  std::ifstream script;
+  if (!opts.script.empty()) {
+    script.open(opts.script);
+    if (!script) {
+      std::cerr << "wordgame: cannot read the script " << opts.script << "\n";
+      return 2;
+    }
+  }
+  std::istream& in = opts.script.empty() ? std::cin : script;
+  game::GameHost host(g);
+  host.log().add_sink([](const std::string& line) { std::cerr << line << "\n"; });
+  eng::Console console(host);
+  std::string line;
+  while (!console.quit_requested() && std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::cout << console.execute(line) << std::endl;
+  }
+  return 0;
+}
+
+}  // namespace app
