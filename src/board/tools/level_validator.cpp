@@ -78,25 +78,31 @@ class RecordCheck {
       fault(fields.size() == 3 ? "integer" : "entry", grid.error);
       return;
     }
+    // The rules below compare all words with one another; with an entry missing they would
+    // only repeat that fault in other words.
+    if (!entries_ok) return;
     cols_ = grid.value->columns;
     rows_ = grid.value->rows;
     wheel_ = *text::decode(grid.value->letters);
-    check_grid_size();
+    bool size_ok = check_grid_size();
     check_letters();
     check_words();
     check_wheel();
-    if (entries_ok) check_cells();
+    check_cells(size_ok);
   }
 
  private:
-  void check_grid_size() {
+  bool check_grid_size() {
     if (cols_ < 1 || rows_ < 1 || cols_ > kMaxGridSide || rows_ > kMaxGridSide) {
       fault("grid-size", "grid is " + std::to_string(cols_) + " x " + std::to_string(rows_) +
                              ", each side must be 1 to " + std::to_string(kMaxGridSide));
-    } else if (!acceptable_shape(cols_, rows_)) {
+      return false;
+    }
+    if (!acceptable_shape(cols_, rows_)) {
       fault("shape", "grid " + std::to_string(cols_) + " x " + std::to_string(rows_) +
                          " is a long thin strip");
     }
+    return true;
   }
 
   // Case and alphabet of every word and of the wheel letters.
@@ -177,7 +183,7 @@ class RecordCheck {
     }
   }
 
-  void check_cells() {
+  void check_cells(bool size_ok) {
     std::map<std::pair<int, int>, Cell> cells;
     std::vector<int> parent(words_.size());
     std::iota(parent.begin(), parent.end(), 0);
@@ -248,7 +254,7 @@ class RecordCheck {
     if (groups.size() > 1) {
       fault("connected", "the words form " + std::to_string(groups.size()) + " separate groups");
     }
-    if (inside && !cells.empty()) {
+    if (size_ok && inside && !cells.empty()) {
       int c0 = cols_, c1 = -1, r0 = rows_, r1 = -1;
       for (const auto& [pos, cell] : cells) {
         c0 = std::min(c0, pos.first), c1 = std::max(c1, pos.first);

@@ -1,0 +1,71 @@
+#include "board/lev_word.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using board::parse_lev_word;
+using board::RecordFault;
+
+TEST(LevWord, ReadsAndWritesTheExampleRecord) {
+  const std::string line = R"({"a":["CAT,0,2"],"d":["CAR,0,2"],"o":"3,3,TCAR"})";
+  auto r = parse_lev_word(line);
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.record->a, std::vector<std::string>{"CAT,0,2"});
+  EXPECT_EQ(r.record->d, std::vector<std::string>{"CAR,0,2"});
+  EXPECT_EQ(r.record->o, "3,3,TCAR");
+  EXPECT_EQ(board::write_lev_word(*r.record), line);
+}
+
+TEST(LevWord, WritesUtf8LettersUnescapedAndEmptyLists) {
+  board::lev_word rec{{"ÇİŞ,0,0"}, {}, "3,1,ŞİÇ"};
+  EXPECT_EQ(board::write_lev_word(rec), R"({"a":["ÇİŞ,0,0"],"d":[],"o":"3,1,ŞİÇ"})");
+  auto back = parse_lev_word(board::write_lev_word(rec));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back.record, rec);
+}
+
+TEST(LevWord, RefusesBadRecordsWithAReason) {
+  struct Case {
+    const char* line;
+    RecordFault fault;
+  };
+  const Case cases[] = {
+      {R"({"a":["CAT,0,2"],"d":["CAR,0,2"],"o":"3,3,TCAR")", RecordFault::Json},
+      {R"(["CAT,0,2"])", RecordFault::Json},
+      {"", RecordFault::Json},
+      {R"({"d":["CAR,0,2"],"a":["CAT,0,2"],"o":"3,3,TCAR"})", RecordFault::Members},
+      {R"({"a":["CAT,0,2"],"d":["CAR,0,2"]})", RecordFault::Members},
+      {R"({"a":[],"d":[],"o":"","x":1})", RecordFault::Members},
+      {R"({"a":["CAT,0,2",3],"d":[],"o":"3,3,TCA"})", RecordFault::Types},
+      {R"({"a":[],"d":"CAR,0,2","o":"3,3,TCA"})", RecordFault::Types},
+      {R"({"a":[],"d":[],"o":33})", RecordFault::Types},
+  };
+  for (const auto& c : cases) {
+    auto r = parse_lev_word(c.line);
+    EXPECT_FALSE(r) << c.line;
+    EXPECT_EQ(r.fault, c.fault) << c.line;
+    EXPECT_FALSE(r.error.empty()) << c.line;
+  }
+}
+
+TEST(LevWord, SplitsEntriesAndGridStrictly) {
+  auto e = board::parse_word_entry("KİTAP,10,7");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e.value->word, "KİTAP");
+  EXPECT_EQ(e.value->column, 10);
+  EXPECT_EQ(e.value->row, 7);
+  for (const char* bad : {"CAT,0", "CAT,0,2,1", ",0,2", "CAT,-1,2", "CAT,0.5,2", "CAT, 1,2",
+                          "CAT,01,2", "CAT,,2", "CAT,0,x"}) {
+    EXPECT_FALSE(board::parse_word_entry(bad)) << bad;
+  }
+  auto g = board::parse_grid_spec("3,3,TCAR");
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g.value->columns, 3);
+  EXPECT_EQ(g.value->letters, "TCAR");
+  EXPECT_FALSE(board::parse_grid_spec("3,three,TCAR"));
+  EXPECT_FALSE(board::parse_grid_spec("3,3"));
+  EXPECT_EQ(board::split_plain(",a,,", ','), (std::vector<std::string>{"", "a", "", ""}));
+}
+
+}  // namespace
