@@ -262,6 +262,7 @@ void Scene::run_starts() {
 void Scene::step_frame() {
   ++frame_;
   busy_ = false;
+  lines_.clear();
   uint64_t changes_before = changes_;
   if (input_.has_queued()) busy_ = true;
   input_.dispatch(*this);
@@ -275,10 +276,12 @@ void Scene::step_frame() {
     c->update();
   }
   scheduler_.run_due(*this, frame_);
+  if (drawer_) drawer_->draw_scene(*this);
   for (std::size_t i = 0; i < after_draws_.size(); ++i) {
     Component* c = after_draws_[i].component;
     if (c->started_ && c->is_live()) c->after_draw();
   }
+  if (drawer_) drawer_->finish_frame(*this);
   flush_removals();
   busy_last_ = busy_ || changes_ != changes_before || input_.held();
 }

@@ -25,10 +25,21 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/handle.h"
 #include "platform/time/scheduler.h"
+#include "platform/ui/polyline.h"
 
 namespace eng {
 
 class AudioDevice;
+
+/// A window front end's drawing, called from inside the frame: draw_scene() after step 4, then
+/// the after_draw() calls add their immediate lines, then finish_frame() draws those and presents.
+/// A drawer skips frames in which nothing changed.
+class FrameDrawer {
+ public:
+  virtual ~FrameDrawer() = default;
+  virtual void draw_scene(Scene& scene) = 0;
+  virtual void finish_frame(Scene& scene) = 0;
+};
 
 /// A handle to a component of type T on an object; resolves to null once the object is gone.
 template <typename T>
@@ -81,7 +92,7 @@ class Scene {
   /// Wakes every component attached so far; from then on new components wake when attached.
   void launch();
   bool launched() const { return launched_; }
-  /// Runs one game frame (see the frame order above). `between` runs after step 4 (drawing).
+  /// Runs one game frame (see the frame order above).
   void step_frame();
   void step_frames(int64_t n);
   int64_t frame() const { return frame_; }
@@ -98,6 +109,10 @@ class Scene {
   const Camera& camera() const { return camera_; }
   AudioDevice* audio() const { return audio_; }
   void set_audio(AudioDevice* device) { audio_ = device; }
+  /// The drawer called inside each frame (null: headless).
+  void set_drawer(FrameDrawer* drawer) { drawer_ = drawer; }
+  /// Lines added by after_draw() calls this frame; cleared when a frame begins.
+  ImmediateLines& immediate_lines() { return lines_; }
 
   /// Bumped by every change that alters what is drawn; a front end redraws when it moves.
   uint64_t change_count() const { return changes_; }
@@ -137,6 +152,8 @@ class Scene {
   PrefStore& prefs_;
   Random& random_;
   AudioDevice* audio_ = nullptr;
+  FrameDrawer* drawer_ = nullptr;
+  ImmediateLines lines_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_slots_;
   std::vector<ObjectId> roots_;
