@@ -1,0 +1,76 @@
+#pragma once
+// The preference store kept in one file of the data folder. It is responsible for loading that
+// file at start-up, keeping a file that does not load aside as "<name>.corrupt-<stamp>" (never
+// deleting or overwriting it), and for saves that leave either the old or the new file on the
+// disk whatever moment the device stops at.
+//
+// File format (version 1), bytes as written:
+//   WORDGAME-PREFS\n
+//   version 1\n
+//   count <n>\n
+//   <key length in bytes> <key bytes> <value>\n      n records, in key order
+//   crc32 <8 lower-case hex digits>\n                CRC-32 (IEEE) of every byte before "crc32"
+// Numbers are decimal; keys are any bytes (UTF-8, spaces, newlines included), length-prefixed.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/log.h"
+#include "platform/prefs/file_layer.h"
+#include "platform/prefs/pref_store.h"
+
+namespace eng {
+
+class FilePrefs : public MemoryPrefs {
+ public:
+  using Entries = std::map<std::string, int32_t, std::less<>>;
+  /// Seconds since 1970-01-01 UTC; names the copy of a file that failed to load.
+  using Clock = std::function<int64_t()>;
+
+  struct Opened {
+    /// A FilePrefs, or a MemoryPrefs (holding what could be loaded) when `in_memory`.
+    std::unique_ptr<PrefStore> store;
+    /// The data folder or the file cannot be used: saves go nowhere this session.
+    bool in_memory = false;
+    /// Where a file that failed to load was moved; empty when none was.
+    std::string kept_aside;
+  };
+
+  /// Loads `folder`/`file_name` (a missing file is an empty store). `log`, `files` and the
+  /// clock's captures must outlive the store. Never fails: problems give one log line each.
+  static Opened open(const std::string& folder, const std::string& file_name, Log& log,
+                     FileLayer& files = system_files(), Clock clock = wall_clock);
+
+  /// Writes a temporary file beside the real one, flushes it, renames it over the real one and
+  /// flushes the folder. On failure: one log line, false, and the values stay in memory.
+  bool save() override;
+
+  const std::string& path() const { return path_; }
+
+  /// The file's bytes for `entries`.
+  static std::string encode(const Entries& entries);
+  /// CRC-32 (IEEE 802.3, reflected, as zlib computes it).
+  static uint32_t checksum(std::string_view bytes);
+  /// "20261223T053000Z" for the given UTC seconds.
+  static std::string utc_stamp(int64_t seconds);
+  /// The wall clock, UTC seconds.
+  static int64_t wall_clock();
+
+  static constexpr int kVersion = 1;
+  /// Larger files are not ours: they are kept aside without being read.
+  static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+ private:
+  FilePrefs(std::string folder, std::string path, Log& log, FileLayer& files);
+
+  std::string folder_;
+  std::string path_;
+  std::string temp_path_;
+  Log& log_;
+  FileLayer& files_;
+};
+
+}  // namespace eng

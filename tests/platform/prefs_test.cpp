@@ -1,0 +1,492 @@
+// The preference file: exact round trips, saves cut short at every step, files that do not load
+// (always kept aside, byte for byte), and the folders that cannot be used.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/prefs/file_prefs.h"
+
+using namespace eng;
+
+namespace {
+
+using Entries = FilePrefs::Entries;
+
+// An in-memory file system that tells what has reached the disk from what is only in the page
+// cache, so that a "power loss" can be simulated after any operation. Each file's content and
+// the folder's entries become durable only through sync_file and sync_dir.
+class FakeFiles : public FileLayer {
+ public:
+  // What survives a power loss besides what was flushed.
+  enum class Loss {
+    everything_unflushed,  // neither unflushed data nor unflushed renames survive
+    data_only,             // renames reached the disk, unflushed file data did not
+    nothing,               // everything written survives
+  };
+
+  // Fault injection, counted in operations that change something.
+  int ops = 0;
+  int power_off_after = -1;  // the machine stops right after this operation completes
+  Loss loss = Loss::everything_unflushed;
+  bool off = false;
+  std::string failing;  // "write", "sync_file", "rename", "sync_dir", "remove", "make_dir", "read"
+  int fail_error = ENOSPC;
+
+  std::set<std::string> dirs{"/data"};
+
+  void put(const std::string& path, const std::string& bytes) {
+    auto node = std::make_shared<Node>();
+    node->live = node->durable = bytes;
+    live_[path] = node;
+    durable_[path] = node;
+  }
+  bool has(const std::string& path) const { return live_.count(path) != 0; }
+  std::string content(const std::string& path) const {
+    auto it = live_.find(path);
+    return it == live_.end() ? std::string("<missing>") : it->second->live;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, node] : live_) out.push_back(name);
+    return out;
+  }
+  void power_loss() {
+    if (loss == Loss::everything_unflushed) live_ = durable_;
+    if (loss != Loss::nothing) {
+      for (auto& [name, node] : live_) node->live = node->durable;
+    }
+    durable_ = live_;
+    for (auto& [name, node] : live_) node->durable = node->live;
+    off = true;
+  }
+  void power_on() {
+    off = false;
+    power_off_after = -1;
+    failing.clear();
+  }
+
+  FileStatus read(const std::string& path, std::string& out, std::size_t max_bytes) override {
+    out.clear();
+    if (off) return {EIO};
+    if (failing == "read") return {fail_error};
+    auto it = live_.find(path);
+    if (it == live_.end()) return {ENOENT};
+    if (it->second->live.size() > max_bytes) return {EFBIG};
+    out = it->second->live;
+    return {};
+  }
+  FileStatus write(const std::string& path, std::string_view bytes) override {
+    if (off) return {EIO};
+    if (!dirs.count(parent(path))) return step({ENOENT});
+    auto& node = live_[path];
+    if (!node) node = std::make_shared<Node>();
+    if (failing == "write") {
+      node->live.assign(bytes.substr(0, bytes.size() / 2));  // a disk that fills up half-way
+      return step({fail_error});
+    }
+    node->live.assign(bytes);
+    return step({});
+  }
+  FileStatus sync_file(const std::string& path) override {
+    if (off) return {EIO};
+    if (failing == "sync_file") return step({fail_error});
+    auto it = live_.find(path);
+    if (it == live_.end()) return step({ENOENT});
+    it->second->durable = it->second->live;
+    return step({});
+  }
+  FileStatus rename(const std::string& from, const std::string& to) override {
+    if (off) return {EIO};
+    if (failing == "rename") return step({fail_error});
+    auto it = live_.find(from);
+    if (it == live_.end()) return step({ENOENT});
+    auto node = it->second;
+    live_.erase(it);
+    live_[to] = node;
+    return step({});
+  }
+  FileStatus sync_dir(const std::string& dir) override {
+    if (off) return {EIO};
+    if (failing == "sync_dir") return step({fail_error});
+    durable_ = live_;
+    return step({});
+  }
+  bool exists(const std::string& path) override { return off || live_.count(path) || dirs.count(path); }
+  FileStatus remove(const std::string& path) override {
+    if (off) return {EIO};
+    if (failing == "remove") return step({fail_error});
+    return step(live_.erase(path) ? FileStatus{} : FileStatus{ENOENT});
+  }
+  FileStatus make_dir(const std::string& path) override {
+    if (off) return {EIO};
+    if (failing == "make_dir") return step({fail_error});
+    return step(dirs.insert(path).second ? FileStatus{} : FileStatus{EEXIST});
+  }
+
+ private:
+  struct Node {
+    std::string live, durable;
+  };
+  static std::string parent(const std::string& path) { return path.substr(0, path.rfind('/')); }
+  FileStatus step(FileStatus s) {
+    if (++ops == power_off_after) power_loss();
+    return s;
+  }
+  std::map<std::string, std::shared_ptr<Node>> live_, durable_;
+};
+
+const std::string kPath = "/data/prefs.txt";
+const std::string kAside = "/data/prefs.txt.corrupt-20261223T053000Z";
+int64_t fixed_clock() { return 1798003800; }  // 2026-12-23 05:30:00 UTC
+
+const Entries kSample = {{"coins", 200},     {"lev", 17},          {"power_fire", -1},
+                         {"dil_türkçe", 2},  {"日本語 キー", INT32_MIN}, {"with\nnewline 5 x", INT32_MAX}};
+
+std::string with_trailer(const std::string& body) {
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", FilePrefs::checksum(body));
+  return body + "crc32 " + hex + "\n";
+}
+
+class PrefsFile : public ::testing::Test {
+ protected:
+  FakeFiles files;
+  Log log;
+
+  FilePrefs::Opened open() { return FilePrefs::open("/data", "prefs.txt", log, files, fixed_clock); }
+  static void fill(PrefStore& store, const Entries& entries) {
+    for (const auto& [k, v] : entries) store.set(k, v);
+  }
+  Entries reload() {
+    Log quiet;
+    auto o = FilePrefs::open("/data", "prefs.txt", quiet, files, fixed_clock);
+    EXPECT_TRUE(quiet.recorded().empty()) << quiet.recorded().front();
+    return o.store->entries();
+  }
+
+  // A file that does not load: empty store on file, one log line, the bytes moved aside intact.
+  ::testing::AssertionResult kept_aside(const std::string& bytes, const std::string& aside = kAside) {
+    files.put(kPath, bytes);
+    log.clear();
+    auto o = open();
+    if (o.in_memory) return ::testing::AssertionFailure() << "fell back to memory";
+    if (!o.store->entries().empty()) return ::testing::AssertionFailure() << "loaded entries";
+    if (o.kept_aside != aside) return ::testing::AssertionFailure() << "kept as '" << o.kept_aside << "'";
+    if (files.content(aside) != bytes) return ::testing::AssertionFailure() << "copy differs";
+    if (files.has(kPath)) return ::testing::AssertionFailure() << "original still in place";
+    if (log.recorded().size() != 1 || log.recorded()[0].find(aside) == std::string::npos)
+      return ::testing::AssertionFailure() << log.recorded().size() << " log lines";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(PrefsFile, RoundTripsEveryKeyAndValueExactly) {
+  const std::vector<Entries> cases = {
+      {},
+      kSample,
+      {{"a", INT32_MIN}, {"b", INT32_MAX}, {"c", -1}, {"d", 0}, {"e", -2147483647}},
+      {{"", 5}, {" ", -6}, {"k=v", 7}, {"3 x 4\n", 8}, {std::string("nul\0byte", 8), 9},
+       {"\xff\xfe not utf-8", 10}, {"crc32 00000000\n", 11}, {"🎉", 12}},
+  };
+  for (const auto& entries : cases) {
+    files = FakeFiles();
+    log.clear();
+    auto o = open();
+    ASSERT_FALSE(o.in_memory);
+    fill(*o.store, entries);
+    EXPECT_TRUE(o.store->save());
+    EXPECT_EQ(reload(), entries);
+    EXPECT_EQ(files.names(), std::vector<std::string>{kPath});  // no temporary file left
+    EXPECT_TRUE(log.recorded().empty());
+  }
+}
+
+TEST_F(PrefsFile, WritesTheDocumentedFormat) {
+  EXPECT_EQ(FilePrefs::encode({{"coins", 200}, {"a b", -7}}),
+            with_trailer("WORDGAME-PREFS\nversion 1\ncount 2\n3 a b -7\n5 coins 200\n"));
+  EXPECT_EQ(FilePrefs::checksum("123456789"), 0xCBF43926u);  // the standard CRC-32 check value
+}
+
+TEST_F(PrefsFile, MissingFileIsAnEmptyStoreWithoutALogLine) {
+  auto o = open();
+  EXPECT_FALSE(o.in_memory);
+  EXPECT_TRUE(o.store->entries().empty());
+  EXPECT_EQ(o.store->get("coins"), 0);
+  EXPECT_FALSE(o.store->has("coins"));
+  EXPECT_TRUE(log.recorded().empty());
+  EXPECT_TRUE(files.names().empty());
+}
+
+// Power is lost right after each step of a save, with each kind of loss a disk can show; the
+// file read back afterwards is the old or the new one, whole. Once save() has returned true the
+// new one must survive.
+TEST_F(PrefsFile, SaveInterruptedAfterAnyStepLeavesOldOrNewNeverAMix) {
+  const Entries old_values = {{"coins", 100}, {"lev", 3}, {"only_old", 1}};
+  const Entries new_values = {{"coins", -5}, {"lev", 4}, {"only_new", INT32_MIN}};
+  for (auto loss : {FakeFiles::Loss::everything_unflushed, FakeFiles::Loss::data_only, FakeFiles::Loss::nothing}) {
+    for (int step = 1; step <= 4; ++step) {
+      SCOPED_TRACE("loss " + std::to_string(static_cast<int>(loss)) + ", power off after step " + std::to_string(step));
+      files = FakeFiles();
+      files.put(kPath, FilePrefs::encode(old_values));
+      auto o = open();
+      o.store->erase_all();
+      fill(*o.store, new_values);
+      files.loss = loss;
+      files.power_off_after = files.ops + step;
+      bool saved = o.store->save();
+      if (!files.off) files.power_loss();
+      files.power_on();
+      Entries after = reload();
+      EXPECT_TRUE(after == old_values || after == new_values);
+      if (saved) {
+        EXPECT_EQ(after, new_values);
+      }
+      for (const auto& name : files.names()) EXPECT_EQ(name.find(".corrupt"), std::string::npos) << name;
+    }
+  }
+}
+
+TEST_F(PrefsFile, FailedSaveKeepsValuesLogsOnceAndLeavesNoTemporaryFile) {
+  struct Case {
+    const char* op;
+    bool new_on_disk;
+  };
+  const Case cases[] = {{"write", false}, {"sync_file", false}, {"rename", false}, {"sync_dir", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.op);
+    files = FakeFiles();
+    log.clear();
+    files.put(kPath, FilePrefs::encode({{"coins", 1}}));
+    auto o = open();
+    o.store->set("coins", 2);
+    files.failing = c.op;
+    EXPECT_FALSE(o.store->save());
+    ASSERT_EQ(log.recorded().size(), 1u);
+    EXPECT_NE(log.recorded()[0].find(std::strerror(ENOSPC)), std::string::npos) << log.recorded()[0];
+    EXPECT_EQ(o.store->get("coins"), 2);
+    EXPECT_EQ(files.names(), std::vector<std::string>{kPath});
+    files.failing.clear();
+    EXPECT_EQ(reload().at("coins"), c.new_on_disk ? 2 : 1);
+    EXPECT_TRUE(o.store->save());  // the disk has room again
+    EXPECT_EQ(reload().at("coins"), 2);
+  }
+}
+
+TEST_F(PrefsFile, TruncatedAtEveryOffsetIsKeptAside) {
+  const std::string good = FilePrefs::encode(kSample);
+  for (std::size_t n = 0; n < good.size(); ++n) {
+    files = FakeFiles();
+    ASSERT_TRUE(kept_aside(good.substr(0, n))) << "length " << n;
+  }
+}
+
+TEST_F(PrefsFile, FlippedBitsAtEveryOffsetAreKeptAside) {
+  const std::string good = FilePrefs::encode(kSample);
+  for (unsigned mask : {0x01u, 0x20u, 0x80u, 0xFFu}) {
+    for (std::size_t i = 0; i < good.size(); ++i) {
+      std::string bad = good;
+      bad[i] = static_cast<char>(static_cast<unsigned char>(bad[i]) ^ mask);
+      files = FakeFiles();
+      ASSERT_TRUE(kept_aside(bad)) << "offset " << i << " mask " << mask;
+    }
+  }
+}
+
+TEST_F(PrefsFile, FilesThatAreNotOursAreKeptAsideWithTheReason) {
+  std::string noise;
+  uint32_t x = 12345;
+  for (int i = 0; i < 3000; ++i) noise.push_back(static_cast<char>((x = x * 1103515245u + 12345u) >> 24));
+  struct Case {
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "empty file"},
+      {noise, "not a preference file"},
+      {"coins=200\nlev=3\n", "not a preference file"},
+      {with_trailer("WORDGAME-PREFS\nversion 2\ncount 0\n"), "unsupported version 2"},
+      {FilePrefs::encode(kSample) + "x", "truncated"},
+      {with_trailer("WORDGAME-PREFS\nversion 1\ncount 2\n5 coins 200\n"), "damaged record 2"},
+      {with_trailer("WORDGAME-PREFS\nversion 1\ncount 1\n99 coins 200\n"), "damaged record 1"},
+      {with_trailer("WORDGAME-PREFS\nversion 1\ncount 1\n3 lev 2147483648\n"), "damaged record 1"},
+      {with_trailer("WORDGAME-PREFS\nversion 1\ncount 2\n1 a 1\n1 a 2\n"), "repeated key"},
+      {with_trailer("WORDGAME-PREFS\nversion 1\ncount 0\n1 a 1\n"), "bytes after the last record"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    files = FakeFiles();
+    ASSERT_TRUE(kept_aside(c.bytes));
+    EXPECT_NE(log.recorded()[0].find(c.reason), std::string::npos) << log.recorded()[0];
+    // The next save writes a fresh file and leaves the copy alone.
+    auto o = open();
+    o.store->set("coins", 200);
+    EXPECT_TRUE(o.store->save());
+    EXPECT_EQ(files.content(kAside), c.bytes);
+  }
+}
+
+TEST_F(PrefsFile, ASecondCorruptLoadWithTheSameStampGetsItsOwnCopy) {
+  ASSERT_TRUE(kept_aside("first bad file"));
+  ASSERT_TRUE(kept_aside("second bad file", kAside + "-1"));
+  ASSERT_TRUE(kept_aside("third bad file", kAside + "-2"));
+  EXPECT_EQ(files.content(kAside), "first bad file");
+  EXPECT_EQ(files.content(kAside + "-1"), "second bad file");
+}
+
+TEST_F(PrefsFile, ACorruptFileThatCannotBeMovedIsLeftUntouchedAndNothingIsSaved) {
+  files.put(kPath, "garbage");
+  files.failing = "rename";
+  auto o = open();
+  EXPECT_TRUE(o.in_memory);
+  EXPECT_EQ(log.recorded().size(), 1u);
+  files.failing.clear();
+  o.store->set("coins", 5);
+  EXPECT_TRUE(o.store->save());
+  EXPECT_EQ(files.content(kPath), "garbage");
+  EXPECT_EQ(files.names(), std::vector<std::string>{kPath});
+}
+
+TEST_F(PrefsFile, AnUnreadableFileIsLeftUntouched) {
+  const std::string good = FilePrefs::encode(kSample);
+  files.put(kPath, good);
+  files.failing = "read";
+  files.fail_error = EACCES;
+  auto o = open();
+  EXPECT_TRUE(o.in_memory);
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_NE(log.recorded()[0].find("cannot read"), std::string::npos);
+  files.failing.clear();
+  o.store->set("coins", 5);
+  o.store->save();
+  EXPECT_EQ(files.content(kPath), good);
+}
+
+TEST_F(PrefsFile, AnUnwritableFolderKeepsTheLoadedValuesInMemory) {
+  files.put(kPath, FilePrefs::encode(kSample));
+  files.failing = "write";
+  files.fail_error = EROFS;
+  auto o = open();
+  EXPECT_TRUE(o.in_memory);
+  EXPECT_EQ(o.store->entries(), kSample);
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_NE(log.recorded()[0].find("not writable"), std::string::npos);
+  o.store->set("coins", 9);
+  EXPECT_TRUE(o.store->save());
+  EXPECT_EQ(o.store->get("coins"), 9);
+  EXPECT_EQ(log.recorded().size(), 1u);
+}
+
+TEST_F(PrefsFile, AMissingDataFolderIsCreatedOrElseTheStoreStaysInMemory) {
+  files.dirs.clear();
+  auto made = open();
+  EXPECT_FALSE(made.in_memory);
+  EXPECT_TRUE(files.dirs.count("/data"));
+  EXPECT_TRUE(log.recorded().empty());
+
+  files = FakeFiles();
+  files.dirs.clear();
+  files.failing = "make_dir";
+  files.fail_error = EACCES;
+  auto refused = open();
+  EXPECT_TRUE(refused.in_memory);
+  EXPECT_EQ(log.recorded().size(), 1u);
+}
+
+TEST_F(PrefsFile, ALeftoverTemporaryFileIsRemovedAtStartUp) {
+  files.put(kPath, FilePrefs::encode({{"coins", 1}}));
+  files.put(kPath + ".tmp", "half a save");
+  auto o = open();
+  EXPECT_EQ(o.store->get("coins"), 1);
+  EXPECT_EQ(files.names(), std::vector<std::string>{kPath});
+  EXPECT_TRUE(log.recorded().empty());
+}
+
+TEST(PrefsStamp, FormatsUtcSeconds) {
+  EXPECT_EQ(FilePrefs::utc_stamp(0), "19700101T000000Z");
+  EXPECT_EQ(FilePrefs::utc_stamp(-1), "19691231T235959Z");
+  EXPECT_EQ(FilePrefs::utc_stamp(1798003800), "20261223T053000Z");
+  EXPECT_EQ(FilePrefs::utc_stamp(1709251199), "20240229T235959Z");
+  EXPECT_EQ(FilePrefs::utc_stamp(4107542400), "21000301T000000Z");
+}
+
+// The same paths through the real file system, in a fresh folder.
+class PrefsOnDisk : public ::testing::Test {
+ protected:
+  std::string dir;
+  Log log;
+
+  void SetUp() override {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/prefs_test_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    for (const auto& name : listing()) ::unlink((dir + "/" + name).c_str());
+    ::rmdir((dir + "/sub").c_str());
+    ::rmdir(dir.c_str());
+  }
+  std::vector<std::string> listing() const {
+    std::vector<std::string> out;
+    if (DIR* d = ::opendir(dir.c_str())) {
+      while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name != "." && name != "..") out.push_back(name);
+      }
+      ::closedir(d);
+    }
+    return out;
+  }
+  std::string slurp(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  FilePrefs::Opened open() { return FilePrefs::open(dir, "prefs.txt", log, system_files(), fixed_clock); }
+};
+
+TEST_F(PrefsOnDisk, SavesLoadsAndKeepsABadFileAside) {
+  {
+    auto o = open();
+    ASSERT_FALSE(o.in_memory);
+    for (const auto& [k, v] : kSample) o.store->set(k, v);
+    ASSERT_TRUE(o.store->save());
+  }
+  EXPECT_EQ(listing(), std::vector<std::string>{"prefs.txt"});
+  EXPECT_EQ(open().store->entries(), kSample);
+
+  const std::string bad = slurp(dir + "/prefs.txt").substr(0, 40);
+  for (const char* suffix : {"", "-1"}) {
+    std::ofstream(dir + "/prefs.txt", std::ios::binary | std::ios::trunc) << bad;
+    auto o = open();
+    EXPECT_FALSE(o.in_memory);
+    EXPECT_TRUE(o.store->entries().empty());
+    EXPECT_EQ(o.kept_aside, dir + "/prefs.txt.corrupt-20261223T053000Z" + suffix);
+    EXPECT_EQ(slurp(o.kept_aside), bad);
+  }
+  EXPECT_EQ(log.recorded().size(), 2u);
+}
+
+TEST_F(PrefsOnDisk, AFolderThatCannotExistFallsBackToMemory) {
+  std::ofstream(dir + "/file") << "x";
+  auto o = FilePrefs::open(dir + "/file/sub", "prefs.txt", log, system_files(), fixed_clock);
+  EXPECT_TRUE(o.in_memory);
+  EXPECT_EQ(log.recorded().size(), 1u);
+  ::unlink((dir + "/file").c_str());
+}
+
+}  // namespace
