@@ -73,6 +73,7 @@ struct Board {
 double shape_penalty(int cols, int rows, double target) {
   double aspect = static_cast<double>(cols) / rows;
   double p = std::abs(std::log(aspect / target)) * 3.0;
+  if (rows > cols) p += 3.0 * (rows - cols);  // the board area is wider than tall
   if (!acceptable_shape(cols, rows)) p += 50.0;
   return p;
 }
