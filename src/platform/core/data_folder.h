@@ -1,0 +1,28 @@
+#pragma once
+// Text files under the game's data folder. Names are relative paths such as "/words.txt" or
+// "/levels/3"; a name that would leave the folder ("..", a NUL byte) is refused, so no outside
+// input can make the game read or write elsewhere.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class DataFolder {
+ public:
+  explicit DataFolder(std::string root) : root_(std::move(root)) {}
+  const std::string& root() const { return root_; }
+
+  /// The full path of `name`, or nothing when the name is not a safe relative path.
+  std::optional<std::string> resolve(std::string_view name) const;
+  /// The whole file, or nothing (missing, unreadable, or an unsafe name); `error` says which.
+  std::optional<std::string> read_text(std::string_view name, std::string* error = nullptr) const;
+  /// Writes the whole file, creating missing folders below the root; false with `error` set.
+  bool write_text(std::string_view name, std::string_view text, std::string* error = nullptr) const;
+  bool exists(std::string_view name) const;
+
+ private:
+  std::string root_;
+};
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+// Text files under the data folder: round trip, nested names, and names that would leave it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/data_folder.h"
+
+using eng::DataFolder;
+
+TEST(DataFolder, WritesAndReadsNestedFilesAndRefusesNamesOutsideIt) {
+  char tmpl[] = "/tmp/wordgame-data-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  DataFolder d(tmpl);
+  ASSERT_TRUE(d.write_text("/levels/3", "{\"a\":[]}\n"));
+  EXPECT_EQ(d.read_text("/levels/3").value(), "{\"a\":[]}\n");
+  EXPECT_TRUE(d.exists("/levels/3"));
+  std::string err;
+  EXPECT_FALSE(d.read_text("/missing.txt", &err));
+  EXPECT_NE(err.find("cannot read"), std::string::npos);
+  using namespace std::string_view_literals;
+  for (std::string_view bad : {"/../etc/passwd"sv, "../x"sv, "/a/../../b"sv, ""sv, "/"sv, "a\0b"sv}) {
+    EXPECT_FALSE(d.resolve(bad)) << bad;
+  }
+  EXPECT_FALSE(d.write_text("/../escape.txt", "x", &err));
+  EXPECT_NE(err.find("not a file name inside the data folder"), std::string::npos);
+  EXPECT_EQ(d.resolve("/en/all_levels.txt").value(), std::string(tmpl) + "/en/all_levels.txt");
+  std::system((std::string("rm -rf ") + tmpl).c_str());
+}
