@@ -105,7 +105,7 @@ FieldResult<WordEntry> parse_word_entry(std::string_view entry) {
   return {WordEntry{f[0], *c, *r}, {}};
 }
 
-FieldResult<GridSpec> parse_grid_spec(std::string_view o) {
+FieldResult<GridField> parse_grid_field(std::string_view o) {
   auto f = split_plain(o, kFieldSeparator);
   if (f.size() != 3) {
     return {std::nullopt, "\"o\" is \"" + std::string(o) + "\", expected columns,rows,letters"};
@@ -116,7 +116,7 @@ FieldResult<GridSpec> parse_grid_spec(std::string_view o) {
     return {std::nullopt, "\"o\" is \"" + std::string(o) +
                               "\": columns and rows must be decimal integers"};
   }
-  return {GridSpec{*c, *r, f[2]}, {}};
+  return {GridField{*c, *r, f[2]}, {}};
 }
 
 std::string format_word_entry(const WordEntry& e) {
@@ -124,7 +124,7 @@ std::string format_word_entry(const WordEntry& e) {
          std::to_string(e.row);
 }
 
-std::string format_grid_spec(const GridSpec& g) {
+std::string format_grid_field(const GridField& g) {
   return std::to_string(g.columns) + kFieldSeparator + std::to_string(g.rows) + kFieldSeparator +
          g.letters;
 }

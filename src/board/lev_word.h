@@ -48,7 +48,7 @@ struct WordEntry {
 };
 
 /// The "o" member taken apart.
-struct GridSpec {
+struct GridField {
   int columns = 0;
   int rows = 0;
   std::string letters;
@@ -68,9 +68,9 @@ std::vector<std::string> split_plain(std::string_view text, char sep);
 std::optional<int> parse_decimal(std::string_view text);
 
 FieldResult<WordEntry> parse_word_entry(std::string_view entry);
-FieldResult<GridSpec> parse_grid_spec(std::string_view o);
+FieldResult<GridField> parse_grid_field(std::string_view o);
 
 std::string format_word_entry(const WordEntry& e);
-std::string format_grid_spec(const GridSpec& g);
+std::string format_grid_field(const GridField& g);
 
 }  // namespace board

@@ -143,7 +143,7 @@ bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
       for (const auto& pw : down) {
         out.d.push_back(board::format_word_entry({words[chosen[pw.word]].utf8, pw.column, pw.row}));
       }
-      out.o = board::format_grid_spec({layout->columns, layout->rows, text::encode(wheel)});
+      out.o = board::format_grid_field({layout->columns, layout->rows, text::encode(wheel)});
       used_keys_.insert(WordIndex::key(words[base].text));
       for (const auto& pw : layout->words) ++uses_[chosen[pw.word]];
       ++stats_.levels;

@@ -1,6 +1,7 @@
 #include "board/tools/level_validator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <numeric>
 #include <set>
@@ -72,7 +73,7 @@ class RecordCheck {
         words_.push_back(std::move(w));
       }
     }
-    auto grid = board::parse_grid_spec(rec.o);
+    auto grid = board::parse_grid_field(rec.o);
     if (!grid) {
       auto fields = board::split_plain(rec.o, board::kFieldSeparator);
       fault(fields.size() == 3 ? "integer" : "entry", grid.error);

@@ -59,12 +59,12 @@ TEST(LevWord, SplitsEntriesAndGridStrictly) {
                           "CAT,01,2", "CAT,,2", "CAT,0,x"}) {
     EXPECT_FALSE(board::parse_word_entry(bad)) << bad;
   }
-  auto g = board::parse_grid_spec("3,3,TCAR");
+  auto g = board::parse_grid_field("3,3,TCAR");
   ASSERT_TRUE(g);
   EXPECT_EQ(g.value->columns, 3);
   EXPECT_EQ(g.value->letters, "TCAR");
-  EXPECT_FALSE(board::parse_grid_spec("3,three,TCAR"));
-  EXPECT_FALSE(board::parse_grid_spec("3,3"));
+  EXPECT_FALSE(board::parse_grid_field("3,three,TCAR"));
+  EXPECT_FALSE(board::parse_grid_field("3,3"));
   EXPECT_EQ(board::split_plain(",a,,", ','), (std::vector<std::string>{"", "a", "", ""}));
 }
 

@@ -54,7 +54,7 @@ TEST_F(GeneratorTest, EveryLevelPassesTheValidatorAndDifficultyRises) {
     auto faults = v.check_record(out[i], static_cast<int>(i + 1));
     EXPECT_TRUE(faults.empty()) << out[i] << " -> " << faults[0].rule << ": " << faults[0].detail;
     auto rec = board::parse_lev_word(out[i]);
-    auto grid = board::parse_grid_spec(rec.record->o);
+    auto grid = board::parse_grid_field(rec.record->o);
     std::size_t n = text::length(grid.value->letters).value_or(0);
     if (i < 5) {
       first_letters += n;

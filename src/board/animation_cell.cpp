@@ -1,0 +1,137 @@
+#include "board/animation_cell.h"
+
+#include <algorithm>
+
+#include "board/fire_pick.h"
+#include "board/read_data.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+namespace {
+constexpr float kStepWait = 0.02f;  // seconds between two turns of a spin
+constexpr eng::Vec3 kVertical{0, 1, 0};
+constexpr eng::Vec3 kDepth{0, 0, 1};
+}  // namespace
+
+void animation_cell::start() {
+  pos = object().position();
+  if (eng::GameObject* label = object().child_object(0))
+    if (auto* t = label->get<eng::Text>()) color_txt = t->color();
+}
+
+void animation_cell::set_label_alpha() {
+  eng::GameObject* label = object().child_object(0);
+  if (!label) return;
+  if (auto* t = label->get<eng::Text>()) t->set_color({color_txt.r, color_txt.g, color_txt.b, a_color});
+}
+
+void animation_cell::start_rotate_cell() {
+  eng::Scene& s = scene();
+  eng::ObjectId fire_id = s.find("fire_");
+  fire_pick* flight = fire_id ? s.component<fire_pick>(fire_id) : nullptr;
+  if (!flight) {
+    start_rotate_cell_(kStepWait);
+    return;
+  }
+  fire = fire_id;
+  flight->set_target_fire(object_id());
+  if (read_Data* data = s.component<read_Data>(s.find("Main Camera"))) {
+    auto& cells = data->lettter_cell_pos;
+    auto it = std::find(cells.begin(), cells.end(), object().name());
+    if (it != cells.end()) cells.erase(it);
+    data->Check_Letter_list();
+  }
+  // The end test may have ended the level and removed the flight's target; the flight checks
+  // its target before it touches it.
+  if (fire_pick* still = s.component<fire_pick>(fire_id)) still->set_shoot_fire();
+  if (eng::ObjectId stop_tap = s.find("stop_tap"))
+    if (eng::GameObject* panel = s.get(stop_tap)) panel->set_active(false);
+}
+
+void animation_cell::start_rotate_cell(float time) {
+  waitTime_extra = time;
+  start_rotate_cell_(kStepWait);
+}
+
+void animation_cell::start_rotate() { Letter_Rotate(kStepWait); }
+
+void animation_cell::start_rotate_cell_(float waitTime) {
+  int stage = 0;
+  start_routine([this, waitTime, stage]() mutable -> eng::Wait {
+    if (stage == 0) {
+      stage = 1;
+      return eng::Wait::for_seconds(waitTime_extra);
+    }
+    if (stage == 1) {
+      angle_s = object().euler().y;
+      stage = 2;
+    }
+    if (angle <= angle_max) {
+      object().rotate_around(pos, kVertical, angle);
+      set_label_alpha();
+      a_color += 0.05f;
+      angle += 10;
+      return eng::Wait::for_seconds(waitTime);
+    }
+    object().set_euler({0, angle_s, 0});
+    angle = 0;
+    return eng::Wait::done();
+  });
+}
+
+void animation_cell::Letter_Rotate(float waitTime) {
+  bool first = true;
+  start_routine([this, waitTime, first]() mutable -> eng::Wait {
+    if (first) {
+      angle_s = object().euler().z;
+      first = false;
+    }
+    if (angle <= angle_max) {
+      object().rotate_around(pos, kDepth, angle);
+      set_label_alpha();
+      if (!color_is_hide) a_color -= 0.2f;
+      if (a_color <= 0) {
+        color_is_hide = true;
+        a_color += 0.05f;
+      } else if (color_is_hide) {
+        a_color += 0.05f;
+      }
+      angle += 10;
+      return eng::Wait::for_seconds(waitTime);
+    }
+    object().set_euler({0, 0, angle_s});
+    angle = 0;
+    color_is_hide = false;
+    a_color = 1;
+    return eng::Wait::done();
+  });
+}
+
+void animation_cell::pointer_clicked(const eng::PointerEvent&) {
+  // Outside a fire flight the reveal would show the letter without counting it.
+  if (!scene().find("fire_")) return;
+  start_rotate_cell();
+}
+
+eng::OpTable animation_cell::ops() const {
+  static const eng::OpEntry t[] = {
+      // With no argument the reveal entry; with a number of seconds the delayed reveal.
+      {"start_rotate_cell",
+       [](eng::Component& self, const eng::OpArg& arg) {
+         auto& c = static_cast<animation_cell&>(self);
+         if (std::holds_alternative<std::monostate>(arg))
+           c.start_rotate_cell();
+         else
+           c.start_rotate_cell(eng::detail::arg_as<float>(arg));
+       }},
+      eng::op<&animation_cell::start_rotate>("start_rotate"),
+      eng::op<&animation_cell::start_rotate_cell_>("start_rotate_cell_"),
+      eng::op<&animation_cell::Letter_Rotate>("Letter_Rotate"),
+  };
+  return t;
+}
+
+}  // namespace game
