@@ -1,0 +1,118 @@
+#pragma once
+// The level component, on "Main Camera": the record in play, the board of named cells, the letter
+// wheel, the word lists through which word entry and the powers address the cells, and the level
+// end. Its operations are split over several sources:
+//   board/read_data.cpp        level build and clearing (get_level_data, clear_old_cells)
+//   board/read_data_wheel.cpp  the letter wheel (Genrate_Letter_circle, Random_letter, Get_word_len)
+//   entry/read_data_word.cpp   word check, removal, level end and the rocket reveal
+//   economy/read_data_unlock.cpp  the unlock message at a power's level (Check_unlocked_power)
+// Cell names are column "_" row (columns from 0 at the left, rows from 0 at the bottom); the
+// position string of a word is "-" before each of its cells' names.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/lev_word.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class Audio_Manager;
+
+class read_Data : public eng::ComponentOf<read_Data> {
+ public:
+  /// The level record type (JSON keys "a", "d", "o"), shared with the level tools.
+  using lev_word = board::lev_word;
+
+  char16_t lineSeperater = u'\n';
+  char16_t fieldSeperator = u',';
+  char16_t dotSeperator = u':';
+  char16_t posSeperator = u'-';
+  std::string writetext;                   // data-folder file of the tools' writer; unused in play
+  std::string fileopen;                    // unused in play
+  std::string path_;                       // unused
+  std::vector<std::string> All_Tags;       // unused
+  std::vector<std::string> new_records;    // word list of the data-file tools
+  std::vector<std::string> records_all;    // unused
+  std::vector<std::string> list_levels;    // level list in use (replaced at each build)
+  eng::ObjectId cell;                      // board cell template (scene)
+  float size_cell = 110;                   // cell pitch in board units; 110 at every build
+  eng::ObjectId parent_cells;              // the board panel; cells are its children (scene)
+  int32_t lex = 0;                         // unused
+  eng::ObjectId letter;                    // letter-holder template (scene)
+  eng::ObjectId letter_parent;             // centre of the wheel; letter buttons' parent (scene)
+  std::vector<std::string> word_list;      // words not yet found, board order
+  std::vector<std::string> word_list_pos;  // position string of each word, parallel to word_list
+  std::string cell_position;               // all position strings joined; empty between levels
+  std::vector<eng::ObjectId> _list_letters;  // wheel letter buttons, build order ("L_" + i)
+  std::vector<std::string> _list_letter;     // wheel letters as built, before shuffles
+  int32_t index = -1;                      // word last matched by the word check; -1: none
+  eng::Ref<eng::Text> word_Display;        // word counter "word:" found "/" total (scene)
+  int32_t n_word_Lev = 0;                  // number of words of the level
+  eng::Ref<Audio_Manager> audio_Manager;   // sound cues (scene)
+  int32_t lang = 1;                        // copy of "lang" taken at the last build
+  std::string rocket_word;                 // word chosen by the rocket power
+  eng::ObjectId Rocket_pref;               // rocket template (scene)
+  float angle_rocket = 0;                  // rocket angle about the depth axis, degrees
+  eng::Vec3 p1, p2;                        // rocket start and end, world units
+  std::vector<std::string> lettter_cell_pos;  // "" then the names of cells not yet revealed
+  eng::ObjectId GUI_Manager;               // the object carrying the GUI_Manager component (scene)
+  eng::ObjectId Lev_panel;                 // level-complete panel (scene)
+  eng::Ref<eng::Text> Lev_end_coins;       // coin count on the level-complete panel (scene)
+  eng::ObjectId _3Dices, _3Dices_parent, _3Dices_pos;  // dice flight template, parent, place
+  eng::ObjectId _3fire, _3fire_parent, _3fire_pos;     // fire flight
+  eng::ObjectId _3hint, _3hint_parent, _3hint_pos;     // hint flight (and the rocket's parent)
+  std::string writetext1;                  // data-folder file the conversion tool appends to
+
+  // Level build and clearing (board/read_data.cpp).
+  /// Builds level `index_lev` (1-based) from the list of the stored language. A record that does
+  /// not parse or does not fit its grid is refused before the old board is touched: one log line,
+  /// and the next sound record is built. Past the end of the list play continues from the first
+  /// record while the level number keeps growing.
+  void get_level_data(int32_t index_lev);
+  /// Empties the word lists and removes every board cell and wheel letter (at the frame's end).
+  void clear_old_cells();
+
+  // Letter wheel: defined in board/read_data_wheel.cpp (word-entry engineer).
+  /// Builds one letter button per letter (code point) of `word`, evenly spaced on the ring.
+  void Genrate_Letter_circle(std::string word);
+  /// Redraws the labels in a uniformly random order and spins each letter.
+  void Random_letter();
+  /// Diagnostic: logs the longest letter field of the list.
+  void Get_word_len();
+
+  // Word check, level end and rocket reveal: defined in entry/read_data_word.cpp (word-entry
+  // engineer).
+  /// The split position string of the remaining word equal to `str`, or nothing.
+  std::optional<std::vector<std::string>> check_exist_word(std::string str);
+  /// Removes `str` from the remaining words and its cells from the unrevealed ones; refreshes the
+  /// counter.
+  void clean_word_list(std::string str);
+  /// Ends the level when only the empty first entry of lettter_cell_pos is left.
+  void Check_Letter_list();
+  void END_Level();
+  /// Pays the level's coins (delayed call by name "_coins_animation").
+  void _coins_animation();
+  /// The rocket's word reveal, a timed routine for the caller to start.
+  eng::RoutineFn run_cell_animation(std::vector<std::string> lettter_pos, float waitTime);
+  void Set_rotate(std::string pos1, std::string pos2);
+
+  // Power unlock message (economy/read_data_unlock.cpp).
+  /// Shows the unlock message of the power whose unlock level is `index` (5, 10, 15, 20).
+  void Check_unlocked_power(int32_t index);
+
+  eng::OpTable ops() const override;
+  void remap_refs(const eng::RefRemap& remap) override;
+
+  /// Which list a build used and which record of it, for diagnostics and the console.
+  int32_t built_record() const { return built_record_; }
+
+ private:
+  int32_t built_record_ = -1;  // 0-based record of list_levels last built; -1 before any
+};
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#pragma once
+// The screen and flow controller, on "GUI": start-up and the home screen, starting, advancing and
+// leaving levels, the first-run data of the preference store, the settings, language, message and
+// tap-blocking panels, the coin wallet, and the power unlock check. Its operations are split by
+// subject over several sources:
+//   flow/gui_manager.cpp        start-up, Start_Game, Next_Lev, Home_page, first-run data
+//   flow/gui_panels.cpp         switches, language, panels, messages, tap-blocking panel
+//   economy/gui_coins.cpp       coin operations
+//   economy/gui_powers.cpp      power unlock check (the powers add their use and box here)
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class Audio_Manager;
+class Ads_Manager;
+
+class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
+ public:
+  bool Debug_mode = false;              // wipe the preference store at each start-up (scene)
+  eng::ObjectId P_Settings;             // settings panel
+  eng::ObjectId P_store;                // coin store panel
+  eng::ObjectId P_wheel;                // prize wheel panel
+  eng::ObjectId P_home;                 // home screen
+  eng::ObjectId P_lang;                 // language panel
+  eng::ObjectId _Wheel;                 // the prize wheel
+  eng::ObjectId btn_music, btn_sounds;  // switches: child 0 the on look, child 1 the off look
+  int32_t btn_state_music = 1;          // in-memory music switch, 1 on, 0 off
+  int32_t btn_state_sounds = 1;         // in-memory sound switch
+  eng::ObjectId btn_random, btn_reward; // unused
+  std::vector<eng::ObjectId> Power_btn; // the four power buttons, in power-index order
+  eng::ObjectId Game_PLAY;              // the object carrying read_Data
+  int32_t lev_now = 0;                  // unused
+  eng::ObjectId buy_power;              // power box
+  std::vector<eng::ObjectId> buy_power_icons;  // power pictures of the power box
+  eng::Ref<eng::Text> info_txt;         // message line of the power box
+  eng::ObjectId Buy_btn;                // buy button of the power box
+  eng::ObjectId stop_tap;               // full-screen panel blocking taps while active
+  int32_t PLayer_lev = 0;               // player level, copy of "lev"
+  eng::ObjectId watch_ads_box;          // rewarded-video offer box
+  eng::Ref<Audio_Manager> audio_Manager;  // on this object, taken at start-up
+  eng::Ref<Ads_Manager> ads_Manager;      // on this object, taken at start-up
+  int32_t index_power_Selected = 0;     // power the power box offers to buy
+  eng::Ref<eng::Text> Coins_Display;    // coin counter (its object carries coins_count)
+  eng::Ref<eng::Text> lev_Display;      // level label of the play screen
+  eng::ObjectId info;                   // message panel; child i is message i
+  eng::ObjectId btn_en, btn_tr;         // language buttons: child 0 not selected, child 1 selected
+
+  // Stored progress (flow/gui_manager.cpp).
+  /// First-run values of the preference store (and the debug wipe before them).
+  void prepare_Game_data();
+
+  // Flow (flow/gui_manager.cpp).
+  void Update_Home_page();
+  void Start_Game();
+  void Next_Lev();
+  void Home_page();
+
+  // Settings, language and panels (flow/gui_panels.cpp).
+  void Upate_Settings();
+  void btn_Music_clicked();
+  void btn_Sounds_clicked();
+  void Show_LANG();
+  /// 1 English, 2 Turkish.
+  void btn_lang_clicked(int32_t index);
+  void Show_P_lang(bool b);
+  void Show_P_Settings(bool b);
+  void Show_P_store(bool b);
+  void Show_P_wheel(bool b);
+  /// Shows message `index` of the info panel and hides the panel 2 s later.
+  void show_info(int32_t index);
+  void hide_info();
+  void run_tap_panel();
+  void stop_tap_panel();
+
+  // Coins (economy/gui_coins.cpp).
+  int32_t COINS() const;
+  bool check_coins(int32_t price) const;
+  void add_coins(int32_t coins_val);
+  void add_coins_from_store(int32_t coins_val);
+  void SUB_coins(int32_t coins_val);
+  void Update_Display_coins();
+
+  // Powers (economy/gui_powers.cpp).
+  std::string Get_power_name(int32_t index) const;
+  void Unlocked_power(std::string power_name, int32_t index_power);
+  void Check_Lev_for_unlocked_power();
+
+  void start() override;
+  eng::OpTable ops() const override;
+  void remap_refs(const eng::RefRemap& remap) override;
+
+ private:
+  Audio_Manager* audio() const;
+  /// Sets `o` active when it exists.
+  void set_active(eng::ObjectId o, bool on) const;
+  /// Shows exactly one of the two looks (child 0, child 1) of a two-look button.
+  void show_look(eng::ObjectId button, bool first) const;
+};
+
+}  // namespace game
