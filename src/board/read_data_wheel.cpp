@@ -1,5 +1,6 @@
 // read_Data's letter wheel: building the ring of letter buttons from a level's letters and
 // shuffling their labels.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -87,6 +88,23 @@ void read_Data::Random_letter() {
     if (auto* spin = button->get<animation_cell>()) spin->Letter_Rotate(kSpinStepWait);
     if (eng::Text* t = label_of(button)) t->set_text(shuffled[i]);
   }
+}
+
+void read_Data::Get_word_len() {
+  if (list_levels.empty()) {
+    // The diagnostic reads the lists in use; a game run has no data folder of level files.
+    log().line("Get_word_len: no level list in use");
+    return;
+  }
+  std::size_t longest = 0;
+  for (const std::string& line : list_levels) {
+    board::RecordResult rec = board::parse_lev_word(line);
+    if (!rec) continue;
+    std::vector<std::string> o = board::split_plain(rec.record->o, static_cast<char>(fieldSeperator));
+    if (o.size() < 3) continue;
+    longest = std::max(longest, text::length(o[2]).value_or(0));
+  }
+  log().line("max_word  -->" + std::to_string(longest));
 }
 
 }  // namespace game

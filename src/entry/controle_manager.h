@@ -1,0 +1,92 @@
+#pragma once
+// The word-entry controller (one, on "Game_Manager"): holds the selection in progress (the chosen
+// letter buttons in order, their positions, the spelled text), its feedback (button colours, the
+// word display, the glow that follows the finger), the trace-line segments joining the chosen
+// letters, and the check of the spelled text with the reveal of a found word.
+//
+// An accepted word is in its reveal window from the release until the reset 1.2 s later; no new
+// selection begins in that window, so the reset removes exactly the word that was found.
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/polyline.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class read_Data;
+class Audio_Manager;
+
+class controle_manager : public eng::ComponentOf<controle_manager> {
+ public:
+  controle_manager();
+
+  // Selection.
+  bool start_tap = false;                       // a press began and the finger is still down
+  std::vector<eng::ObjectId> Letter_selected;   // chosen letter buttons, in order
+  std::vector<eng::Vec3> Letter_selected_pos;   // world position of each when chosen
+  eng::ObjectId light_effect;                   // glow following the finger (child 0 shown while selecting)
+  eng::Color color_on, color_off;               // button image colours
+  eng::Color txt_color_on, txt_color_off;       // button letter colours
+  eng::Color cell_txt_color;                    // a found word's letters on the board
+  eng::Color sh_color_on, sh_color_off;         // button shadow colours
+  // Trace lines.
+  eng::ObjectId line_g;                         // newest segment (the open one while selecting)
+  eng::ObjectId line_G;                         // segment template
+  eng::ObjectId line_parnet;                    // parent of the segments
+  eng::Ref<eng::Polyline> line;                 // renderer of line_g
+  std::vector<eng::ObjectId> lines;             // segments of the current selection, oldest first
+  int32_t tap_count = 0;                        // point that receives a segment's start
+  // Spelled word and reveal.
+  std::string word_generate;                    // the chosen letters' texts joined
+  eng::Ref<eng::Text> word_txt_display;         // shows word_generate
+  eng::Ref<read_Data> Read_Data;                // level data
+  eng::ObjectId effect;                         // spark template (carries move_tiles)
+  eng::ObjectId txt_display;                    // word panel; its animator has the bool "hide"
+  std::vector<std::string> pos_letter;          // split position string of the word being revealed
+  std::vector<eng::ObjectId> letter_WORD;       // cells of the word being revealed
+  eng::Ref<Audio_Manager> audio_Manager;        // cues of the check
+
+  /// Whether an accepted word waits for its reset; new selections are refused meanwhile.
+  bool reveal_pending() const { return reveal_pending_; }
+  /// Whether a press may begin a selection now.
+  bool can_start_selection() const { return !start_tap && !reveal_pending_; }
+
+  /// Appends one letter's text to the spelled word and shows it.
+  void connect_Word(std::string str);
+  /// Colours a button: state 1 the "on" colours, 0 the "off" colours, anything else nothing.
+  void Set_Color_btn(eng::ObjectId btn, int32_t state);
+  /// Ends the selection in progress as a release does: the open segment goes and the word is
+  /// checked.
+  void end_selection();
+  /// Clears a finished selection: segments, colours, lists, the word (removed from the level's
+  /// remaining words if it is one), the display; then the level-end test.
+  void rest_controle();
+
+  /// Pins the open segment to `v3` and starts a new one there.
+  void Set_Line_postion(eng::Vec3 v3);
+  /// Removes the open segment (the last listed).
+  void remove_last_line();
+  /// Shows the newest segment and sets its point `tap_count` from the chosen positions.
+  void Draw_Line();
+
+  /// The word check on release: rejects at once, or reveals a found word and resets 1.2 s later.
+  void check_wrod();
+  /// Sends one spark from each chosen letter to its cell and schedules "show_word" in 1 s.
+  void start_light_effect();
+  /// Colours the found word's letters on the board and schedules "rest_controle" in 0.2 s.
+  void show_word();
+
+  bool wants_update() const override { return true; }
+  void update() override;
+  eng::OpTable ops() const override;
+  void remap_refs(const eng::RefRemap& remap) override;
+
+ private:
+  bool reveal_pending_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,182 @@
+// read_Data's word check and level end: finding a spelled word among the remaining words,
+// striking a found word and its cells, the end test, the level end with its coins, and the
+// rocket's reveal of one whole word.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/animation_cell.h"
+#include "board/lev_word.h"
+#include "board/read_data.h"
+#include "economy/coins_count.h"
+#include "economy/live_object.h"
+#include "economy/rocket_animation.h"
+#include "flow/gui_manager.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/text.h"
+#include "sound/audio_manager.h"
+
+namespace game {
+
+namespace {
+constexpr float kCoinsAfter = 2.0f;         // seconds from the level end to the payment
+constexpr int32_t kCoinsPerWord = 10;
+constexpr float kCountWait = 0.01f;         // seconds between two steps of the panel's count
+constexpr float kRocketLead = 0.5f;         // seconds from the launch to the first cell
+constexpr float kRocketEndTest = 2.0f;      // seconds from the last cell's strike to the end test
+constexpr float kRocketEdge = 5.0f;         // world units: the rocket crosses from -5 to 5
+
+void strike(std::vector<std::string>& cells, const std::string& name) {
+  auto it = std::find(cells.begin(), cells.end(), name);
+  if (it != cells.end()) cells.erase(it);
+}
+}  // namespace
+
+std::optional<std::vector<std::string>> read_Data::check_exist_word(std::string str) {
+  index = -1;
+  for (std::size_t i = 0; i < word_list.size(); ++i)
+    if (word_list[i] == str) index = static_cast<int32_t>(i);  // the last match wins
+  if (index == -1 || static_cast<std::size_t>(index) >= word_list_pos.size()) return std::nullopt;
+  return board::split_plain(word_list_pos[index], static_cast<char>(posSeperator));
+}
+
+void read_Data::clean_word_list(std::string str) {
+  log().line("clean_word_list    " + str);
+  std::vector<std::string> cells;
+  for (std::size_t i = 0; i < word_list.size() && i < word_list_pos.size(); ++i) {
+    if (word_list[i] != str) continue;
+    cells = board::split_plain(word_list_pos[i], static_cast<char>(posSeperator));
+    word_list.erase(word_list.begin() + static_cast<std::ptrdiff_t>(i));
+    word_list_pos.erase(word_list_pos.begin() + static_cast<std::ptrdiff_t>(i));
+    // The entry that moved into slot i is not examined: the walk goes on with the next index.
+  }
+  for (std::size_t k = 1; k < cells.size(); ++k) strike(lettter_cell_pos, cells[k]);
+  if (eng::Text* t = word_Display.get(scene()))
+    t->set_text("word:" + std::to_string(n_word_Lev - static_cast<int32_t>(word_list.size())) + "/" +
+                std::to_string(n_word_Lev));
+}
+
+void read_Data::Check_Letter_list() {
+  if (lettter_cell_pos.size() != 1) return;
+  log().line("game_end ");
+  END_Level();
+}
+
+void read_Data::END_Level() {
+  clear_old_cells();
+  if (eng::GameObject* panel = scene().get(Lev_panel)) panel->set_active(true);
+  if (Audio_Manager* audio = audio_Manager.get(scene())) audio->win_Game();
+  invoke("_coins_animation", kCoinsAfter);
+}
+
+void read_Data::_coins_animation() {
+  eng::Scene& s = scene();
+  const int32_t coins = kCoinsPerWord * n_word_Lev;
+  if (auto* gui = s.component<game::GUI_Manager>(GUI_Manager)) {
+    gui->add_coins(coins);
+    gui->Update_Display_coins();
+  }
+  if (eng::Text* t = Lev_end_coins.get(s)) {
+    if (auto* counter = t->object().get<coins_count>()) {
+      counter->Start_count = 0;
+      counter->count_add_val = coins;
+      counter->count = 0;
+      counter->count_max = coins;
+      counter->start_routine(counter->Count_UP(kCountWait));
+    }
+  }
+}
+
+void read_Data::Set_rotate(std::string pos1, std::string pos2) {
+  std::vector<std::string> a = board::split_plain(pos1, '_');
+  std::vector<std::string> b = board::split_plain(pos2, '_');
+  if (a.size() < 2 || b.size() < 2) return;
+  if (a[0] == b[0])
+    angle_rocket = 0;  // one column: a down word (a one-cell word counts as one)
+  else if (a[1] == b[1])
+    angle_rocket = 90;  // one row: an across word
+}
+
+eng::RoutineFn read_Data::run_cell_animation(std::vector<std::string> lettter_pos, float waitTime) {
+  // The cells are taken by handle at the launch: a cell that is gone later was removed with the
+  // board (the level ended meanwhile), and then the routine stops and touches nothing more.
+  struct State {
+    std::vector<std::string> names;
+    std::vector<eng::ObjectId> cells;
+    float wait = 0;
+    std::size_t i = 1;
+    int stage = 0;
+    eng::ObjectId rocket;
+  };
+  auto st = std::make_shared<State>();
+  st->names = std::move(lettter_pos);
+  st->wait = waitTime;
+  return [this, st]() -> eng::Wait {
+    eng::Scene& s = scene();
+    State& r = *st;
+    auto board_gone = [&] {
+      for (eng::ObjectId c : r.cells)
+        if (c && !live_object(s, c)) return true;
+      return false;
+    };
+    auto stop = [&] {
+      if (r.rocket) s.remove(r.rocket);
+      return eng::Wait::done();
+    };
+    if (r.stage == 0) {
+      if (r.names.size() < 2) {
+        log().line("run_cell_animation: no cells");
+        return eng::Wait::done();
+      }
+      const std::size_t n = r.names.size() - 1;
+      r.cells.assign(r.names.size(), eng::ObjectId{});
+      for (std::size_t k = 1; k <= n; ++k) r.cells[k] = s.find(r.names[k]);
+      if (eng::GameObject* first = s.get(r.cells[1])) p1 = first->position();
+      if (eng::GameObject* last = s.get(r.cells[n])) p2 = last->position();
+      Set_rotate(r.names[1], r.names[n]);
+      if (angle_rocket == 0) {
+        p2.y = -kRocketEdge;
+        p1.y = kRocketEdge;
+      } else if (angle_rocket == 90) {
+        p2.x = kRocketEdge;
+        p1.x = -kRocketEdge;
+      }
+      if (s.get(Rocket_pref)) {
+        r.rocket = s.instantiate(Rocket_pref, _3hint_parent, object().position(), eng::Quat::identity());
+        if (eng::GameObject* rocket = s.get(r.rocket)) {
+          rocket->set_position(p1);
+          rocket->set_euler({0, 0, angle_rocket});
+          if (auto* flight = rocket->get<rocket_animation>()) {
+            flight->traget_pos = p2;
+            flight->ismove = true;
+            for (eng::ObjectId c : r.cells)
+              if (c) flight->word_cell = c;
+          }
+        }
+      }
+      r.stage = 1;
+      return eng::Wait::for_seconds(kRocketLead);
+    }
+    if (r.stage == 1) {
+      if (board_gone()) return stop();
+      if (r.i < r.names.size()) {
+        strike(lettter_cell_pos, r.names[r.i]);
+        if (eng::GameObject* cell = live_object(s, r.cells[r.i]))
+          if (auto* spin = cell->get<animation_cell>()) spin->start_rotate_cell();
+        ++r.i;
+        return eng::Wait::for_seconds(r.wait);
+      }
+      // A fire flight can end the level from one of the reveals above.
+      if (board_gone()) return stop();
+      clean_word_list(rocket_word);
+      r.stage = 2;
+      return eng::Wait::for_seconds(kRocketEndTest);
+    }
+    if (board_gone()) return eng::Wait::done();
+    Check_Letter_list();
+    return eng::Wait::done();
+  };
+}
+
+}  // namespace game
