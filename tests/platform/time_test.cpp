@@ -131,7 +131,11 @@ TEST_P(WaitFrames, RoutineResumesAtTheFirstFrameWhoseTimeHasReachedStartPlusWait
 INSTANTIATE_TEST_SUITE_P(Waits, WaitFrames,
                          ::testing::Values(WaitCase{0.002f, 1}, WaitCase{0.01f, 1}, WaitCase{0.02f, 2},
                                            WaitCase{0.1f, 6}, WaitCase{0.5f, 30}, WaitCase{1.0f, 60},
-                                           WaitCase{2.0f, 120}, WaitCase{0.0f, 1}));
+                                           WaitCase{2.0f, 120}, WaitCase{0.0f, 1}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) {
+                           return "ms" + std::to_string(static_cast<int>(info.param.seconds * 1000 + 0.5f)) +
+                                  "_frames" + std::to_string(info.param.frames);
+                         });
 
 TEST(DelayedCalls, RunInTheOrderTheyBecameDueAndAreDroppedWithTheirObject) {
   TestScene t;
