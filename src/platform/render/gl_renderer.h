@@ -1,0 +1,87 @@
+#pragma once
+// The OpenGL ES 2 renderer (WebGL 1 subset: no vertex arrays objects, no instancing, no buffer
+// mapping, 16-bit indices). It is the scene's FrameDrawer: each frame it repaints the draw list
+// only when the scene's change count moved, adds the immediate lines, and draws everything with
+// one program, one atlas texture and one draw call per 16384 quads. A frame where nothing
+// changed draws and presents nothing. Buffers grow to the largest frame and are then reused, so a
+// steady frame allocates and uploads no texture.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/font_atlas.h"
+#include "platform/render/scene_painter.h"
+#include "platform/scene/scene.h"
+
+namespace eng {
+
+class Log;
+
+class Renderer : public FrameDrawer {
+ public:
+  struct Stats {
+    uint64_t frames_presented = 0;
+    uint32_t draw_calls = 0;      // last frame
+    uint32_t quads = 0;           // last frame
+    uint64_t scene_paints = 0;
+  };
+
+  explicit Renderer(const FontAtlas& font);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Creates the GL objects in the current context; false (with a log line) when it cannot.
+  bool init(Log& log);
+  /// Called after a frame has been drawn into the back buffer (swap buffers on the desktop).
+  void set_present(std::function<void()> present) { present_ = std::move(present); }
+  /// The colour of the bars around the letterboxed canvas, and of the canvas below everything.
+  void set_clear_colors(Color letterbox, Color canvas) {
+    letterbox_ = letterbox;
+    canvas_ = canvas;
+  }
+  /// While suppressed, frames are neither painted nor drawn (catch-up frames of the game loop).
+  void set_suppressed(bool on) { suppressed_ = on; }
+  /// The next frame draws even if the scene did not change (resize, expose, a new scene).
+  void invalidate() { force_ = true; }
+
+  void draw_scene(Scene& scene) override;
+  void finish_frame(Scene& scene) override;
+
+  /// Draws the scene as it is now (with the last frame's immediate lines) and presents it.
+  void redraw(Scene& scene);
+  /// Draws the scene as it is now and reads the frame back as RGBA rows, top row first.
+  bool capture(Scene& scene, int& width, int& height, std::vector<uint8_t>& rgba);
+
+  const Stats& stats() const { return stats_; }
+  const DrawList& draw_list() const { return list_; }
+
+ private:
+  void paint(Scene& scene);
+  void submit(const Scene& scene);
+  void grow_buffers(std::size_t quads);
+
+  const FontAtlas& font_;
+  ScenePainter painter_;
+  DrawList list_;
+  std::function<void()> present_;
+  Color letterbox_{0, 0, 0, 1};
+  Color canvas_{0, 0, 0, 1};
+  uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, atlas_ = 0;
+  int u_view_ = -1, u_atlas_ = -1;
+  std::size_t vbo_quads_ = 0, ibo_quads_ = 0;
+  std::size_t scene_quads_ = 0;
+  uint64_t painted_changes_ = 0;
+  bool painted_ = false;
+  bool scene_dirty_ = false;
+  bool lines_last_ = false;
+  bool suppressed_ = false;
+  bool force_ = true;
+  bool ready_ = false;
+  Stats stats_;
+};
+
+}  // namespace eng
