@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "board/auto_levels.h"
 #include "board/lev_word.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
@@ -38,7 +39,7 @@ class read_Data : public eng::ComponentOf<read_Data> {
   std::vector<std::string> All_Tags;       // unused
   std::vector<std::string> new_records;    // word list of the data-file tools
   std::vector<std::string> records_all;    // unused
-  std::vector<std::string> list_levels;    // level list in use (replaced at each build)
+  LevelList list_levels;                   // level list in use (replaced at each build)
   eng::ObjectId cell;                      // board cell template (scene)
   float size_cell = 110;                   // cell pitch in board units; 110 at every build
   eng::ObjectId parent_cells;              // the board panel; cells are its children (scene)
@@ -108,11 +109,13 @@ class read_Data : public eng::ComponentOf<read_Data> {
   eng::OpTable ops() const override;
   void remap_refs(const eng::RefRemap& remap) override;
 
-  /// Which list a build used and which record of it, for diagnostics and the console.
+  /// The 0-based record of list_levels that the last build used (-1 before any), and its list.
   int32_t built_record() const { return built_record_; }
+  const char* list_name() const { return list_name_; }
 
  private:
-  int32_t built_record_ = -1;  // 0-based record of list_levels last built; -1 before any
+  int32_t built_record_ = -1;    // 0-based record of list_levels last built; -1 before any
+  const char* list_name_ = "en";  // language of list_levels, for log lines
 };
 
 }  // namespace game

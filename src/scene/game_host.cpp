@@ -1,28 +1,125 @@
 #include "scene/game_host.h"
 
+#include "board/read_data.h"
+#include "flow/gui_manager.h"
+#include "platform/prefs/file_prefs.h"
+#include "platform/scene/game_object.h"
+#include "platform/text/utf8.h"
+#include "platform/ui/text.h"
+#include "sound/audio_manager.h"
+
 namespace game {
 
-GameHost::GameHost(GameOptions options) : options_(std::move(options)), random_(options_.seed) { launch(); }
+namespace {
+
+std::string text_of(const eng::Scene& s, eng::ObjectId id) {
+  const eng::Text* t = s.component<eng::Text>(id);
+  return t ? t->text() : std::string();
+}
+
+// The panels the state reports, by the fields of GUI_Manager and read_Data that hold them.
+void add_panels(const eng::Scene& s, const GUI_Manager* gui, const read_Data* data, nlohmann::json& out) {
+  out = nlohmann::json::array();
+  auto add = [&](eng::ObjectId id) {
+    if (const eng::GameObject* o = s.get(id); o && o->active_in_hierarchy()) out.push_back(o->name());
+  };
+  if (gui) {
+    for (eng::ObjectId id : {gui->P_home, gui->P_Settings, gui->P_store, gui->P_wheel, gui->P_lang, gui->info,
+                             gui->stop_tap, gui->buy_power, gui->watch_ads_box})
+      add(id);
+  }
+  if (data) add(data->Lev_panel);
+}
+
+}  // namespace
+
+GameHost::GameHost(GameOptions options, SceneSetup setup)
+    : options_(std::move(options)), setup_(std::move(setup)), random_(options_.seed) {
+  launch();
+}
 
 GameHost::~GameHost() { scene_.reset(); }
 
 void GameHost::launch() {
-  scene_.reset();
-  prefs_ = std::make_unique<eng::MemoryPrefs>();
+  scene_.reset();  // the scene goes before the store it writes to
+  if (!options_.data_dir.empty()) {
+    prefs_.reset();
+    auto opened = eng::FilePrefs::open(options_.data_dir, kPrefsFile, log_);
+    prefs_ = std::move(opened.store);
+    prefs_in_memory_ = opened.in_memory;
+  } else if (!prefs_) {
+    prefs_ = std::make_unique<eng::MemoryPrefs>();
+    prefs_in_memory_ = true;
+  }
   random_.reseed(options_.seed);
   scene_ = std::make_unique<eng::Scene>(log_, *prefs_, random_);
+  roots_ = build_game_scene(*scene_, options_);
+  if (setup_) setup_(*scene_);
   scene_->launch();
+  scene_->step_frame();
 }
 
 nlohmann::json GameHost::state() {
+  const eng::Scene& s = *scene_;
+  const auto* gui = s.component<GUI_Manager>(roots_.gui);
+  const auto* data = s.component<read_Data>(roots_.main_camera);
+  const auto* audio = s.component<Audio_Manager>(roots_.gui);
   nlohmann::json j = nlohmann::json::object();
-  j["frame"] = scene_->frame();
+  j["frame"] = s.frame();
+  j["level"] = gui ? gui->PLayer_lev : 0;
+  j["coins"] = s.prefs().get("coins");
+  j["lang"] = s.prefs().get("lang");
+  j["word_list"] = data ? data->word_list : std::vector<std::string>{};
+  j["lettter_cell_pos"] = data ? data->lettter_cell_pos : std::vector<std::string>{};
+  j["letters"] = data ? data->_list_letter : std::vector<std::string>{};
+  j["record"] = data ? data->built_record() + 1 : 0;
+  j["list"] = data ? data->list_name() : "";
+  j["counter"] = data ? text_of(s, data->word_Display.id) : "";
+  j["coins_display"] = gui ? text_of(s, gui->Coins_Display.id) : "";
+  j["level_label"] = gui ? text_of(s, gui->lev_Display.id) : "";
+  add_panels(s, gui, data, j["panels"]);
+  const eng::AudioSource* music = audio ? audio->MBG.get(s) : nullptr;
+  j["music"] = {{"clip", music && music->clip() ? music->clip()->name : ""},
+                {"playing", music && music->is_playing()}};
+  const eng::AudioSource* fx = audio ? audio->box.get(s) : nullptr;
+  j["sound"] = fx ? fx->last_started() : "";
   return j;
 }
 
 std::vector<eng::ObjectId> GameHost::spell_buttons(std::string_view word, std::string& error) {
-  error = "no letter wheel";
-  return {};
+  const eng::Scene& s = *scene_;
+  const auto* data = s.component<read_Data>(roots_.main_camera);
+  if (!data || data->_list_letters.empty()) {
+    error = "no letter wheel";
+    return {};
+  }
+  const std::vector<std::string> wanted = text::letters(word);
+  if (wanted.empty()) {
+    error = "spell takes a word of well-formed UTF-8";
+    return {};
+  }
+  // Each button once, matched by the label it shows now (after any shuffle).
+  std::vector<bool> used(data->_list_letters.size(), false);
+  std::vector<eng::ObjectId> path;
+  for (const std::string& letter : wanted) {
+    bool found = false;
+    for (std::size_t i = 0; i < data->_list_letters.size() && !found; ++i) {
+      if (used[i]) continue;
+      const eng::GameObject* b = s.get(data->_list_letters[i]);
+      if (!b || !b->active_in_hierarchy()) continue;
+      const eng::GameObject* label = b->child_object(0);
+      if (label && text_of(s, label->id()) == letter) {
+        used[i] = true;
+        path.push_back(b->id());
+        found = true;
+      }
+    }
+    if (!found) {
+      error = "the wheel cannot spell " + std::string(word) + " (no free button " + letter + ")";
+      return {};
+    }
+  }
+  return path;
 }
 
 bool GameHost::restart(std::string& error) {

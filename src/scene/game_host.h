@@ -2,7 +2,12 @@
 // One running game: the log, the preference store, the random source and the scene built by the
 // scene builder, with everything the console needs (state, spelling on the wheel, restart). The
 // headless console, the window and the web page each drive one GameHost.
+//
+// A launch builds the scene, wakes it and runs its first frame (the start-ups), so the home screen
+// is up when the host is handed out. The preference store is the file "prefs.dat" in the data
+// folder; without a data folder it is kept in memory and survives restart() as a file would.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,19 +16,18 @@
 #include "platform/core/random.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/scene.h"
+#include "scene/game_options.h"
+#include "scene/scene_builder.h"
 
 namespace game {
 
-struct GameOptions {
-  std::string data_dir;       // where the preference file lives; empty: memory only
-  uint64_t seed = 0x5eed;     // the random source's seed
-  bool debug_mode = false;    // the scene's Debug_mode setting for this run
-  std::string assets_dir;     // the level lists and other shipped files
-};
-
 class GameHost : public eng::ConsoleHost {
  public:
-  explicit GameHost(GameOptions options);
+  /// Called with each new scene after it is built and before it wakes (a window front end plugs
+  /// in its drawer, audio device and screen size here; they are lost when the scene is rebuilt).
+  using SceneSetup = std::function<void(eng::Scene&)>;
+
+  explicit GameHost(GameOptions options, SceneSetup setup = {});
   ~GameHost() override;
 
   eng::Scene& scene() override { return *scene_; }
@@ -34,15 +38,23 @@ class GameHost : public eng::ConsoleHost {
   eng::Log& log() { return log_; }
   eng::PrefStore& prefs() { return *prefs_; }
   const GameOptions& options() const { return options_; }
+  const GameScene& roots() const { return roots_; }
+  /// Whether the preference store could not use the data folder and lives in memory only.
+  bool prefs_in_memory() const { return prefs_in_memory_; }
+
+  static constexpr const char* kPrefsFile = "prefs.dat";
 
  private:
   void launch();
 
   GameOptions options_;
+  SceneSetup setup_;
   eng::Log log_;
   std::unique_ptr<eng::PrefStore> prefs_;
+  bool prefs_in_memory_ = false;
   eng::Random random_;
   std::unique_ptr<eng::Scene> scene_;
+  GameScene roots_;
 };
 
 }  // namespace game

@@ -1,0 +1,199 @@
+// read_Data's level build: the record of the stored language's list for a level number, checked
+// before the old board goes, then the grid of named cells, the word lists and the counter.
+#include <string>
+#include <vector>
+
+#include "board/auto_levels.h"
+#include "board/level_check.h"
+#include "board/read_data.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kCellPitch = 110.0f;  // board units between cell centres
+const char* const kCellOff = "cell_off";
+const char* const kCellOn = "cell_on";
+
+std::string cell_name(int column, int row) { return std::to_string(column) + "_" + std::to_string(row); }
+
+}  // namespace
+
+void read_Data::get_level_data(int32_t index_lev) {
+  Check_unlocked_power(index_lev);
+
+  eng::Scene& s = scene();
+  lang = s.prefs().get("lang");
+  if (const Auto_levels* lists = object().get<Auto_levels>()) {
+    if (lang == 1) {
+      list_levels = lists->list_levels_en;
+      list_name_ = "en";
+    } else if (lang == 2) {
+      list_levels = lists->list_levels_tr;
+      list_name_ = "tr";
+    }
+  }
+  const auto n = static_cast<int64_t>(list_levels.size());
+  if (n == 0) {
+    log().line(std::string("Level list ") + list_name_ + " is empty: level " + std::to_string(index_lev) +
+               " cannot be built");
+    return;
+  }
+
+  // Past the end of the list play goes on from its first record; the level number keeps growing.
+  const int64_t wanted = static_cast<int64_t>(index_lev) - 1;
+  const int64_t first = ((wanted % n) + n) % n;
+  if (first != wanted) {
+    log().line("Level " + std::to_string(index_lev) + " is past the end of the " + list_name_ + " list (" +
+               std::to_string(n) + " records): building record " + std::to_string(first + 1));
+  }
+
+  // A record is checked whole before the old board is touched; a faulty one is skipped.
+  CheckedLevel level;
+  int64_t chosen = -1;
+  for (int64_t k = 0; k < n && chosen < 0; ++k) {
+    const int64_t at = (first + k) % n;
+    LevelCheck check = check_level_record(list_levels[static_cast<std::size_t>(at)], level);
+    if (check.ok) {
+      chosen = at;
+    } else {
+      log().line(std::string("Level list ") + list_name_ + ", level " + std::to_string(index_lev) + " (record " +
+                 std::to_string(at + 1) + "): " + check.error + "; building the next sound record");
+    }
+  }
+  if (chosen < 0) {
+    log().line(std::string("Level list ") + list_name_ + " has no record that can be built; the board is left as it was");
+    return;
+  }
+  built_record_ = static_cast<int32_t>(chosen);
+
+  clear_old_cells();
+  size_cell = kCellPitch;
+  log().line(list_levels[static_cast<std::size_t>(chosen)]);
+  log().line("x:" + level.o_fields[0]);
+  log().line("y:" + level.o_fields[1]);
+  log().line("word:" + level.o_fields[2]);
+
+  Genrate_Letter_circle(level.o_fields[2]);
+
+  // The grid, centred on the panel's origin: an odd count puts the middle cell at 0, an even one
+  // the two middle cells at +-s/2.
+  const int C = level.columns, R = level.rows;
+  const float s_cell = size_cell;
+  const float half = s_cell * 0.5f;
+  const float x0 = half * static_cast<float>((C + 1) % 2) - s_cell * static_cast<float>(C / 2);
+  const float y0 = half * static_cast<float>((R + 1) % 2) - s_cell * static_cast<float>(R / 2);
+  eng::Color tile{1, 1, 1, 1};
+  if (const auto* img = s.component<eng::Image>(cell)) tile = img->color();
+  float y = y0;
+  for (int r = 0; r < R; ++r) {
+    float x = x0;
+    for (int c = 0; c < C; ++c) {
+      eng::GameObject* o = s.get(s.instantiate(cell, parent_cells));
+      if (o) {
+        o->set_local_position({x, y, 0});
+        o->set_local_rotation(eng::Quat::identity());
+        o->set_tag(kCellOff);
+        o->set_name(cell_name(c, r));
+        if (auto* img = o->get<eng::Image>()) img->set_color({tile.r, tile.g, tile.b, 0});
+      }
+      x += s_cell;
+    }
+    y += s_cell;
+  }
+  if (eng::GameObject* panel = s.get(parent_cells)) {
+    panel->set_size({s_cell * static_cast<float>(C), s_cell * static_cast<float>(R)});
+    panel->set_local_position({0, 0, 0});
+  }
+
+  // Words: across entries first, then down; each letter's cell is named after its column and row.
+  auto place = [&](const CheckedLevel::Entry& e, bool down) {
+    log().line("word:" + e.fields[0]);
+    word_list.push_back(e.fields[0]);
+    log().line("x:" + e.fields[1]);
+    log().line("y:" + e.fields[2]);
+    std::string pos;
+    for (std::size_t j = 0; j < e.letters.size(); ++j) {
+      const int step = static_cast<int>(j);
+      std::string name = down ? e.fields[1] + "_" + std::to_string(e.parsed.row - step)
+                              : std::to_string(e.parsed.column + step) + "_" + e.fields[2];
+      if (eng::GameObject* o = s.get(s.find(name))) {
+        o->set_tag(kCellOn);
+        if (auto* img = o->get<eng::Image>()) img->set_color({tile.r, tile.g, tile.b, 1});
+        if (eng::GameObject* label = o->child_object(0))
+          if (auto* t = label->get<eng::Text>()) t->set_text(e.letters[j]);
+      }
+      pos += '-';
+      pos += name;
+    }
+    word_list_pos.push_back(std::move(pos));
+  };
+  for (const auto& e : level.across) place(e, false);
+  for (const auto& e : level.down) place(e, true);
+
+  for (const auto& p : word_list_pos) cell_position += p;
+  // Distinct names in first-seen order; a board has at most a few dozen cells, so a linear test
+  // is cheaper here than any index.
+  for (auto& name : board::split_plain(cell_position, static_cast<char>(posSeperator))) {
+    bool seen = false;
+    for (const auto& have : lettter_cell_pos)
+      if (have == name) {
+        seen = true;
+        break;
+      }
+    if (!seen) lettter_cell_pos.push_back(std::move(name));
+  }
+
+  for (eng::ObjectId unused : s.find_all_with_tag(kCellOff)) s.remove(unused);
+  if (eng::GameObject* panel = s.get(Lev_panel)) panel->set_active(false);
+
+  n_word_Lev = static_cast<int32_t>(word_list.size());
+  if (eng::Text* t = word_Display.get(s))
+    t->set_text("word:" + std::to_string(n_word_Lev - static_cast<int32_t>(word_list.size())) + "/" +
+                std::to_string(n_word_Lev));
+}
+
+void read_Data::clear_old_cells() {
+  word_list.clear();
+  word_list_pos.clear();
+  _list_letters.clear();
+  _list_letter.clear();
+  lettter_cell_pos.clear();
+  cell_position.clear();
+  index = -1;
+  eng::Scene& s = scene();
+  // Removal happens at the end of the frame, so the child lists stay whole while we walk them.
+  for (eng::ObjectId parent : {parent_cells, letter_parent})
+    if (eng::GameObject* p = s.get(parent))
+      for (eng::ObjectId child : p->children()) s.remove(child);
+}
+
+eng::OpTable read_Data::ops() const {
+  static const eng::OpEntry table[] = {
+      eng::op<&read_Data::get_level_data>("get_level_data"),
+      eng::op<&read_Data::clear_old_cells>("clear_old_cells"),
+      eng::op<&read_Data::Random_letter>("Random_letter"),
+      eng::op<&read_Data::Check_Letter_list>("Check_Letter_list"),
+      eng::op<&read_Data::END_Level>("END_Level"),
+      eng::op<&read_Data::_coins_animation>("_coins_animation"),
+      eng::op<&read_Data::Check_unlocked_power>("Check_unlocked_power"),
+  };
+  return table;
+}
+
+void read_Data::remap_refs(const eng::RefRemap& remap) {
+  for (eng::ObjectId* id : {&cell, &parent_cells, &letter, &letter_parent, &Rocket_pref, &GUI_Manager, &Lev_panel,
+                            &_3Dices, &_3Dices_parent, &_3Dices_pos, &_3fire, &_3fire_parent, &_3fire_pos, &_3hint,
+                            &_3hint_parent, &_3hint_pos})
+    *id = remap(*id);
+  word_Display.id = remap(word_Display.id);
+  audio_Manager.id = remap(audio_Manager.id);
+  Lev_end_coins.id = remap(Lev_end_coins.id);
+  for (auto& l : _list_letters) l = remap(l);
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "economy/coins_count.h"
+
+namespace game {
+
+namespace {
+constexpr float kOneByOneWait = 0.01f;   // seconds; shorter than a frame, so one step a frame
+constexpr float kSpeedWait = 0.0001f;
+constexpr int32_t kSpeedStep = 100;
+}  // namespace
+
+void coins_count::start() { bind_display(); }
+
+void coins_count::bind_display() {
+  if (!coins_display) coins_display = {object_id()};
+}
+
+void coins_count::show() {
+  bind_display();
+  if (eng::Text* t = coins_display.get(scene())) t->set_text(str + std::to_string(count));
+}
+
+void coins_count::count_UP(int32_t S_count, int32_t val_count) {
+  Start_count = S_count;
+  count_add_val = val_count;
+  count = S_count;
+  count_max = S_count + val_count;
+  start_routine(Count_UP(kOneByOneWait));
+}
+
+void coins_count::count_DOWN(int32_t S_count, int32_t val_count) {
+  Start_count = S_count;
+  count_add_val = val_count;
+  count = S_count;
+  count_max = S_count - val_count;
+  start_routine(Count_DOWN(kOneByOneWait));
+}
+
+void coins_count::count_UP_speed(int32_t S_count, int32_t val_count) {
+  Start_count = S_count;
+  count_add_val = val_count;
+  count = S_count;
+  count_max = S_count + val_count;
+  start_routine(Count_UP_speed(kSpeedWait));
+}
+
+// Each step tests the shared end first, so a newer count (in either direction) governs every
+// routine still running on these fields.
+eng::RoutineFn coins_count::Count_UP(float waitTime) {
+  return [this, waitTime]() -> eng::Wait {
+    if (count >= count_max) return eng::Wait::done();
+    count += pas;
+    show();
+    return eng::Wait::for_seconds(waitTime);
+  };
+}
+
+eng::RoutineFn coins_count::Count_DOWN(float waitTime) {
+  return [this, waitTime]() -> eng::Wait {
+    if (count <= count_max) return eng::Wait::done();
+    count -= pas;
+    show();
+    return eng::Wait::for_seconds(waitTime);
+  };
+}
+
+eng::RoutineFn coins_count::Count_UP_speed(float waitTime) {
+  return [this, waitTime]() -> eng::Wait {
+    if (count >= count_max) return eng::Wait::done();
+    count += kSpeedStep;
+    show();
+    return eng::Wait::for_seconds(waitTime);
+  };
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// GUI_Manager's coin wallet: the balance under "coins", the price test, and the changes, each
+// counted on the coin display and saved at once.
+#include "economy/coins_count.h"
+#include "flow/gui_manager.h"
+#include "flow/pref_keys.h"
+
+namespace game {
+
+namespace {
+enum class Count { Up, UpSpeed, Down };
+
+// Starts the display's counter from the balance, then writes the new balance and saves.
+void change_coins(GUI_Manager& gui, int32_t coins_val, Count how) {
+  eng::Scene& s = gui.scene();
+  coins_count* counter = s.component<coins_count>(gui.Coins_Display.id);
+  const int32_t balance = gui.COINS();
+  if (counter) {
+    switch (how) {
+      case Count::Up: counter->count_UP(balance, coins_val); break;
+      case Count::UpSpeed: counter->count_UP_speed(balance, coins_val); break;
+      case Count::Down: counter->count_DOWN(balance, coins_val); break;
+    }
+  }
+  eng::PrefStore& prefs = s.prefs();
+  const int32_t stored = prefs.get(keys::coins);
+  prefs.set(keys::coins, how == Count::Down ? stored - coins_val : stored + coins_val);
+  prefs.save();
+}
+}  // namespace
+
+int32_t GUI_Manager::COINS() const { return scene().prefs().get(keys::coins); }
+
+bool GUI_Manager::check_coins(int32_t price) const { return COINS() >= price; }
+
+void GUI_Manager::add_coins(int32_t coins_val) { change_coins(*this, coins_val, Count::Up); }
+
+void GUI_Manager::add_coins_from_store(int32_t coins_val) { change_coins(*this, coins_val, Count::UpSpeed); }
+
+void GUI_Manager::SUB_coins(int32_t coins_val) { change_coins(*this, coins_val, Count::Down); }
+
+void GUI_Manager::Update_Display_coins() {
+  if (eng::Text* t = Coins_Display.get(scene())) t->set_text(std::to_string(COINS()));
+}
+
+}  // namespace game

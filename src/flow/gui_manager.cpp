@@ -1,0 +1,135 @@
+// GUI_Manager's start-up and flow: the first-run data, the home screen, starting a level,
+// advancing to the next one and going back home.
+#include "flow/gui_manager.h"
+
+#include "board/read_data.h"
+#include "flow/pref_keys.h"
+#include "platform/scene/game_object.h"
+#include "sound/audio_manager.h"
+
+namespace game {
+
+namespace {
+std::string level_label(int32_t level) { return "LEVEL: " + std::to_string(level); }
+}  // namespace
+
+void GUI_Manager::start() { Update_Home_page(); }
+
+void GUI_Manager::prepare_Game_data() {
+  eng::PrefStore& prefs = scene().prefs();
+  if (Debug_mode) prefs.erase_all();
+  if (prefs.has(keys::game_install)) return;
+  for (const auto& k : keys::first_run) prefs.set(k.key, k.value);
+  prefs.save();
+}
+
+void GUI_Manager::Update_Home_page() {
+  audio_Manager = {object_id()};
+  ads_Manager = {object_id()};
+  prepare_Game_data();
+  Check_Lev_for_unlocked_power();
+  Update_Display_coins();
+  Show_LANG();
+  set_active(P_home, true);
+  set_active(P_Settings, false);
+  set_active(P_wheel, false);
+  set_active(P_store, false);
+  Upate_Settings();
+  PLayer_lev = scene().prefs().get(keys::lev);
+  if (Audio_Manager* a = audio()) a->start_MBG_home();
+}
+
+void GUI_Manager::Start_Game() {
+  Check_Lev_for_unlocked_power();
+  set_active(P_Settings, false);
+  set_active(P_wheel, false);
+  set_active(P_store, false);
+  set_active(P_home, false);
+  if (eng::Text* t = lev_Display.get(scene())) t->set_text(level_label(PLayer_lev));
+  if (read_Data* data = scene().component<read_Data>(Game_PLAY)) data->get_level_data(PLayer_lev);
+  if (Audio_Manager* a = audio()) {
+    a->Start_Game();
+    a->start_MBG_game_play();
+  }
+}
+
+void GUI_Manager::Next_Lev() {
+  eng::PrefStore& prefs = scene().prefs();
+  prefs.set(keys::lev, prefs.get(keys::lev) + 1);
+  PLayer_lev = prefs.get(keys::lev);
+  Check_Lev_for_unlocked_power();
+  if (eng::Text* t = lev_Display.get(scene())) t->set_text(level_label(PLayer_lev));
+  if (read_Data* data = scene().component<read_Data>(Game_PLAY)) data->get_level_data(PLayer_lev);
+  prefs.save();
+  if (Audio_Manager* a = audio()) {
+    a->Start_Game();
+    a->start_MBG_game_play();
+  }
+}
+
+void GUI_Manager::Home_page() {
+  if (read_Data* data = scene().component<read_Data>(Game_PLAY)) data->clear_old_cells();
+  set_active(P_Settings, false);
+  set_active(P_wheel, false);
+  set_active(P_store, false);
+  set_active(P_home, true);
+  if (Audio_Manager* a = audio()) {
+    a->Play_btn_clicked();
+    a->start_MBG_home();
+  }
+}
+
+Audio_Manager* GUI_Manager::audio() const { return audio_Manager.get(scene()); }
+
+void GUI_Manager::set_active(eng::ObjectId o, bool on) const {
+  if (eng::GameObject* g = scene().get(o)) g->set_active(on);
+}
+
+void GUI_Manager::show_look(eng::ObjectId button, bool first) const {
+  eng::GameObject* b = scene().get(button);
+  if (!b) return;
+  if (eng::GameObject* c = b->child_object(0)) c->set_active(first);
+  if (eng::GameObject* c = b->child_object(1)) c->set_active(!first);
+}
+
+eng::OpTable GUI_Manager::ops() const {
+  static const eng::OpEntry table[] = {
+      eng::op<&GUI_Manager::Start_Game>("Start_Game"),
+      eng::op<&GUI_Manager::Next_Lev>("Next_Lev"),
+      eng::op<&GUI_Manager::Home_page>("Home_page"),
+      eng::op<&GUI_Manager::Update_Home_page>("Update_Home_page"),
+      eng::op<&GUI_Manager::prepare_Game_data>("prepare_Game_data"),
+      eng::op<&GUI_Manager::Upate_Settings>("Upate_Settings"),
+      eng::op<&GUI_Manager::btn_Music_clicked>("btn_Music_clicked"),
+      eng::op<&GUI_Manager::btn_Sounds_clicked>("btn_Sounds_clicked"),
+      eng::op<&GUI_Manager::Show_LANG>("Show_LANG"),
+      eng::op<&GUI_Manager::btn_lang_clicked>("btn_lang_clicked"),
+      eng::op<&GUI_Manager::Show_P_lang>("Show_P_lang"),
+      eng::op<&GUI_Manager::Show_P_Settings>("Show_P_Settings"),
+      eng::op<&GUI_Manager::Show_P_store>("Show_P_store"),
+      eng::op<&GUI_Manager::Show_P_wheel>("Show_P_wheel"),
+      eng::op<&GUI_Manager::show_info>("show_info"),
+      eng::op<&GUI_Manager::hide_info>("hide_info"),
+      eng::op<&GUI_Manager::run_tap_panel>("run_tap_panel"),
+      eng::op<&GUI_Manager::stop_tap_panel>("stop_tap_panel"),
+      eng::op<&GUI_Manager::add_coins>("add_coins"),
+      eng::op<&GUI_Manager::add_coins_from_store>("add_coins_from_store"),
+      eng::op<&GUI_Manager::SUB_coins>("SUB_coins"),
+      eng::op<&GUI_Manager::Update_Display_coins>("Update_Display_coins"),
+      eng::op<&GUI_Manager::Check_Lev_for_unlocked_power>("Check_Lev_for_unlocked_power"),
+  };
+  return table;
+}
+
+void GUI_Manager::remap_refs(const eng::RefRemap& remap) {
+  for (eng::ObjectId* id : {&P_Settings, &P_store, &P_wheel, &P_home, &P_lang, &_Wheel, &btn_music, &btn_sounds,
+                            &btn_random, &btn_reward, &Game_PLAY, &buy_power, &Buy_btn, &stop_tap, &watch_ads_box,
+                            &info, &btn_en, &btn_tr})
+    *id = remap(*id);
+  for (auto& b : Power_btn) b = remap(b);
+  for (auto& b : buy_power_icons) b = remap(b);
+  for (eng::ObjectId* id : {&info_txt.id, &audio_Manager.id, &ads_Manager.id, &Coins_Display.id, &lev_Display.id})
+    *id = remap(*id);
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// GUI_Manager's panels: the music and sound switches, the language choice, the settings, store,
+// wheel and language panels, the timed message panel and the tap-blocking panel.
+#include "flow/gui_manager.h"
+#include "flow/pref_keys.h"
+#include "platform/scene/game_object.h"
+#include "sound/audio_manager.h"
+
+namespace game {
+
+namespace {
+constexpr float kInfoSeconds = 2.0f;  // a message shows this long
+constexpr int32_t kWheelLevel = 20;   // the prize wheel opens from this level
+}  // namespace
+
+void GUI_Manager::Upate_Settings() {
+  const eng::PrefStore& prefs = scene().prefs();
+  btn_state_music = prefs.get(keys::music);
+  if (btn_state_music == 1 || btn_state_music == 0) show_look(btn_music, btn_state_music == 1);
+  btn_state_sounds = prefs.get(keys::sounds);
+  if (btn_state_sounds == 1 || btn_state_sounds == 0) show_look(btn_sounds, btn_state_sounds == 1);
+}
+
+void GUI_Manager::btn_Music_clicked() {
+  Audio_Manager* a = audio();
+  if (a) a->Play_Box_FX(false);
+  eng::PrefStore& prefs = scene().prefs();
+  btn_state_music = prefs.get(keys::music);
+  eng::AudioSource* source = a ? a->MBG.get(scene()) : nullptr;
+  if (btn_state_music == 1) {
+    show_look(btn_music, false);
+    btn_state_music = 0;
+    if (source) source->stop();
+  } else if (btn_state_music == 0) {
+    show_look(btn_music, true);
+    btn_state_music = 1;
+    if (source) source->play();
+  }
+  prefs.set(keys::music, btn_state_music);
+  prefs.save();
+}
+
+void GUI_Manager::btn_Sounds_clicked() {
+  // The close cue plays under the old setting, so switching sound off still makes this one sound.
+  if (Audio_Manager* a = audio()) a->Play_Box_FX(false);
+  eng::PrefStore& prefs = scene().prefs();
+  btn_state_sounds = prefs.get(keys::sounds);
+  if (btn_state_sounds == 1) {
+    show_look(btn_sounds, false);
+    btn_state_sounds = 0;
+  } else if (btn_state_sounds == 0) {
+    show_look(btn_sounds, true);
+    btn_state_sounds = 1;
+  }
+  prefs.set(keys::sounds, btn_state_sounds);
+  prefs.save();
+}
+
+void GUI_Manager::Show_LANG() {
+  eng::PrefStore& prefs = scene().prefs();
+  if (prefs.get(keys::lang) != 0) return;
+  run_tap_panel();
+  set_active(P_lang, true);
+  if (Audio_Manager* a = audio()) a->Play_Box_FX(true);
+  show_look(btn_en, false);
+  show_look(btn_tr, true);
+  prefs.set(keys::lang, 1);
+  prefs.save();
+}
+
+void GUI_Manager::btn_lang_clicked(int32_t index) {
+  if (Audio_Manager* a = audio()) a->Play_btn_clicked();
+  eng::PrefStore& prefs = scene().prefs();
+  const int32_t stored = prefs.get(keys::lang);
+  if (stored != 1 && stored != 2) return;
+  if (index == 1) {
+    show_look(btn_en, false);
+    show_look(btn_tr, true);
+  } else if (index == 2) {
+    show_look(btn_en, true);
+    show_look(btn_tr, false);
+  } else {
+    return;
+  }
+  prefs.set(keys::lang, index);
+  prefs.save();
+}
+
+void GUI_Manager::Show_P_lang(bool b) {
+  stop_tap_panel();
+  set_active(P_lang, b);
+  if (Audio_Manager* a = audio()) a->Play_Box_FX(b);
+}
+
+void GUI_Manager::Show_P_Settings(bool b) {
+  set_active(P_Settings, b);
+  if (Audio_Manager* a = audio()) a->Play_Box_FX(b);
+}
+
+void GUI_Manager::Show_P_store(bool b) {
+  set_active(P_store, b);
+  if (Audio_Manager* a = audio()) a->Play_Box_FX(b);
+}
+
+void GUI_Manager::Show_P_wheel(bool b) {
+  if (Audio_Manager* a = audio()) a->Play_btn_clicked();
+  if (PLayer_lev < kWheelLevel) {
+    show_info(5);
+    return;
+  }
+  set_active(P_wheel, b);
+}
+
+void GUI_Manager::show_info(int32_t index) {
+  if (Audio_Manager* a = audio()) a->Play_note();
+  eng::GameObject* panel = scene().get(info);
+  if (!panel) return;
+  for (int i = 0; i < panel->child_count(); ++i)
+    if (eng::GameObject* m = panel->child_object(i)) m->set_active(i == index);
+  panel->set_active(true);
+  // Every message schedules its own hide; an earlier one is not cancelled.
+  invoke("hide_info", kInfoSeconds);
+}
+
+void GUI_Manager::hide_info() { set_active(info, false); }
+
+void GUI_Manager::run_tap_panel() { set_active(stop_tap, true); }
+
+void GUI_Manager::stop_tap_panel() { set_active(stop_tap, false); }
+
+}  // namespace game

@@ -1,0 +1,156 @@
+// The panels opened over either screen: settings (music and sound switches), coin store, prize
+// wheel, language; the level-complete panel; the message panel; the tap-blocking panel.
+#include "economy/coins_count.h"
+#include "scene/scene_parts.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+// The close button in a card's top-right corner.
+void close_button(const BuildContext& c, eng::GameObject& card, const char* name, const char* op) {
+  const eng::Vec2 size = card.size();
+  const eng::Vec2 at{size.x * 0.5f - theme::kCloseButton.x * 0.5f - 24, size.y * 0.5f - theme::kCloseButton.y * 0.5f - 24};
+  eng::GameObject& b = ui::button(c.scene, card.id(), name, at, theme::kCloseButton, theme::kSecondary, ui::circle(), c.gui,
+                                  op, false);
+  ui::image(c.scene, b.id(), "icon", {0, 0}, theme::kCloseButton * 0.5f, theme::kTitle, ui::icon("close"));
+}
+
+// A row of a card: a caption on the left.
+void row_caption(const BuildContext& c, eng::GameObject& card, const char* name, float y, const char* caption) {
+  ui::text(c.scene, card.id(), name, {-card.size().x * 0.25f, y}, {card.size().x * 0.45f, 80}, caption,
+           theme::kButtonFont, theme::kCardText);
+}
+
+eng::ObjectId settings_panel(const BuildContext& c, Panels& out) {
+  eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_Settings");
+  eng::GameObject& card = ui::card(c.scene, panel.id(), "settings_card", {0, 0}, theme::kSmallCard, "SETTINGS");
+  close_button(c, card, "btn_settings_close", "Show_P_Settings");
+  const float y0 = theme::kSwitchRowSpacing * 0.5f - 40;
+  const float x = card.size().x * 0.22f;
+  row_caption(c, card, "music_caption", y0, "Music");
+  out.btn_music = ui::two_look_button(c.scene, card.id(), "btn_music", {x, y0}, theme::kSwitchButton,
+                                      {"music_on", theme::kSwitchOn, "ON", theme::kAccentText},
+                                      {"music_off", theme::kSwitchOff, "OFF", theme::kCardText}, c.gui,
+                                      "btn_Music_clicked")
+                      .id();
+  const float y1 = y0 - theme::kSwitchRowSpacing;
+  row_caption(c, card, "sounds_caption", y1, "Sounds");
+  out.btn_sounds = ui::two_look_button(c.scene, card.id(), "btn_sounds", {x, y1}, theme::kSwitchButton,
+                                       {"sounds_on", theme::kSwitchOn, "ON", theme::kAccentText},
+                                       {"sounds_off", theme::kSwitchOff, "OFF", theme::kCardText}, c.gui,
+                                       "btn_Sounds_clicked")
+                       .id();
+  return panel.id();
+}
+
+eng::ObjectId store_panel(const BuildContext& c) {
+  eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_store");
+  eng::GameObject& card = ui::card(c.scene, panel.id(), "store_card", {0, 0}, theme::kCard, "COIN STORE");
+  close_button(c, card, "btn_store_close", "Show_P_store");
+  // The three packs, shown as rows; the purchase service binds them.
+  static constexpr const char* kPacks[][2] = {{"pack_1000", "1000 coins"}, {"pack_5000", "5000 coins"},
+                                              {"pack_10000", "10000 coins"}};
+  for (int i = 0; i < 3; ++i) {
+    const float y = theme::kPackRowSpacing * (1 - i) - 40;
+    eng::GameObject& row = ui::image(c.scene, card.id(), kPacks[i][0], {0, y}, theme::kPackRow, theme::kLangIdle,
+                                     ui::rounded(theme::kPackRow.y * 0.5f));
+    ui::text(c.scene, row.id(), "caption", {0, 0}, theme::kPackRow, kPacks[i][1], theme::kLabelFont, theme::kCardText);
+  }
+  return panel.id();
+}
+
+eng::ObjectId wheel_panel(const BuildContext& c, Panels& out) {
+  eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_wheel");
+  eng::GameObject& card = ui::card(c.scene, panel.id(), "wheel_card", {0, 0}, theme::kCard, "PRIZE WHEEL");
+  close_button(c, card, "btn_wheel_close", "Show_P_wheel");
+  out._Wheel = ui::image(c.scene, card.id(), "_Wheel", {0, -40}, {theme::kPrizeWheel, theme::kPrizeWheel},
+                         theme::kCoinGold, ui::circle())
+                   .id();
+  return panel.id();
+}
+
+eng::ObjectId language_panel(const BuildContext& c, Panels& out) {
+  eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_lang");
+  eng::GameObject& card = ui::card(c.scene, panel.id(), "lang_card", {0, 0}, theme::kSmallCard, "LANGUAGE");
+  close_button(c, card, "btn_lang_close", "Show_P_lang");
+  // Child 0 is the look for "not selected", child 1 for "selected".
+  const float y0 = theme::kLangRowSpacing * 0.5f - 40;
+  out.btn_en = ui::two_look_button(c.scene, card.id(), "btn_en", {0, y0}, theme::kLangButton,
+                                   {"en_idle", theme::kLangIdle, "English", theme::kCardText},
+                                   {"en_selected", theme::kLangSelected, "English", theme::kAccentText}, c.gui,
+                                   "btn_lang_clicked", 1)
+                   .id();
+  out.btn_tr = ui::two_look_button(c.scene, card.id(), "btn_tr", {0, y0 - theme::kLangRowSpacing}, theme::kLangButton,
+                                   {"tr_idle", theme::kLangIdle, "T\u00fcrk\u00e7e", theme::kCardText},
+                                   {"tr_selected", theme::kLangSelected, "T\u00fcrk\u00e7e", theme::kAccentText},
+                                   c.gui, "btn_lang_clicked", 2)
+                   .id();
+  return panel.id();
+}
+
+}  // namespace
+
+Panels build_panels(const BuildContext& c) {
+  Panels p;
+  p.P_Settings = settings_panel(c, p);
+  p.P_store = store_panel(c);
+  p.P_wheel = wheel_panel(c, p);
+  p.P_lang = language_panel(c, p);
+  for (eng::ObjectId id : {p.P_Settings, p.P_store, p.P_wheel, p.P_lang}) c.scene.get(id)->set_active(false);
+  return p;
+}
+
+LevelPanel build_level_panel(const BuildContext& c) {
+  eng::Scene& s = c.scene;
+  LevelPanel out;
+  // The backdrop stops under the top bar, so the home button stays reachable.
+  const float bottom = -theme::kCanvas.y * 0.5f;
+  eng::GameObject& panel = ui::image(s, c.canvas, "Lev_panel", {0, (theme::kLevPanelTop + bottom) * 0.5f},
+                                     {theme::kCanvas.x, theme::kLevPanelTop - bottom}, theme::kBackdrop, {}, true);
+  out.panel = panel.id();
+  const float card_y = theme::kLevCardY - panel.local_position().y;
+  eng::GameObject& card = ui::card(s, panel.id(), "lev_card", {0, card_y}, theme::kLevCard, "LEVEL COMPLETE!");
+  ui::image(s, card.id(), "reward_icon", {-140, 40}, {110, 110}, theme::kCoinGold, ui::circle());
+  eng::GameObject& reward = ui::text(s, card.id(), "Lev_end_coins", {60, 40}, {300, 130}, "0", theme::kRewardFont,
+                                     theme::kCardText);
+  reward.add<coins_count>();
+  out.Lev_end_coins = reward.id();
+  ui::text_button(s, card.id(), "btn_next", {0, -theme::kLevCard.y * 0.5f + 130}, theme::kWideButton, "NEXT", c.gui,
+                  "Next_Lev");
+  panel.set_active(false);
+  return out;
+}
+
+eng::ObjectId build_info_panel(const BuildContext& c) {
+  eng::Scene& s = c.scene;
+  eng::GameObject& info = ui::image(s, c.canvas, "info", {0, theme::kInfoY}, theme::kInfoPill, theme::kInfoBack,
+                                    ui::rounded(theme::kInfoPill.y * 0.5f));
+  // Child i is message i: 0 the wheel's price, 1 to 4 the unlocked powers, 5 the wheel's level.
+  static constexpr const char* kMessages[] = {
+      "Not enough coins to spin the wheel",
+      "Dice unlocked! It reveals three letters",
+      "Fire unlocked! Tap a cell to reveal it",
+      "Rocket unlocked! It reveals a whole word",
+      "Hint unlocked! It reveals one letter",
+      "The prize wheel opens at level 20",
+  };
+  for (int i = 0; i < 6; ++i) {
+    ui::text(s, info.id(), "info_" + std::to_string(i), {0, 0}, theme::kInfoPill, kMessages[i], theme::kInfoFont,
+             theme::kInfoText)
+        .set_active(false);
+  }
+  ui::add_pop_in(info);
+  info.set_active(false);
+  return info.id();
+}
+
+eng::ObjectId build_stop_tap(const BuildContext& c) {
+  eng::GameObject& block = ui::image(c.scene, c.canvas, "stop_tap", {0, 0}, theme::kCanvas, theme::kTapBlock, {}, true);
+  block.set_active(false);
+  return block.id();
+}
+
+}  // namespace game

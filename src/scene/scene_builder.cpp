@@ -1,0 +1,122 @@
+#include "scene/scene_builder.h"
+
+#include "board/auto_levels.h"
+#include "board/read_data.h"
+#include "flow/gui_manager.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/image.h"
+#include "scene/scene_parts.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+#include "scene/word_entry_scene.h"
+#include "sound/audio_manager.h"
+#include "sound/clips.h"
+
+namespace game {
+
+namespace {
+
+// "GUI": the flow controller first (a button bound by name on this object reaches it before
+// any other component), then the sound cues with their two sources as children.
+Audio_Manager& build_sound(eng::Scene& s, eng::ObjectId gui) {
+  auto& audio = s.get(gui)->add<Audio_Manager>();
+  GameClips clips = make_game_clips();
+  audio.box_Open = clips.box_Open;
+  audio.box_close = clips.box_close;
+  audio.power_btn = clips.power_btn;
+  audio.btn_clicked = clips.btn_clicked;
+  audio.roll = clips.roll;
+  audio.box_btn = clips.box_btn;
+  audio.note_error = clips.note_error;
+  audio.start_ = clips.start_;
+  audio.win = clips.win;
+  audio.excellent = clips.excellent;
+  audio.error = clips.error;
+  audio.Game_play = clips.Game_play;
+  audio.Home_ = clips.Home_;
+  audio.letter_tap = clips.letter_tap;
+  eng::ObjectId music = s.create("MBG", gui);
+  s.get(music)->add<eng::AudioSource>().set_loop(true);
+  audio.MBG = {music};
+  eng::ObjectId effects = s.create("box", gui);
+  s.get(effects)->add<eng::AudioSource>();
+  audio.box = {effects};
+  return audio;
+}
+
+}  // namespace
+
+GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
+  GameScene g;
+  g.main_camera = s.create("Main Camera");
+  g.gui = s.create("GUI");
+  g.game_manager = s.create("Game_Manager");
+  g.canvas = s.create("Canvas");
+  s.get(g.canvas)->set_local_scale({1 / eng::Camera::kPanelPerWorld, 1 / eng::Camera::kPanelPerWorld, 1});
+  s.get(g.canvas)->set_size(theme::kCanvas);
+
+  auto& gui = s.get(g.gui)->add<GUI_Manager>();
+  build_sound(s, g.gui);
+  auto& data = s.get(g.main_camera)->add<read_Data>();
+  auto& lists = s.get(g.main_camera)->add<Auto_levels>();
+  load_level_lists(lists, options.assets_dir, s.log());
+
+  const BuildContext c{s, g.canvas, g.gui, g.main_camera};
+  // Draw order, back to front: background, play screen, level-complete panel, home screen, coin
+  // pill, tap-blocking panel, board (its cells take taps while taps are blocked, for the fire
+  // power), the panels, the message panel.
+  eng::Picture sky = ui::rounded(0);
+  sky.gradient = true;
+  sky.top_color = theme::kBackgroundTop;
+  ui::image(s, g.canvas, "background", {0, 0}, theme::kCanvas, theme::kBackgroundBottom, sky);
+  PlayScreen play = build_play_screen(c);
+  LevelPanel lev = build_level_panel(c);
+  gui.P_home = build_home_screen(c);
+  eng::ObjectId coins = build_coin_pill(c);
+  gui.stop_tap = build_stop_tap(c);
+  data.parent_cells = build_board_area(c);
+  Panels panels = build_panels(c);
+  gui.info = build_info_panel(c);
+  BoardTemplates templates = build_board_templates(c);
+
+  gui.Debug_mode = options.debug_mode;
+  gui.P_Settings = panels.P_Settings;
+  gui.P_store = panels.P_store;
+  gui.P_wheel = panels.P_wheel;
+  gui.P_lang = panels.P_lang;
+  gui._Wheel = panels._Wheel;
+  gui.btn_music = panels.btn_music;
+  gui.btn_sounds = panels.btn_sounds;
+  gui.btn_en = panels.btn_en;
+  gui.btn_tr = panels.btn_tr;
+  gui.Game_PLAY = g.main_camera;
+  gui.Coins_Display = {coins};
+  gui.lev_Display = {play.lev_Display};
+
+  data.cell = templates.cell;
+  data.letter = templates.letter;
+  data.letter_parent = play.letter_parent;
+  data.word_Display = {play.word_Display};
+  data.audio_Manager = {g.gui};
+  data.GUI_Manager = g.gui;
+  data.Lev_panel = lev.panel;
+  data.Lev_end_coins = {lev.Lev_end_coins};
+  data._3Dices_parent = data._3fire_parent = data._3hint_parent = g.canvas;
+  data.list_levels = lists.list_levels_en;
+
+  WordEntrySlots slots;
+  slots.canvas = g.canvas;
+  slots.play_screen = play.root;
+  slots.lines_layer = play.lines_layer;
+  slots.game_manager = g.game_manager;
+  slots.main_camera = g.main_camera;
+  slots.gui = g.gui;
+  slots.letter_button = templates.letter_button;
+  slots.cell_template = templates.cell;
+  slots.effects_parent = g.canvas;
+  build_word_entry(s, slots);
+  return g;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+// The scene builder's areas, each in its own source: the play screen, the home screen, the
+// panels, the board and letter templates, and the level lists. Internal to src/scene.
+#include <string>
+
+#include "platform/scene/handle.h"
+#include "platform/scene/scene.h"
+
+namespace game {
+
+class Auto_levels;
+
+/// What every area needs: where to put its objects and whom its buttons call.
+struct BuildContext {
+  eng::Scene& scene;
+  eng::ObjectId canvas;
+  eng::ObjectId gui;          // target of the flow, panel and coin buttons
+  eng::ObjectId main_camera;  // target of the board's buttons
+};
+
+struct PlayScreen {
+  eng::ObjectId root;          // "play_screen"
+  eng::ObjectId lev_Display;   // level label (text)
+  eng::ObjectId word_Display;  // word counter (text)
+  eng::ObjectId lines_layer;   // trace segments, drawn under the letters
+  eng::ObjectId letter_parent; // centre of the wheel
+};
+/// The play screen: top bar with the home button and level label, the word counter, the wheel
+/// and room for the power buttons.
+PlayScreen build_play_screen(const BuildContext& c);
+
+/// The board area over the tap-blocking panel (cells take taps while it is up): returns
+/// `parent_cells`.
+eng::ObjectId build_board_area(const BuildContext& c);
+
+/// The coin pill (shown over both screens): returns the `Coins_Display` text object.
+eng::ObjectId build_coin_pill(const BuildContext& c);
+
+/// The home screen `P_home`.
+eng::ObjectId build_home_screen(const BuildContext& c);
+
+struct LevelPanel {
+  eng::ObjectId panel;          // "Lev_panel"
+  eng::ObjectId Lev_end_coins;  // reward text with its counter
+};
+LevelPanel build_level_panel(const BuildContext& c);
+
+struct Panels {
+  eng::ObjectId P_Settings, P_store, P_wheel, P_lang, _Wheel;
+  eng::ObjectId btn_music, btn_sounds, btn_en, btn_tr;
+};
+Panels build_panels(const BuildContext& c);
+
+/// The message panel `info` with its six messages.
+eng::ObjectId build_info_panel(const BuildContext& c);
+
+/// The tap-blocking panel "stop_tap" (inactive).
+eng::ObjectId build_stop_tap(const BuildContext& c);
+
+struct BoardTemplates {
+  eng::ObjectId cell;           // board cell: tile image, letter text child, animation_cell
+  eng::ObjectId letter;         // letter holder; child 0 the letter button, its child 0 the label
+  eng::ObjectId letter_button;  // the button inside `letter`
+};
+BoardTemplates build_board_templates(const BuildContext& c);
+
+/// Fills both lists from `assets_dir`/levels/en.txt and tr.txt; a missing file logs one line and
+/// leaves its list empty.
+void load_level_lists(Auto_levels& lists, const std::string& assets_dir, eng::Log& log);
+
+}  // namespace game

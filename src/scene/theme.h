@@ -1,0 +1,119 @@
+#pragma once
+// The look of the scene: every colour, size, font size and layout position the scene builder
+// uses. Positions are panel units on the 1080 x 1920 portrait canvas, origin at its centre
+// (x from -540 to 540, y from -960 to 960); colours are red, green, blue, alpha from 0 to 1.
+#include "platform/core/math.h"
+
+namespace theme {
+
+// Palette: a calm evening blue with warm accents.
+inline constexpr eng::Color kBackgroundBottom{0.13f, 0.17f, 0.33f, 1};
+inline constexpr eng::Color kBackgroundTop{0.27f, 0.40f, 0.62f, 1};
+inline constexpr eng::Color kHomeBottom{0.16f, 0.20f, 0.40f, 1};
+inline constexpr eng::Color kHomeTop{0.36f, 0.52f, 0.78f, 1};
+inline constexpr eng::Color kCardColor{0.98f, 0.97f, 0.94f, 1};
+inline constexpr eng::Color kCardText{0.20f, 0.22f, 0.35f, 1};
+inline constexpr eng::Color kCardShadow{0, 0, 0, 0.30f};
+inline constexpr eng::Color kBackdrop{0.05f, 0.07f, 0.15f, 0.65f};  // behind an open panel
+inline constexpr eng::Color kAccent{0.98f, 0.60f, 0.20f, 1};        // main buttons
+inline constexpr eng::Color kAccentText{1, 1, 1, 1};
+inline constexpr eng::Color kSecondary{0.35f, 0.70f, 0.60f, 1};      // round icon buttons
+inline constexpr eng::Color kTitle{1, 1, 1, 1};
+inline constexpr eng::Color kSubtleText{1, 1, 1, 0.85f};
+inline constexpr eng::Color kBarPill{0, 0, 0, 0.25f};               // pills of the top bar
+inline constexpr eng::Color kCoinGold{1.0f, 0.80f, 0.25f, 1};
+inline constexpr eng::Color kSwitchOn{0.35f, 0.75f, 0.45f, 1};
+inline constexpr eng::Color kSwitchOff{0.70f, 0.70f, 0.72f, 1};
+inline constexpr eng::Color kLangIdle{0.88f, 0.88f, 0.90f, 1};
+inline constexpr eng::Color kLangSelected{0.98f, 0.60f, 0.20f, 1};
+inline constexpr eng::Color kInfoBack{0.10f, 0.12f, 0.22f, 0.92f};
+inline constexpr eng::Color kInfoText{1, 1, 1, 1};
+inline constexpr eng::Color kTapBlock{0, 0, 0, 0};                  // invisible, takes taps
+// Board: the tile and its letter. The letter is invisible until revealed (alpha 0); the reveal
+// and the word check give it its alpha and colour.
+inline constexpr eng::Color kTile{1, 1, 1, 1};
+inline constexpr eng::Color kTileLetter{0.20f, 0.22f, 0.35f, 0};
+// Letter wheel.
+inline constexpr eng::Color kWheelDiscColor{1, 1, 1, 0.18f};
+inline constexpr eng::Color kLetterButton{1, 1, 1, 1};
+inline constexpr eng::Color kLetterText{0.20f, 0.22f, 0.35f, 1};
+inline constexpr eng::Color kPowerSlot{1, 1, 1, 0.10f};
+
+// Font sizes.
+inline constexpr float kTitleFont = 120;
+inline constexpr float kHeadingFont = 72;
+inline constexpr float kButtonFont = 64;
+inline constexpr float kLabelFont = 44;
+inline constexpr float kBarFont = 52;
+inline constexpr float kCounterFont = 42;
+inline constexpr float kCellFont = 68;
+inline constexpr float kLetterFont = 80;
+inline constexpr float kInfoFont = 44;
+inline constexpr float kRewardFont = 96;
+
+// Top bar (play screen) and coin pill (both screens).
+inline constexpr float kTopBarY = 870;
+inline constexpr eng::Vec2 kIconButton{110, 110};
+inline constexpr float kHomeButtonX = -450;
+inline constexpr eng::Vec2 kLevelPill{320, 90};
+inline constexpr eng::Vec2 kCoinPill{280, 90};
+inline constexpr float kCoinPillX = 380;
+inline constexpr float kCoinIconSize = 64;
+inline constexpr float kCounterY = 780;  // word counter, under the top bar
+inline constexpr eng::Vec2 kCounterSize{400, 60};
+
+// Board: centred in its area; 8 x 8 cells at the 110-unit pitch fit (880 x 880).
+inline constexpr float kBoardY = 300;
+inline constexpr eng::Vec2 kBoardArea{1040, 900};
+inline constexpr float kCellSize = 100;  // tile side; the pitch is read_Data's size_cell
+inline constexpr float kCellCorner = 18;
+
+// Letter wheel: the disc, the ring radius (button offset of the holder template, letter 0 at
+// the top), the buttons.
+inline constexpr float kWheelY = -620;
+inline constexpr float kWheelDisc = 580;
+inline constexpr float kWheelRadius = 200;
+inline constexpr float kLetterButtonSize = 140;
+
+// Room for the four power buttons, two on each side of the wheel.
+inline constexpr eng::Vec2 kPowerSlots[4] = {{-440, -450}, {-440, -640}, {440, -450}, {440, -640}};
+inline constexpr float kPowerSlotSize = 120;
+
+// Home screen.
+inline constexpr float kTitleY = 520;
+inline constexpr float kSubtitleY = 400;
+inline constexpr eng::Vec2 kPlayButton{520, 170};
+inline constexpr float kPlayY = -60;
+inline constexpr float kHomeRowY = -420;          // settings, store, wheel, language
+inline constexpr float kHomeRowSpacing = 220;
+inline constexpr eng::Vec2 kRoundButton{150, 150};
+inline constexpr float kRoundLabelBelow = 115;
+
+// Panels: a dim backdrop over the whole canvas and a card in the middle.
+inline constexpr eng::Vec2 kCanvas{1080, 1920};
+inline constexpr eng::Vec2 kCard{860, 820};
+inline constexpr eng::Vec2 kSmallCard{860, 640};
+inline constexpr float kCardCorner = 48;
+inline constexpr float kCardTitleBelowTop = 90;
+inline constexpr eng::Vec2 kCloseButton{96, 96};
+inline constexpr eng::Vec2 kWideButton{520, 140};
+inline constexpr eng::Vec2 kSwitchButton{200, 110};
+inline constexpr float kSwitchRowSpacing = 170;
+inline constexpr eng::Vec2 kLangButton{600, 130};
+inline constexpr float kLangRowSpacing = 170;
+inline constexpr eng::Vec2 kPackRow{680, 110};
+inline constexpr float kPackRowSpacing = 140;
+inline constexpr float kPrizeWheel = 520;
+inline constexpr float kPanelPopSeconds = 0.18f;  // a card's pop-in when its panel opens
+inline constexpr float kPanelPopFrom = 0.85f;     // scale the pop-in starts at
+
+// Level-complete panel: leaves the top bar free (the home button stays reachable).
+inline constexpr float kLevPanelTop = 800;
+inline constexpr eng::Vec2 kLevCard{820, 700};
+inline constexpr float kLevCardY = 60;
+
+// Message panel: a pill over the board.
+inline constexpr eng::Vec2 kInfoPill{940, 150};
+inline constexpr float kInfoY = 420;
+
+}  // namespace theme

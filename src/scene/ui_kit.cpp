@@ -1,0 +1,120 @@
+#include "scene/ui_kit.h"
+
+#include <algorithm>
+
+#include "platform/ui/animator.h"
+#include "platform/ui/button.h"
+#include "scene/theme.h"
+
+namespace game::ui {
+
+eng::Picture rounded(float corner) {
+  eng::Picture p;
+  p.shape = eng::Picture::Shape::RoundedRect;
+  p.corner_radius = corner;
+  return p;
+}
+
+eng::Picture circle() {
+  eng::Picture p;
+  p.shape = eng::Picture::Shape::Circle;
+  return p;
+}
+
+eng::Picture icon(const char* name) {
+  eng::Picture p;
+  p.shape = eng::Picture::Shape::Icon;
+  p.icon = name;
+  return p;
+}
+
+eng::GameObject& node(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size) {
+  eng::GameObject& o = *s.get(s.create(std::move(name), parent));
+  o.set_local_position({pos.x, pos.y, 0});
+  o.set_size(size);
+  return o;
+}
+
+eng::GameObject& image(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                       eng::Color color, eng::Picture picture, bool takes_input) {
+  eng::GameObject& o = node(s, parent, std::move(name), pos, size);
+  auto& img = o.add<eng::Image>();
+  img.set_color(color);
+  img.set_picture(std::move(picture));
+  img.set_raycast_target(takes_input);
+  return o;
+}
+
+eng::GameObject& text(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                      std::string content, float font_size, eng::Color color) {
+  eng::GameObject& o = node(s, parent, std::move(name), pos, size);
+  auto& t = o.add<eng::Text>();
+  t.set_text(std::move(content));
+  t.set_font_size(font_size);
+  t.set_color(color);
+  return o;
+}
+
+eng::GameObject& button(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                        eng::Color color, eng::Picture picture, eng::ObjectId target, std::string op,
+                        eng::OpArg arg) {
+  eng::GameObject& o = image(s, parent, std::move(name), pos, size, color, std::move(picture), true);
+  auto& shadow = o.add<eng::Shadow>();
+  shadow.set_effect_color(theme::kCardShadow);
+  o.add<eng::Button>().bind(target, std::move(op), std::move(arg));
+  return o;
+}
+
+eng::GameObject& text_button(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                             std::string caption, eng::ObjectId target, std::string op, eng::OpArg arg) {
+  eng::GameObject& b = button(s, parent, std::move(name), pos, size, theme::kAccent, rounded(size.y * 0.5f), target,
+                              std::move(op), std::move(arg));
+  text(s, b.id(), "caption", {0, 0}, size, std::move(caption), theme::kButtonFont, theme::kAccentText);
+  return b;
+}
+
+eng::GameObject& two_look_button(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos,
+                                 eng::Vec2 size, const Look& look0, const Look& look1, eng::ObjectId target,
+                                 std::string op, eng::OpArg arg) {
+  // The button itself is an invisible hit area; its two children are the looks.
+  eng::GameObject& b = image(s, parent, std::move(name), pos, size, {1, 1, 1, 0}, rounded(size.y * 0.5f), true);
+  b.add<eng::Button>().bind(target, std::move(op), std::move(arg));
+  for (const Look* look : {&look0, &look1}) {
+    eng::GameObject& l = image(s, b.id(), look->name, {0, 0}, size, look->color, rounded(size.y * 0.5f));
+    text(s, l.id(), look->name + "_caption", {0, 0}, size, look->caption, theme::kLabelFont, look->caption_color);
+  }
+  if (eng::GameObject* second = b.child_object(1)) second->set_active(false);
+  return b;
+}
+
+eng::GameObject& backdrop_panel(eng::Scene& s, eng::ObjectId parent, std::string name) {
+  return image(s, parent, std::move(name), {0, 0}, theme::kCanvas, theme::kBackdrop, {}, true);
+}
+
+eng::GameObject& card(eng::Scene& s, eng::ObjectId panel, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                      std::string title) {
+  eng::GameObject& c = image(s, panel, std::move(name), pos, size, theme::kCardColor, rounded(theme::kCardCorner));
+  c.add<eng::Shadow>().set_effect_color(theme::kCardShadow);
+  text(s, c.id(), "title", {0, size.y * 0.5f - theme::kCardTitleBelowTop}, {size.x, 100}, std::move(title),
+       theme::kHeadingFont, theme::kCardText);
+  add_pop_in(c);
+  return c;
+}
+
+void add_pop_in(eng::GameObject& o) {
+  auto& anim = o.add<eng::Animator>();
+  eng::Animator::State pop;
+  pop.name = "show";
+  pop.duration = theme::kPanelPopSeconds;
+  pop.apply = [](eng::GameObject& g, float t) {
+    const float k = std::min(1.0f, t / theme::kPanelPopSeconds);
+    const float eased = 1 - (1 - k) * (1 - k);
+    const float scale = theme::kPanelPopFrom + (1 - theme::kPanelPopFrom) * eased;
+    g.set_local_scale({scale, scale, 1});
+    g.set_group_alpha(eased);
+  };
+  anim.add_state(std::move(pop));
+  anim.set_default_state("show");
+}
+
+}  // namespace game::ui

@@ -1,0 +1,56 @@
+#pragma once
+// Small builders for the scene's UI objects (panel units under "Canvas"): pictures, texts,
+// buttons bound to operations by name, two-look buttons, and the panels' backdrop, card and
+// pop-in. They only assemble engine objects; the look comes from theme.h.
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ops.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace game::ui {
+
+eng::Picture rounded(float corner);
+eng::Picture circle();
+eng::Picture icon(const char* name);
+
+/// A new object under `parent` at `pos` with a UI size.
+eng::GameObject& node(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size);
+/// An object with an image element; `takes_input` makes it a raycast target.
+eng::GameObject& image(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                       eng::Color color, eng::Picture picture, bool takes_input = false);
+/// An object with a text element filling its size.
+eng::GameObject& text(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                      std::string content, float font_size, eng::Color color);
+/// A button: an image that takes input and calls `op` (with `arg`) on `target` when clicked.
+eng::GameObject& button(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                        eng::Color color, eng::Picture picture, eng::ObjectId target, std::string op,
+                        eng::OpArg arg = {});
+/// A button with a centred caption.
+eng::GameObject& text_button(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                             std::string caption, eng::ObjectId target, std::string op, eng::OpArg arg = {});
+
+/// One look of a two-look button: a child filling the button with its own colour and caption.
+struct Look {
+  std::string name;
+  eng::Color color;
+  std::string caption;
+  eng::Color caption_color;
+};
+/// A button whose child 0 and child 1 are alternative looks (child 0 shown at first).
+eng::GameObject& two_look_button(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos,
+                                 eng::Vec2 size, const Look& look0, const Look& look1, eng::ObjectId target,
+                                 std::string op, eng::OpArg arg = {});
+
+/// A full-canvas panel: a dim backdrop that takes input (so nothing behind it can be tapped).
+eng::GameObject& backdrop_panel(eng::Scene& s, eng::ObjectId parent, std::string name);
+/// The card of a panel, with a title near its top; it pops in each time the panel opens.
+eng::GameObject& card(eng::Scene& s, eng::ObjectId panel, std::string name, eng::Vec2 pos, eng::Vec2 size,
+                      std::string title);
+/// Gives `o` an animation that scales and fades it in whenever it becomes active.
+void add_pop_in(eng::GameObject& o);
+
+}  // namespace game::ui
