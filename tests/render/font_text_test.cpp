@@ -1,0 +1,119 @@
+// The font atlas and text layout: the glyphs the game shows, kerning, and where lines land.
+#include <gtest/gtest.h>
+
+#include "platform/core/log.h"
+#include "platform/render/font_atlas.h"
+#include "platform/render/text_layout.h"
+
+namespace {
+
+const eng::FontAtlas& font() {
+  static eng::FontAtlas* f = [] {
+    auto* a = new eng::FontAtlas;
+    eng::Log log;
+    if (a->load_file(eng::FontAtlas::kDefaultFont, log)) a->bake(eng::FontAtlas::game_glyph_set());
+    return a;
+  }();
+  return *f;
+}
+
+TEST(FontAtlas, BakesEveryLetterOfBothLevelListsAndTheDigits) {
+  ASSERT_TRUE(font().loaded()) << "DejaVu Sans Bold is missing (fonts-dejavu-core)";
+  for (char32_t cp : std::u32string(U"ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZabcçdefgğhıijklmnoöprsştuüvyz0123456789/:+-"))
+    EXPECT_TRUE(font().has(cp)) << "missing U+" << std::hex << static_cast<uint32_t>(cp);
+  EXPECT_FALSE(font().glyph(U' ').drawn);
+  EXPECT_GT(font().glyph(U' ').advance, 0.1f);
+  // A code point outside the set falls back to '?'.
+  EXPECT_FALSE(font().has(U'\u4e2d'));
+  EXPECT_EQ(font().glyph(U'\u4e2d').u0, font().glyph(U'?').u0);
+}
+
+TEST(FontAtlas, FieldIsInsideOnTheStrokeAndOutsideAround) {
+  const auto& g = font().glyph(U'I');
+  ASSERT_TRUE(g.drawn);
+  const auto& px = font().pixels();
+  auto at = [&](float u, float v) {
+    int x = static_cast<int>(u * font().width()), y = static_cast<int>(v * font().height());
+    return px[static_cast<std::size_t>(y) * font().width() + x];
+  };
+  // The middle of the I's box is on its stem; the box's corner is padding.
+  EXPECT_GT(at((g.u0 + g.u1) / 2, (g.v0 + g.v1) / 2), 180);
+  EXPECT_LT(at(g.u0 + 1.0f / font().width(), g.v0 + 1.0f / font().height()), 40);
+  EXPECT_GT(font().cap_height(), 0.6f);
+  EXPECT_LT(font().cap_height(), 0.8f);
+}
+
+TEST(FontAtlas, KernsPairsTheFontKerns) { EXPECT_LT(font().kern(U'A', U'V'), 0.0f); }
+
+struct LayoutCase {
+  const char* name;
+  std::string text;
+  eng::Text::Align align;
+  float rect_width;
+  int lines;
+};
+
+class TextLayoutCases : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(TextLayoutCases, PlacesGlyphsInTheRectangle) {
+  const LayoutCase& c = GetParam();
+  eng::TextBlock b;
+  eng::layout_text(font(), c.text, 100, c.align, {c.rect_width, 300}, b);
+  ASSERT_FALSE(b.glyphs.empty());
+  EXPECT_NEAR(b.extent.y, c.lines * 120.0f, 0.5f);
+  float lo = 1e9f, hi = -1e9f;
+  for (const auto& g : b.glyphs) {
+    lo = std::min(lo, g.lo.x);
+    hi = std::max(hi, g.hi.x);
+  }
+  // Glyph quads include the field's padding (about 0.15 em on each side).
+  switch (c.align) {
+    case eng::Text::Align::Center: EXPECT_NEAR(lo + hi, 0.0f, 12.0f); break;
+    case eng::Text::Align::Left: EXPECT_NEAR(lo, -c.rect_width / 2, 20.0f); break;
+    case eng::Text::Align::Right: EXPECT_NEAR(hi, c.rect_width / 2, 20.0f); break;
+  }
+  if (c.lines > 1) {
+    EXPECT_LE(b.extent.x, c.rect_width);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, TextLayoutCases,
+    ::testing::Values(LayoutCase{"centred", "LEVEL 12", eng::Text::Align::Center, 2000, 1},
+                      LayoutCase{"left", "ŞİİR", eng::Text::Align::Left, 1000, 1},
+                      LayoutCase{"right", "1250", eng::Text::Align::Right, 1000, 1},
+                      LayoutCase{"newline", "word:\n3/5", eng::Text::Align::Center, 2000, 2},
+                      LayoutCase{"wrapped", "not enough coins for this power", eng::Text::Align::Center, 900, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLayout, CentresCapitalsOnTheMiddleOfTheRectangle) {
+  eng::TextBlock b;
+  eng::layout_text(font(), "H", 100, eng::Text::Align::Center, {200, 200}, b);
+  ASSERT_EQ(b.glyphs.size(), 1u);
+  // The quad is the glyph's box plus equal padding above and below: centred on the capitals.
+  EXPECT_NEAR(b.glyphs[0].lo.y + b.glyphs[0].hi.y, 0.0f, 3.0f);
+}
+
+TEST(TextLayout, MalformedTextShowsNothing) {
+  eng::TextBlock b;
+  eng::layout_text(font(), std::string("\xC3\x28", 2), 100, eng::Text::Align::Center, {200, 200}, b);
+  EXPECT_TRUE(b.glyphs.empty());
+}
+
+TEST(TextLayoutCache, LaysOutAgainOnlyWhenTheTextChanges) {
+  eng::TextLayoutCache cache;
+  eng::Text t;
+  t.set_text("12");
+  eng::ObjectId id{3, 1};
+  cache.get(font(), id, t, {200, 100});
+  cache.get(font(), id, t, {200, 100});
+  EXPECT_EQ(cache.rebuilds(), 1u);
+  t.set_text("13");
+  cache.get(font(), id, t, {200, 100});
+  EXPECT_EQ(cache.rebuilds(), 2u);
+  // A new object in the same slot is laid out afresh.
+  cache.get(font(), eng::ObjectId{3, 2}, t, {200, 100});
+  EXPECT_EQ(cache.rebuilds(), 3u);
+}
+
+}  // namespace
