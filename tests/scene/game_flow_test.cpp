@@ -1,0 +1,158 @@
+// Whole-game tests through the real scene and the console: launches, starting, finishing and
+// leaving levels.
+#include "board/level_check.h"
+#include "scene/game_fixture.h"
+
+namespace {
+
+using scene_test::Game;
+
+nlohmann::json panels(Game& g) { return g.state()["panels"]; }
+
+TEST(GameFlow, FirstLaunch) {
+  Game g;
+  const std::map<std::string, int32_t, std::less<>> first_run = {
+      {"game_install", 1}, {"power_dice", -1}, {"power_fire", -1}, {"power_rocket", -1}, {"power_hint", -1},
+      {"is_dice", -1},     {"is_fire", -1},    {"is_rocket", -1},  {"is_hint", -1},      {"music", 1},
+      {"sounds", 1},       {"lev", 1},         {"coins", 200},     {"lang", 1}};
+  EXPECT_EQ(g.prefs().entries(), first_run);
+  nlohmann::json s = g.state();
+  EXPECT_EQ(s["panels"], (nlohmann::json{"P_home", "P_lang", "stop_tap"}));
+  EXPECT_EQ(s["coins_display"], "200");
+  EXPECT_EQ(s["level_label"], "");
+  EXPECT_EQ(s["music"], (nlohmann::json{{"clip", "Home_"}, {"playing", true}}));
+  EXPECT_TRUE(g.active("en_selected"));
+  EXPECT_FALSE(g.active("tr_selected"));
+
+  // The tap-blocking panel keeps the home screen's buttons out of reach.
+  g.run("tap btn_play");
+  EXPECT_TRUE(g.active("P_home"));
+  g.run("tap btn_lang_close");
+  EXPECT_EQ(panels(g), (nlohmann::json{"P_home"}));
+  g.run("tap btn_play");
+  EXPECT_FALSE(g.active("P_home"));
+}
+
+TEST(GameFlow, SecondLaunchKeepsProgress) {
+  Game g;
+  ASSERT_EQ(g.run("pref coins 350"), "ok");
+  ASSERT_EQ(g.run("pref lev 12"), "ok");
+  ASSERT_EQ(g.run("pref music 0"), "ok");
+  ASSERT_EQ(g.run("restart"), "ok");
+  nlohmann::json s = g.state();
+  EXPECT_EQ(s["coins"], 350);
+  EXPECT_EQ(s["coins_display"], "350");
+  EXPECT_EQ(s["level"], 12);
+  EXPECT_EQ(s["panels"], (nlohmann::json{"P_home"}));
+  EXPECT_EQ(g.prefs().get("music"), 0);
+  EXPECT_EQ(g.prefs().get("is_dice"), -1);
+  EXPECT_FALSE(s["music"]["playing"]);
+  g.play();
+  EXPECT_EQ(g.state()["level_label"], "LEVEL: 12");
+  EXPECT_EQ(g.state()["record"], 12);
+}
+
+TEST(GameFlow, DebugModeWipesTheStore) {
+  Game g;
+  g.run("pref coins 350");
+  g.run("pref lev 12");
+  g.run("pref rate_us 1");
+  g.run("pref power_hint 3");
+  g.launch(/*debug_mode=*/true);
+  nlohmann::json s = g.state();
+  EXPECT_EQ(s["coins"], 200);
+  EXPECT_EQ(s["level"], 1);
+  EXPECT_EQ(g.prefs().get("power_hint"), -1);
+  EXPECT_FALSE(g.prefs().has("rate_us"));
+  EXPECT_EQ(s["panels"], (nlohmann::json{"P_home", "P_lang", "stop_tap"}));
+}
+
+TEST(GameFlow, StartAtLevelOneBuildsRecordOne) {
+  Game g;
+  g.play();
+  game::CheckedLevel first;
+  ASSERT_TRUE(check_level_record(g.lists().list_levels_en[0], first).ok);
+  const std::size_t words = first.across.size() + first.down.size();
+  nlohmann::json s = g.state();
+  EXPECT_EQ(s["level_label"], "LEVEL: 1");
+  EXPECT_EQ(s["counter"], "word:0/" + std::to_string(words));
+  EXPECT_EQ(s["word_list"].size(), words);
+  EXPECT_EQ(s["record"], 1);
+  EXPECT_EQ(s["sound"], "start_");
+  EXPECT_EQ(s["music"]["clip"], "Game_play");
+  g.frames(1);
+  EXPECT_TRUE(g.scene().find_all_with_tag("cell_off").empty());
+  EXPECT_EQ(g.scene().get(g.data().parent_cells)->child_count(),
+            static_cast<int>(g.data().lettter_cell_pos.size()) - 1);
+}
+
+// Play level 1 to its end by spelling every word, collect its coins, go on to level 2.
+TEST(GameFlow, FinishLevelThenNext) {
+  Game g;
+  g.play();
+  const std::vector<std::string> words = g.data().word_list;
+  const int n = static_cast<int>(words.size());
+  for (const std::string& w : words) {
+    ASSERT_EQ(g.run("spell " + w), "ok") << w;
+    g.run("wait 1.3");
+  }
+  EXPECT_TRUE(g.active("Lev_panel"));
+  EXPECT_EQ(g.state()["sound"], "win");
+  g.run("wait 2.1");
+  EXPECT_EQ(g.state()["coins"], 200 + 10 * n);
+  g.run("wait 2");  // both counters have reached their ends
+  EXPECT_EQ(g.text("Lev_end_coins"), std::to_string(10 * n));
+  EXPECT_EQ(g.state()["coins_display"], std::to_string(200 + 10 * n));
+
+  g.run("tap btn_next");
+  nlohmann::json s = g.state();
+  EXPECT_EQ(g.prefs().get("lev"), 2);
+  EXPECT_EQ(s["level"], 2);
+  EXPECT_EQ(s["level_label"], "LEVEL: 2");
+  EXPECT_EQ(s["record"], 2);
+  EXPECT_FALSE(g.active("Lev_panel"));
+  EXPECT_EQ(s["sound"], "start_");
+  // Saved: a new launch starts from level 2.
+  g.run("restart");
+  EXPECT_EQ(g.state()["level"], 2);
+}
+
+TEST(GameFlow, HomeThenPlayRebuildsTheSameLevel) {
+  Game g;
+  g.run("pref lev 3");
+  g.run("restart");
+  g.play();
+  const std::vector<std::string> words = g.data().word_list;
+  ASSERT_EQ(g.run("spell " + words[0]), "ok");
+  g.run("wait 1.3");
+  ASSERT_EQ(g.data().word_list.size(), words.size() - 1);
+  g.run("tap btn_home");
+  nlohmann::json s = g.state();
+  EXPECT_EQ(s["panels"], (nlohmann::json{"P_home"}));
+  EXPECT_EQ(s["music"]["clip"], "Home_");
+  EXPECT_TRUE(g.data().word_list.empty());
+  g.frames(1);
+  EXPECT_EQ(g.scene().get(g.data().parent_cells)->child_count(), 0);
+  EXPECT_EQ(g.scene().get(g.data().letter_parent)->child_count(), 0);
+  g.run("tap btn_play");
+  EXPECT_EQ(g.data().word_list, words);
+  EXPECT_EQ(g.state()["level"], 3);
+  EXPECT_EQ(g.state()["counter"], "word:0/" + std::to_string(words.size()));
+}
+
+// The last record of the list is followed by the first, with the level number still growing.
+TEST(GameFlow, PastTheLastRecordPlayContinues) {
+  Game g;
+  g.use_levels({R"({"a":["ONE,0,0"],"d":[],"o":"3,1,ONE"})", R"({"a":["TWO,0,0"],"d":[],"o":"3,1,TWO"})"});
+  g.run("pref lev 2");
+  g.gui().PLayer_lev = 2;
+  g.play();
+  g.data().END_Level();
+  g.run("tap btn_next");
+  nlohmann::json s = g.state();
+  EXPECT_EQ(s["level_label"], "LEVEL: 3");
+  EXPECT_EQ(s["word_list"], (nlohmann::json{"ONE"}));
+  EXPECT_EQ(g.prefs().get("lev"), 3);
+}
+
+}  // namespace
