@@ -1,10 +1,12 @@
-// The game binary. `wordgame --headless` runs the console on standard input (or --script FILE);
-// without --headless it opens the window where a window front end is built in.
+// The game binary. `wordgame` opens the window and plays; `--script FILE` runs console commands
+// in the window; `--headless` runs the console on standard input (or --script FILE) without any
+// display.
 #include <cstdio>
 #include <iostream>
 
 #include "app/options.h"
 #include "app/run_console.h"
+#include "app/run_window.h"
 
 int main(int argc, char** argv) {
   app::Options opts;
@@ -17,5 +19,6 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return 0;
   }
-  return app::run_headless(opts);
+  if (opts.headless) return app::run_headless(opts);
+  return app::run_window(opts);
 }

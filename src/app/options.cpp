@@ -19,7 +19,8 @@ bool is_dir(const std::string& p) {
 }  // namespace
 
 std::string usage() {
-  return "usage: wordgame [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR] [--debug-mode]\n";
+  return "usage: wordgame [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR] [--debug-mode]\n"
+         "                [--window WxH] [--timing]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& out, std::string& error) {
@@ -37,6 +38,26 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       out.headless = true;
     } else if (a == "--debug-mode") {
       out.debug_mode = true;
+    } else if (a == "--timing") {
+      out.timing = true;
+    } else if (a == "--window") {
+      std::string s;
+      if (!value(s)) return false;
+      auto x = s.find('x');
+      int w = 0, h = 0;
+      bool ok = x != std::string::npos;
+      if (ok) {
+        auto r1 = std::from_chars(s.data(), s.data() + x, w);
+        auto r2 = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+        ok = r1.ec == std::errc() && r1.ptr == s.data() + x && r2.ec == std::errc() && r2.ptr == s.data() + s.size() &&
+             w >= 90 && h >= 160 && w <= 8192 && h <= 8192;
+      }
+      if (!ok) {
+        error = "--window takes WIDTHxHEIGHT, for example 540x960";
+        return false;
+      }
+      out.window_width = w;
+      out.window_height = h;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--data-dir") {

@@ -14,6 +14,9 @@ struct Options {
   std::string assets_dir;   // empty: found next to the binary or the source tree
   uint64_t seed = 0x5eed;
   bool seed_given = false;
+  int window_width = 0;     // --window WxH; 0: fitted to the screen
+  int window_height = 0;
+  bool timing = false;      // --timing: start-up times on standard error
 };
 
 /// Parses argv; false with `error` set on a bad option.

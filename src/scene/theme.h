@@ -9,6 +9,7 @@ namespace theme {
 // Palette: a calm evening blue with warm accents.
 inline constexpr eng::Color kBackgroundBottom{0.13f, 0.17f, 0.33f, 1};
 inline constexpr eng::Color kBackgroundTop{0.27f, 0.40f, 0.62f, 1};
+inline constexpr eng::Color kLetterbox{0.07f, 0.09f, 0.19f, 1};  // window area around the canvas
 inline constexpr eng::Color kHomeBottom{0.16f, 0.20f, 0.40f, 1};
 inline constexpr eng::Color kHomeTop{0.36f, 0.52f, 0.78f, 1};
 inline constexpr eng::Color kCardColor{0.98f, 0.97f, 0.94f, 1};

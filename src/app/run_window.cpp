@@ -1,0 +1,142 @@
+#include "app/run_window.h"
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <iostream>
+
+#include "app/window_host.h"
+#include "platform/backends/desktop/glfw_window.h"
+#include "platform/backends/desktop/openal_device.h"
+#include "platform/backends/frame_pacer.h"
+#include "platform/render/font_atlas.h"
+#include "platform/render/gl_renderer.h"
+#include "scene/game_host.h"
+#include "scene/theme.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+double ms_between(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Feeds the window's pointer changes to the scene; false when there were none.
+bool forward_pointer(eng::GlfwWindow& window, eng::Scene& scene) {
+  auto& changes = window.pointer_changes();
+  if (changes.empty()) return false;
+  for (const auto& c : changes) scene.input().push(c.phase, c.pixels);
+  changes.clear();
+  return true;
+}
+
+int run_script(eng::GlfwWindow& window, WindowHost& host, std::istream& in) {
+  eng::Console console(host);
+  std::string line;
+  while (!window.should_close() && !console.quit_requested()) {
+    window.poll_events();
+    window.pointer_changes().clear();  // a script plays alone: the real mouse is ignored
+    if (window.take_needs_redraw()) host.resize(window.framebuffer_size());
+    if (!std::getline(in, line)) break;
+    if (line.empty() || line[0] == '#') continue;
+    std::cout << console.execute(line) << std::endl;
+  }
+  return 0;
+}
+
+int run_interactive(eng::GlfwWindow& window, WindowHost& host, eng::Renderer& renderer) {
+  eng::FramePacer pacer;
+  const auto t0 = Clock::now();
+  while (!window.should_close()) {
+    eng::Scene& scene = host.scene();
+    if (forward_pointer(window, scene)) pacer.wake();
+    bool redraw = false;
+    if (window.take_needs_redraw()) {
+      host.resize(window.framebuffer_size());
+      redraw = true;
+    }
+    bool busy = scene.busy() || scene.input().held() || scene.input().has_queued();
+    auto plan = pacer.plan(seconds_since(t0), scene.frame(), busy, scene.scheduler().next_due());
+    if (plan.frames > 0) {
+      host.advance(plan.frames);
+      window.poll_events();
+      continue;
+    }
+    if (redraw) renderer.redraw(scene);
+    window.wait_events(plan.wait);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int run_window(const Options& opts) {
+  const auto t_start = Clock::now();
+  game::GameOptions g;
+  g.data_dir = opts.data_dir;
+  g.seed = opts.seed;
+  g.debug_mode = opts.debug_mode;
+  g.assets_dir = opts.assets_dir.empty() ? find_assets_dir(nullptr) : opts.assets_dir;
+  std::ifstream script;
+  if (!opts.script.empty()) {
+    script.open(opts.script);
+    if (!script) {
+      std::cerr << "wordgame: cannot read the script " << opts.script << "\n";
+      return 2;
+    }
+  }
+
+  eng::Log boot_log;
+  boot_log.add_sink([](const std::string& line) { std::cerr << line << "\n"; });
+  // The font is baked on a second thread while the window and the scene are made.
+  eng::FontAtlas font;
+  auto baked = std::async(std::launch::async, [&font, &boot_log] {
+    if (font.load_file(eng::FontAtlas::kDefaultFont, boot_log)) font.bake(eng::FontAtlas::game_glyph_set());
+    return Clock::now();
+  });
+
+  eng::GlfwWindow window;
+  eng::GlfwWindow::Config wc;
+  wc.width = opts.window_width;
+  wc.height = opts.window_height;
+  wc.vsync = opts.script.empty();
+  if (!window.open(wc, boot_log)) {
+    baked.wait();
+    std::cerr << "wordgame: no window could be opened; run with --headless to play without a display\n";
+    return 1;
+  }
+  const auto t_window = Clock::now();
+  eng::OpenAlDevice audio;
+  audio.open(boot_log);
+  const auto t_audio = Clock::now();
+
+  const auto t_font = baked.get();
+  eng::Renderer renderer(font);
+  if (!renderer.init(boot_log)) {
+    std::cerr << "wordgame: the renderer could not start\n";
+    return 1;
+  }
+  renderer.set_present([&window] { window.swap_buffers(); });
+  renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
+  const auto t_gl = Clock::now();
+  // The host builds the scene and runs its first frame, which is drawn.
+  WindowHost host(g, renderer, audio, window.framebuffer_size());
+  const auto t_first = Clock::now();
+  if (opts.timing) {
+    auto epoch_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::cerr << "timing: first frame " << ms_between(t_start, t_first) << " ms after main (window "
+              << ms_between(t_start, t_window) << ", sound " << ms_between(t_window, t_audio) << ", font ready "
+              << ms_between(t_start, t_font) << ", gl " << ms_between(t_audio, t_gl) << ", scene and first frame "
+              << ms_between(t_gl, t_first) << "); epoch_ns " << epoch_ns << "\n";
+  }
+  if (!opts.script.empty()) return run_script(window, host, script);
+  return run_interactive(window, host, renderer);
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include "app/window_host.h"
+
+#include <iostream>
+
+#include "platform/backends/desktop/openal_device.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/png_file.h"
+
+namespace app {
+
+WindowHost::WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio,
+                       eng::Vec2 framebuffer)
+    : renderer_(renderer), audio_(audio), framebuffer_(framebuffer) {
+  game_ = std::make_unique<game::GameHost>(std::move(options), [this](eng::Scene& s) { wire(s); });
+}
+
+void WindowHost::wire(eng::Scene& s) {
+  if (!log_wired_) {
+    // The host's log lives as long as the host; its lines go to standard error.
+    s.log().add_sink([](const std::string& line) { std::cerr << line << "\n"; });
+    log_wired_ = true;
+  }
+  s.set_drawer(&renderer_);
+  s.set_audio(audio_.is_open() ? &audio_ : nullptr);
+  s.camera().set_screen_size(framebuffer_);
+  renderer_.invalidate();
+}
+
+void WindowHost::resize(eng::Vec2 framebuffer) {
+  framebuffer_ = framebuffer;
+  game_->scene().camera().set_screen_size(framebuffer);
+  renderer_.invalidate();
+}
+
+bool WindowHost::restart(std::string& error) {
+  audio_.reset();
+  return game_->restart(error);
+}
+
+bool WindowHost::screenshot(const std::string& path, std::string& error) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  if (!renderer_.capture(game_->scene(), w, h, rgba)) {
+    error = "the frame could not be read back";
+    return false;
+  }
+  return eng::write_png(path, w, h, rgba, error);
+}
+
+void WindowHost::advance(int64_t n) {
+  eng::Scene& s = game_->scene();
+  for (int64_t i = 0; i < n; ++i) {
+    renderer_.set_suppressed(i + 1 < n);
+    s.step_frame();
+  }
+  renderer_.set_suppressed(false);
+}
+
+}  // namespace app

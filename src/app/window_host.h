@@ -1,0 +1,48 @@
+#pragma once
+// The game in a window, as the console sees it: owns the GameHost and forwards to it, and adds
+// what only a window can do (screenshots, frames that are drawn). Every scene the host builds,
+// the first and each restart's, is wired to the renderer, the sound device and the window size
+// before it wakes.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/console/console.h"
+#include "scene/game_host.h"
+
+namespace eng {
+class Renderer;
+class OpenAlDevice;
+}  // namespace eng
+
+namespace app {
+
+class WindowHost : public eng::ConsoleHost {
+ public:
+  /// Builds the game; its first frame is drawn at once at `framebuffer` pixels.
+  WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio, eng::Vec2 framebuffer);
+
+  eng::Scene& scene() override { return game_->scene(); }
+  nlohmann::json state() override { return game_->state(); }
+  std::vector<eng::ObjectId> spell_buttons(std::string_view word, std::string& error) override {
+    return game_->spell_buttons(word, error);
+  }
+  bool restart(std::string& error) override;
+  bool screenshot(const std::string& path, std::string& error) override;
+  /// Runs `n` game frames; only the last is drawn (if anything changed).
+  void advance(int64_t n) override;
+
+  void resize(eng::Vec2 framebuffer);
+  game::GameHost& game() { return *game_; }
+
+ private:
+  void wire(eng::Scene& scene);
+
+  eng::Renderer& renderer_;
+  eng::OpenAlDevice& audio_;
+  eng::Vec2 framebuffer_;
+  bool log_wired_ = false;
+  std::unique_ptr<game::GameHost> game_;
+};
+
+}  // namespace app
