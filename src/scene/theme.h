@@ -117,4 +117,38 @@ inline constexpr float kLevCardY = 60;
 inline constexpr eng::Vec2 kInfoPill{940, 150};
 inline constexpr float kInfoY = 420;
 
+// ---- Word entry (word-entry engineer): letter buttons, trace lines, sparks, glow, rocket, word
+// display and shuffle button. Panel units unless marked. ----
+namespace word_entry {
+inline constexpr eng::Color kButtonOn = kAccent;                   // a chosen letter button
+inline constexpr eng::Color kButtonOff = kLetterButton;            // a letter button not chosen
+inline constexpr eng::Color kLetterOn{1, 1, 1, 1};                 // a chosen button's letter
+inline constexpr eng::Color kLetterOff = kLetterText;              // a letter not chosen
+inline constexpr eng::Color kCellLetter{kTileLetter.r, kTileLetter.g, kTileLetter.b, 1};  // a found word's letters
+inline constexpr eng::Color kShadowOn{0.70f, 0.35f, 0.05f, 0.6f};
+inline constexpr eng::Color kShadowOff{0, 0, 0, 0.25f};
+inline constexpr eng::Color kLineColor{0.98f, 0.60f, 0.20f, 0.9f}; // trace segments
+inline constexpr float kLineWidth = 0.09f;                         // world units
+inline constexpr eng::Color kSparkColor{1, 0.85f, 0.35f, 1};
+inline constexpr float kSparkSize = 0.32f;                         // world units (sparks are roots)
+inline constexpr eng::Color kGlowColor{1, 0.90f, 0.60f, 0.55f};    // the glow under the finger
+inline constexpr float kGlowSize = 170;
+inline constexpr eng::Color kRocketColor{0.90f, 0.25f, 0.20f, 1};
+inline constexpr eng::Vec2 kRocketSize{60, 150};
+inline constexpr eng::Color kWordPanelColor{0.98f, 0.60f, 0.20f, 1};
+inline constexpr eng::Vec2 kWordPanelSize{560, 110};
+inline constexpr float kWordPanelAboveRing = 170;                  // from the ring's top to the panel
+inline constexpr float kWordPanelFade = 0.15f;                     // seconds
+inline constexpr eng::Color kWordTextColor{1, 1, 1, 1};
+inline constexpr float kWordFontSize = 72;
+inline constexpr eng::Color kShuffleColor{1, 1, 1, 0.9f};
+inline constexpr eng::Color kShuffleTextColor{0.20f, 0.22f, 0.35f, 1};
+inline constexpr float kShuffleSize = 130;
+inline constexpr float kShuffleBesideRing = 110;                   // from the ring's side to the button
+inline constexpr float kShuffleFontSize = 64;
+inline constexpr const char* kShuffleGlyph = "\u21C4";             // two opposite arrows
+inline constexpr float kDefaultWheelRadius = 300;                  // when the template has none
+}  // namespace word_entry
+// ---- end of word entry ----
+
 }  // namespace theme

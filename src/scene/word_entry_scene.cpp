@@ -15,40 +15,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/polyline.h"
 #include "platform/ui/text.h"
+#include "scene/theme.h"
 #include "sound/audio_manager.h"
 
-// ---- word entry: colours and sizes (panel units unless marked) ----
-namespace theme::word_entry {
-constexpr eng::Color kButtonOn{0.98f, 0.60f, 0.20f, 1};     // a chosen letter button
-constexpr eng::Color kButtonOff{1, 1, 1, 1};                // a letter button not chosen
-constexpr eng::Color kLetterOn{1, 1, 1, 1};                 // a chosen button's letter
-constexpr eng::Color kLetterOff{0.20f, 0.22f, 0.35f, 1};    // a letter not chosen
-constexpr eng::Color kCellLetter{0.20f, 0.22f, 0.35f, 1};   // a found word's letters on the board
-constexpr eng::Color kShadowOn{0.70f, 0.35f, 0.05f, 0.6f};
-constexpr eng::Color kShadowOff{0, 0, 0, 0.25f};
-constexpr eng::Color kLineColor{0.98f, 0.60f, 0.20f, 0.9f}; // trace segments
-constexpr float kLineWidth = 0.09f;                         // world units
-constexpr eng::Color kSparkColor{1, 0.85f, 0.35f, 1};
-constexpr float kSparkSize = 0.32f;                         // world units (sparks are roots)
-constexpr eng::Color kGlowColor{1, 0.90f, 0.60f, 0.55f};    // the glow under the finger
-constexpr float kGlowSize = 170;
-constexpr eng::Color kRocketColor{0.90f, 0.25f, 0.20f, 1};
-constexpr eng::Vec2 kRocketSize{60, 150};
-constexpr eng::Color kWordPanelColor{0.98f, 0.60f, 0.20f, 1};
-constexpr eng::Vec2 kWordPanelSize{560, 110};
-constexpr float kWordPanelAboveRing = 170;                  // from the ring's top to the panel
-constexpr float kWordPanelFade = 0.15f;                     // seconds
-constexpr eng::Color kWordTextColor{1, 1, 1, 1};
-constexpr float kWordFontSize = 72;
-constexpr eng::Color kShuffleColor{1, 1, 1, 0.9f};
-constexpr eng::Color kShuffleTextColor{0.20f, 0.22f, 0.35f, 1};
-constexpr float kShuffleSize = 130;
-constexpr float kShuffleBesideRing = 110;                   // from the ring's side to the button
-constexpr float kShuffleFontSize = 64;
-constexpr const char* kShuffleGlyph = "\u21C4";             // two opposite arrows
-constexpr float kDefaultWheelRadius = 300;                  // when the template has none
-}  // namespace theme::word_entry
-// ---- end word entry ----
 
 namespace game {
 
