@@ -182,4 +182,37 @@ TEST_F(SelectionTest, LevelEndsAtTheResetOfTheLastWord) {
   EXPECT_FALSE(m.s.find("0_0"));
 }
 
+// The wheel cleared under the finger (a level ended by a power's end test during a drag): the
+// release reaches no button, so the controller ends the selection itself.
+TEST_F(SelectionTest, SelectionEndsWhenItsButtonsAreRemovedUnderTheFinger) {
+  m.press("L_0");
+  m.move("L_1");
+  m.data->clear_old_cells();
+  m.s.step_frame();
+  ASSERT_FALSE(m.s.find("L_0"));
+  m.release();
+  EXPECT_FALSE(m.cm->start_tap);
+  EXPECT_TRUE(m.cm->Letter_selected.empty());
+  EXPECT_TRUE(m.segments().empty());
+  EXPECT_FALSE(m.s.get(m.s.find_any("glow"))->active_self());
+  m.level("ABCD", {{"ABC", {"0_0", "1_0", "2_0"}}});
+  m.drag({"L_0", "L_1", "L_2"});
+  EXPECT_EQ(m.cm->word_generate, "ABC");
+}
+
+// The board cleared during a found word's reveal (the home button) and the same level built
+// again: the pending reset must not strike the word from the new board.
+TEST_F(SelectionTest, ResetOfAWordWhoseBoardWasClearedLeavesTheNextBoardAlone) {
+  m.drag({"L_0", "L_1", "L_2"});
+  m.s.step_frames(20);
+  m.data->clear_old_cells();
+  m.s.step_frame();
+  m.level("ABCD", {{"ABC", {"0_0", "1_0", "2_0"}}, {"DAB", {"0_2", "0_1", "0_0"}}});
+  m.s.step_frames(eng::wait_frames(1.2f));
+  EXPECT_EQ(m.data->word_list, (std::vector<std::string>{"ABC", "DAB"}));
+  EXPECT_EQ(m.data->lettter_cell_pos.size(), 6u);
+  EXPECT_EQ(m.cm->word_generate, "");
+  EXPECT_FALSE(m.cm->reveal_pending());
+}
+
 }  // namespace
