@@ -19,6 +19,8 @@ constexpr float kSimplifyTolerance = 1.0f;
 
 controle_manager::controle_manager() : word_generate("") {}
 
+void controle_manager::start() { input_btn::index_tap = 0; }
+
 void controle_manager::update() {
   eng::Scene& s = scene();
   eng::GameObject* glow = s.get(light_effect);

@@ -81,6 +81,8 @@ class controle_manager : public eng::ComponentOf<controle_manager> {
   void show_word();
 
   bool wants_update() const override { return true; }
+  /// A new scene (a restart during a drag included) starts its letter cues from entry 0.
+  void start() override;
   void update() override;
   eng::OpTable ops() const override;
   void remap_refs(const eng::RefRemap& remap) override;
