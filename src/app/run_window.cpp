@@ -93,11 +93,19 @@ int run_window(const Options& opts) {
 
   eng::Log boot_log;
   boot_log.add_sink([](const std::string& line) { std::cerr << line << "\n"; });
-  // The font is baked on a second thread while the window and the scene are made.
+  // Start-up runs three ways at once: the font is baked on one thread, the sound device opened
+  // and the scene built (with its clips) on another, while this thread opens the window and its
+  // GL context (GLFW wants the main thread). Nothing is drawn before all three are done.
   eng::FontAtlas font;
   auto baked = std::async(std::launch::async, [&font, &boot_log] {
     if (font.load_file(eng::FontAtlas::kDefaultFont, boot_log)) font.bake(eng::FontAtlas::game_glyph_set());
     return Clock::now();
+  });
+  eng::OpenAlDevice audio;
+  eng::Renderer renderer(font);
+  auto built = std::async(std::launch::async, [&] {
+    audio.open(boot_log);
+    return std::make_unique<WindowHost>(g, renderer, audio);
   });
 
   eng::GlfwWindow window;
@@ -105,38 +113,28 @@ int run_window(const Options& opts) {
   wc.width = opts.window_width;
   wc.height = opts.window_height;
   wc.vsync = opts.script.empty();
-  if (!window.open(wc, boot_log)) {
-    baked.wait();
-    std::cerr << "wordgame: no window could be opened; run with --headless to play without a display\n";
-    return 1;
-  }
+  bool opened = window.open(wc, boot_log) && renderer.init(boot_log);
   const auto t_window = Clock::now();
-  eng::OpenAlDevice audio;
-  audio.open(boot_log);
-  const auto t_audio = Clock::now();
-
   const auto t_font = baked.get();
-  eng::Renderer renderer(font);
-  if (!renderer.init(boot_log)) {
-    std::cerr << "wordgame: the renderer could not start\n";
+  std::unique_ptr<WindowHost> host = built.get();
+  const auto t_scene = Clock::now();
+  if (!opened) {
+    std::cerr << "wordgame: no OpenGL ES 2 window could be opened; run with --headless to play without a display\n";
     return 1;
   }
   renderer.set_present([&window] { window.swap_buffers(); });
   renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
-  const auto t_gl = Clock::now();
-  // The host builds the scene and runs its first frame, which is drawn.
-  WindowHost host(g, renderer, audio, window.framebuffer_size());
+  host->start_drawing(window.framebuffer_size());
   const auto t_first = Clock::now();
   if (opts.timing) {
     auto epoch_ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::cerr << "timing: first frame " << ms_between(t_start, t_first) << " ms after main (window "
-              << ms_between(t_start, t_window) << ", sound " << ms_between(t_window, t_audio) << ", font ready "
-              << ms_between(t_start, t_font) << ", gl " << ms_between(t_audio, t_gl) << ", scene and first frame "
-              << ms_between(t_gl, t_first) << "); epoch_ns " << epoch_ns << "\n";
+    std::cerr << "timing: first frame " << ms_between(t_start, t_first) << " ms after main (window and GL "
+              << ms_between(t_start, t_window) << ", font " << ms_between(t_start, t_font) << ", sound and scene "
+              << ms_between(t_start, t_scene) << "); epoch_ns " << epoch_ns << "\n";
   }
-  if (!opts.script.empty()) return run_script(window, host, script);
-  return run_interactive(window, host, renderer);
+  if (!opts.script.empty()) return run_script(window, *host, script);
+  return run_interactive(window, *host, renderer);
 }
 
 }  // namespace app

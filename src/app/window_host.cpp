@@ -8,10 +8,16 @@
 
 namespace app {
 
-WindowHost::WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio,
-                       eng::Vec2 framebuffer)
-    : renderer_(renderer), audio_(audio), framebuffer_(framebuffer) {
+WindowHost::WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio)
+    : renderer_(renderer), audio_(audio) {
   game_ = std::make_unique<game::GameHost>(std::move(options), [this](eng::Scene& s) { wire(s); });
+}
+
+void WindowHost::start_drawing(eng::Vec2 framebuffer) {
+  drawing_ = true;
+  framebuffer_ = framebuffer;
+  wire(game_->scene());
+  renderer_.redraw(game_->scene());
 }
 
 void WindowHost::wire(eng::Scene& s) {
@@ -20,7 +26,7 @@ void WindowHost::wire(eng::Scene& s) {
     s.log().add_sink([](const std::string& line) { std::cerr << line << "\n"; });
     log_wired_ = true;
   }
-  s.set_drawer(&renderer_);
+  s.set_drawer(drawing_ ? &renderer_ : nullptr);
   s.set_audio(audio_.is_open() ? &audio_ : nullptr);
   s.camera().set_screen_size(framebuffer_);
   renderer_.invalidate();

@@ -19,8 +19,11 @@ namespace app {
 
 class WindowHost : public eng::ConsoleHost {
  public:
-  /// Builds the game; its first frame is drawn at once at `framebuffer` pixels.
-  WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio, eng::Vec2 framebuffer);
+  /// Builds the game and runs its first frame, undrawn (this may run on another thread than the
+  /// one that draws).
+  WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio);
+  /// From now on frames are drawn, at `framebuffer` pixels; draws the current one at once.
+  void start_drawing(eng::Vec2 framebuffer);
 
   eng::Scene& scene() override { return game_->scene(); }
   nlohmann::json state() override { return game_->state(); }
@@ -40,8 +43,9 @@ class WindowHost : public eng::ConsoleHost {
 
   eng::Renderer& renderer_;
   eng::OpenAlDevice& audio_;
-  eng::Vec2 framebuffer_;
+  eng::Vec2 framebuffer_{eng::Camera::kDesignWidth, eng::Camera::kDesignHeight};
   bool log_wired_ = false;
+  bool drawing_ = false;
   std::unique_ptr<game::GameHost> game_;
 };
 

@@ -66,7 +66,7 @@ std::u32string FontAtlas::game_glyph_set() {
   for (char32_t c = 0xa0; c <= 0xff; ++c) s += c;
   // Turkish letters beyond Latin-1, a few more of Latin Extended-A, typographic marks and the
   // symbols the screens use.
-  s += U"ĞğİıŞşŒœ–—‘’“”•…←↑→↓↻★☆✓✔✕✗♪♫⚙⌂";
+  s += U"ĞğİıŞşŒœ–—‘’“”•…←↑→↓↺↻⇄⇆★☆✓✔✕✗♪♫⚙⌂▶";
   return s;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop window: GLFW with an OpenGL ES 2 context (native GLX first, EGL as the fallback),
+// The desktop window: GLFW with an OpenGL ES 2 context (EGL first, native GLX as the fallback),
 // portrait 9:16 by default, resizable, sized in framebuffer pixels so it is sharp on HiDPI
 // screens. The mouse (and the touch screen, which the system presents as a pointer) becomes
 // pointer events in framebuffer pixels with the origin at the bottom left.
