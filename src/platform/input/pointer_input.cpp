@@ -39,8 +39,10 @@ template <typename F>
 void send(Scene& scene, ObjectId target, F&& f) {
   GameObject* o = scene.get(target);
   if (!o) return;
-  // Copy the list: a handler may attach components.
-  std::vector<Component*> list;
+  // Copy the list first (a handler may attach components) into a buffer that keeps its
+  // capacity, so a drag across buttons allocates nothing. Sends never nest.
+  static std::vector<Component*> list;
+  list.clear();
   for (auto& c : o->components())
     if (c->handles_pointer() && c->enabled()) list.push_back(c.get());
   for (Component* c : list) f(*c);
