@@ -125,6 +125,7 @@ int run_window(const Options& opts) {
   renderer.set_present([&window] { window.swap_buffers(); });
   renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   host->start_drawing(window.framebuffer_size());
+  host->set_realtime(opts.realtime);
   const auto t_first = Clock::now();
   if (opts.timing) {
     auto epoch_ns =

@@ -1,10 +1,13 @@
 #include "app/window_host.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/png_file.h"
+#include "platform/time/wait.h"
 
 namespace app {
 
@@ -55,6 +58,15 @@ bool WindowHost::screenshot(const std::string& path, std::string& error) {
 
 void WindowHost::advance(int64_t n) {
   eng::Scene& s = game_->scene();
+  if (realtime_) {
+    auto next = std::chrono::steady_clock::now();
+    for (int64_t i = 0; i < n; ++i) {
+      next += std::chrono::microseconds(1000000 / eng::kFramesPerSecond);
+      s.step_frame();
+      std::this_thread::sleep_until(next);
+    }
+    return;
+  }
   for (int64_t i = 0; i < n; ++i) {
     renderer_.set_suppressed(i + 1 < n);
     s.step_frame();

@@ -36,6 +36,8 @@ class WindowHost : public eng::ConsoleHost {
   void advance(int64_t n) override;
 
   void resize(eng::Vec2 framebuffer);
+  /// Real-time frames: advance() then takes n / 60 s and draws every frame, as play does.
+  void set_realtime(bool on) { realtime_ = on; }
   game::GameHost& game() { return *game_; }
 
  private:
@@ -46,6 +48,7 @@ class WindowHost : public eng::ConsoleHost {
   eng::Vec2 framebuffer_{eng::Camera::kDesignWidth, eng::Camera::kDesignHeight};
   bool log_wired_ = false;
   bool drawing_ = false;
+  bool realtime_ = false;
   std::unique_ptr<game::GameHost> game_;
 };
 
