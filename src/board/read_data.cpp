@@ -89,11 +89,28 @@ void read_Data::get_level_data(int32_t index_lev) {
   const float y0 = half * static_cast<float>((R + 1) % 2) - s_cell * static_cast<float>(R / 2);
   eng::Color tile{1, 1, 1, 1};
   if (const auto* img = s.component<eng::Image>(cell)) tile = img->color();
+  // The new cells by column and row, so the words find their cells without a name lookup (their
+  // names say the same thing). A grid cell that no word reaches would be made only to be removed
+  // at the end of this frame, unseen; it is not made at all (the record check already knows
+  // every cell a word reaches), which keeps a large grid's build quick.
+  const auto cells = static_cast<std::size_t>(C) * static_cast<std::size_t>(R);
+  std::vector<eng::ObjectId> grid(cells);
+  std::vector<bool> reached(cells, false);
+  auto slot = [&](int c, int r) { return static_cast<std::size_t>(r) * static_cast<std::size_t>(C) + static_cast<std::size_t>(c); };
+  for (const auto* entries : {&level.across, &level.down})
+    for (const auto& e : *entries)
+      for (std::size_t j = 0; j < e.letters.size(); ++j) {
+        const int step = static_cast<int>(j);
+        const bool down = entries == &level.down;
+        reached[slot(down ? e.parsed.column : e.parsed.column + step, down ? e.parsed.row - step : e.parsed.row)] = true;
+      }
+  auto at = [&](int c, int r) -> eng::ObjectId& { return grid[slot(c, r)]; };
   float y = y0;
   for (int r = 0; r < R; ++r) {
     float x = x0;
     for (int c = 0; c < C; ++c) {
-      eng::GameObject* o = s.get(s.instantiate(cell, parent_cells));
+      if (reached[slot(c, r)]) at(c, r) = s.instantiate(cell, parent_cells);
+      eng::GameObject* o = s.get(at(c, r));
       if (o) {
         o->set_local_position({x, y, 0});
         o->set_local_rotation(eng::Quat::identity());
@@ -119,9 +136,10 @@ void read_Data::get_level_data(int32_t index_lev) {
     std::string pos;
     for (std::size_t j = 0; j < e.letters.size(); ++j) {
       const int step = static_cast<int>(j);
-      std::string name = down ? e.fields[1] + "_" + std::to_string(e.parsed.row - step)
-                              : std::to_string(e.parsed.column + step) + "_" + e.fields[2];
-      if (eng::GameObject* o = s.get(s.find(name))) {
+      const int c = down ? e.parsed.column : e.parsed.column + step;
+      const int r = down ? e.parsed.row - step : e.parsed.row;
+      std::string name = down ? e.fields[1] + "_" + std::to_string(r) : std::to_string(c) + "_" + e.fields[2];
+      if (eng::GameObject* o = s.get(at(c, r))) {
         o->set_tag(kCellOn);
         if (auto* img = o->get<eng::Image>()) img->set_color({tile.r, tile.g, tile.b, 1});
         if (eng::GameObject* label = o->child_object(0))
@@ -148,7 +166,8 @@ void read_Data::get_level_data(int32_t index_lev) {
     if (!seen) lettter_cell_pos.push_back(std::move(name));
   }
 
-  for (eng::ObjectId unused : s.find_all_with_tag(kCellOff)) s.remove(unused);
+  for (eng::ObjectId id : grid)
+    if (const eng::GameObject* o = s.get(id); o && o->tag() == kCellOff) s.remove(id);
   if (eng::GameObject* panel = s.get(Lev_panel)) panel->set_active(false);
 
   n_word_Lev = static_cast<int32_t>(word_list.size());

@@ -54,7 +54,7 @@ TEST(BoardBuilder, WorkedExample) {
     EXPECT_EQ(o->child_object(0)->get<eng::Text>()->text(), c.letter);
     EXPECT_EQ(o->get<eng::Image>()->color().a, 1.0f);
   }
-  g.frames(1);  // the grid cells no word reached go at the end of the build's frame
+  g.frames(1);  // no cell stays for the grid places that no word reaches
   for (const char* gone : {"1_1", "2_1", "1_0", "2_0"}) EXPECT_FALSE(g.find(gone)) << gone;
   EXPECT_TRUE(g.scene().find_all_with_tag("cell_off").empty());
   EXPECT_EQ(names_under(g, d.parent_cells), (std::vector<std::string>{"0_0", "0_1", "0_2", "1_2", "2_2"}));
