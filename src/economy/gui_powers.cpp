@@ -26,6 +26,15 @@ std::string GUI_Manager::Get_power_name(int32_t index) const {
   }
 }
 
+std::string GUI_Manager::Get_power_info(int32_t index) const {
+  switch (index) {
+    case 0: return "LOCKED /n NEED LEVEL UP 15";
+    case 1: return "LOCKED /n NEED LEVEL UP 10";
+    case 2: return "LOCKED /n NEED LEVEL UP 20";
+    default: return "LOCKED /n NEED LEVEL UP 5";
+  }
+}
+
 void GUI_Manager::Unlocked_power(std::string power_name, int32_t index_power) {
   if (index_power < 0 || static_cast<std::size_t>(index_power) >= Power_btn.size()) return;
   eng::GameObject* button = scene().get(Power_btn[static_cast<std::size_t>(index_power)]);

@@ -89,6 +89,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
 
   // Powers (economy/gui_powers.cpp).
   std::string Get_power_name(int32_t index) const;
+  /// The locked text of a power, shown as written ("/n" is two characters, not a line break).
+  std::string Get_power_info(int32_t index) const;
   void Unlocked_power(std::string power_name, int32_t index_power);
   void Check_Lev_for_unlocked_power();
 
