@@ -1,6 +1,9 @@
 #include "app/run_window.h"
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -126,6 +129,11 @@ int run_window(const Options& opts) {
   renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   host->start_drawing(window.framebuffer_size());
   host->set_realtime(opts.realtime);
+#ifdef __GLIBC__
+  // Start-up (shader compilation in a software GL, the level lists, the font) leaves freed heap
+  // behind; give it back to the system before play settles in.
+  malloc_trim(0);
+#endif
   const auto t_first = Clock::now();
   if (opts.timing) {
     auto epoch_ns =
