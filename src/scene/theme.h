@@ -113,9 +113,9 @@ inline constexpr float kLevPanelTop = 800;
 inline constexpr eng::Vec2 kLevCard{820, 700};
 inline constexpr float kLevCardY = 60;
 
-// Message panel: a pill over the board.
+// Message panel: a pill between the title and the play button, over the board in play.
 inline constexpr eng::Vec2 kInfoPill{940, 150};
-inline constexpr float kInfoY = 420;
+inline constexpr float kInfoY = 170;
 
 // ---- Word entry (word-entry engineer): letter buttons, trace lines, sparks, glow, rocket, word
 // display and shuffle button. Panel units unless marked. ----
