@@ -14,6 +14,9 @@ namespace eng {
 
 class Scene;
 
+/// The tag every object has until one is set.
+inline const std::string kUntagged = "Untagged";
+
 class GameObject {
  public:
   GameObject(Scene& scene, ObjectId id, std::string name);
@@ -112,7 +115,7 @@ class GameObject {
   Scene* scene_;
   ObjectId id_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_ = kUntagged;
   bool active_self_ = true;
   bool active_hier_ = true;
   bool pending_removal_ = false;

@@ -59,13 +59,24 @@ GameObject* Scene::get(ObjectId id) const {
   return s.object.get();
 }
 
-void Scene::index_add(Index& idx, const std::string& key, ObjectId id) { idx[key].push_back(id); }
+namespace {
+// Almost every object carries the default tag; nobody looks objects up by it, so it is not indexed
+// (its bucket would make every tag change and removal scan the whole scene).
+bool indexed_key(const std::string& key) { return key != kUntagged; }
+}  // namespace
+
+void Scene::index_add(Index& idx, const std::string& key, ObjectId id) {
+  if (&idx == &tags_ && !indexed_key(key)) return;
+  idx[key].push_back(id);
+}
 
 void Scene::index_remove(Index& idx, const std::string& key, ObjectId id) {
   auto it = idx.find(key);
   if (it == idx.end()) return;
   auto& v = it->second;
-  v.erase(std::remove(v.begin(), v.end(), id), v.end());
+  // An id stands once in its bucket; the newest objects go first, so search from the back.
+  auto at = std::find(v.rbegin(), v.rend(), id);
+  if (at != v.rend()) v.erase(std::next(at).base());
   if (v.empty()) idx.erase(it);
 }
 
@@ -150,10 +161,7 @@ ObjectId Scene::copy_tree(const GameObject& src, ObjectId parent, std::vector<st
   ObjectId id = alloc(src.name_, parent, false);
   GameObject& o = *get(id);
   o.tag_ = src.tag_;
-  if (o.tag_ != "Untagged") {
-    index_remove(tags_, "Untagged", id);
-    index_add(tags_, o.tag_, id);
-  }
+  if (o.tag_ != kUntagged) index_add(tags_, o.tag_, id);
   o.active_self_ = src.active_self_;
   GameObject* p = get(parent);
   o.active_hier_ = src.active_self_ && (p ? p->active_hier_ : true);

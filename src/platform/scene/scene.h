@@ -81,7 +81,7 @@ class Scene {
   ObjectId find(std::string_view name) const;
   /// The same, including inactive objects (never templates).
   ObjectId find_any(std::string_view name) const;
-  /// Every active object with this tag, in creation order.
+  /// Every active object with this tag, in creation order (the default tag is not indexed).
   std::vector<ObjectId> find_all_with_tag(std::string_view tag) const;
   ObjectId find_with_tag(std::string_view tag) const;
   /// Root objects, in draw order.
@@ -144,8 +144,8 @@ class Scene {
   void run_starts();
   void flush_removals();
   void destroy_now(GameObject& o);
-  static void index_add(Index& idx, const std::string& key, ObjectId id);
-  static void index_remove(Index& idx, const std::string& key, ObjectId id);
+  void index_add(Index& idx, const std::string& key, ObjectId id);
+  void index_remove(Index& idx, const std::string& key, ObjectId id);
   ObjectId first_match(const Index& idx, std::string_view key, bool active_only) const;
 
   Log& log_;
