@@ -1,6 +1,9 @@
 #include "sound/clips.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,78 +11,287 @@ namespace game {
 
 namespace {
 
-constexpr int kRate = 22050;  // samples a second; plenty for these short tones
-constexpr float kPi = 3.14159265f;
+constexpr int kRate = 22050;       // samples a second of the effects: plenty for these tones
+constexpr int kMusicRate = 11025;  // the music is soft and low: half the rate, half the work
+constexpr float kTau = 6.28318531f;
 
-// One tone: frequency glides from f0 to f1 over the note, with a short attack and a decay.
-struct Note {
-  float f0, f1, seconds, volume;
+// A sine table: the synthesizer makes a few million samples at start-up, so no std::sin per sample.
+constexpr int kTable = 4096;
+const std::array<float, kTable + 1>& sine_table() {
+  static const std::array<float, kTable + 1> t = [] {
+    std::array<float, kTable + 1> a{};
+    for (int i = 0; i <= kTable; ++i) a[static_cast<std::size_t>(i)] = std::sin(kTau * static_cast<float>(i) / kTable);
+    return a;
+  }();
+  return t;
+}
+
+// sin(2 pi * cycles), cycles >= 0.
+float wave(float cycles) {
+  const auto& t = sine_table();
+  float f = (cycles - static_cast<float>(static_cast<int64_t>(cycles))) * kTable;
+  auto i = static_cast<std::size_t>(f);
+  float k = f - static_cast<float>(i);
+  return t[i] + (t[i + 1] - t[i]) * k;
+}
+
+// One partial of a voice: a multiple of the note's frequency, its loudness and how much faster
+// than the voice it dies away.
+struct Partial {
+  float ratio, amp, decay_scale;
 };
 
-void add_note(std::vector<int16_t>& out, const Note& n) {
-  const int count = static_cast<int>(n.seconds * kRate);
-  float phase = 0;
-  for (int i = 0; i < count; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(count);
-    const float f = n.f0 + (n.f1 - n.f0) * t;
-    phase += 2 * kPi * f / kRate;
-    const float attack = std::fmin(1.0f, static_cast<float>(i) / (0.005f * kRate));
-    const float env = attack * (1 - t) * (1 - t);
-    // A sine with a little of its octave: brighter than a bare sine, still soft.
-    const float v = (std::sin(phase) + 0.3f * std::sin(2 * phase)) / 1.3f;
-    out.push_back(static_cast<int16_t>(v * env * n.volume * 32767));
-  }
-}
+// A timbre: partials, attack (s), decay time constant (s; <= 0: held) and release (s) after the
+// note's length.
+struct Voice {
+  std::array<Partial, 4> partials;
+  int count;
+  float attack, decay, release;
+  float vibrato = 0;  // depth in semitones, at 5.5 Hz, fading in
+};
 
-eng::ClipPtr clip(std::string name, std::initializer_list<Note> notes) {
-  auto c = std::make_shared<eng::AudioClip>();
-  c->name = std::move(name);
-  c->sample_rate = kRate;
-  for (const Note& n : notes) add_note(c->samples, n);
-  return c;
-}
+// Marimba-like: bright attack, a round body.
+constexpr Voice kMallet{{{{1, 1.0f, 1}, {4, 0.28f, 3.5f}, {10, 0.06f, 8}, {2, 0.12f, 1.5f}}}, 4, 0.002f, 0.16f, 0.03f};
+// A glassy bell with slightly stretched partials, for accepted words and coins.
+constexpr Voice kBell{{{{1, 1.0f, 1}, {2.76f, 0.45f, 1.8f}, {5.4f, 0.22f, 3}, {8.9f, 0.08f, 5}}}, 4, 0.002f, 0.38f, 0.05f};
+// Muted and hollow (odd harmonics, quickly dull), for refusals.
+constexpr Voice kMuted{{{{1, 1.0f, 1}, {3, 0.22f, 2.5f}, {5, 0.08f, 4}, {0.5f, 0.35f, 0.8f}}}, 4, 0.006f, 0.14f, 0.04f};
+// Brass-like, held, with a little vibrato: the fanfare.
+constexpr Voice kBrass{{{{1, 1.0f, 0}, {2, 0.55f, 0}, {3, 0.33f, 0}, {4, 0.18f, 0}}}, 4, 0.025f, 0, 0.12f, 0.12f};
+// A soft pad for the music: sine and a faint octave, slow to swell.
+constexpr Voice kPad{{{{1, 1.0f, 0}, {2, 0.18f, 0}, {0.5f, 0.25f, 0}, {0, 0, 0}}}, 3, 0.35f, 0, 0.6f};
+// Plucked notes over the pad.
+constexpr Voice kPluck{{{{1, 1.0f, 1}, {2, 0.35f, 2}, {3, 0.12f, 3}, {0, 0, 0}}}, 3, 0.003f, 0.22f, 0.05f};
+// A round bass.
+constexpr Voice kBass{{{{1, 1.0f, 1}, {2, 0.25f, 1.5f}, {0, 0, 0}, {0, 0, 0}}}, 2, 0.01f, 0.7f, 0.1f};
 
-// A short looping tune from note frequencies (0 = rest), each `beat` seconds long.
-eng::ClipPtr tune(std::string name, std::initializer_list<float> freqs, float beat, float volume) {
-  auto c = std::make_shared<eng::AudioClip>();
-  c->name = std::move(name);
-  c->sample_rate = kRate;
-  for (float f : freqs) {
-    if (f <= 0) {
-      c->samples.insert(c->samples.end(), static_cast<std::size_t>(beat * kRate), 0);
-    } else {
-      add_note(c->samples, {f, f, beat, volume});
+float hz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
+
+// A buffer of float samples that notes are mixed into. A looping buffer wraps the tails of its
+// last notes round to its start, so the loop has no seam.
+class Mix {
+ public:
+  explicit Mix(float seconds, bool loop = false, int rate = kRate)
+      : rate_(rate), samples_(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.0f), loop_(loop) {}
+
+  // A note of `voice` at `start` s for `length` s; the pitch glides to `to_hz` when given.
+  void note(const Voice& v, float start, float freq, float length, float volume, float to_hz = 0) {
+    const float tail = v.decay > 0 ? std::min(length, v.decay * 5) : length + v.release;
+    const int n = static_cast<int>(tail * static_cast<float>(rate_));
+    const int first = static_cast<int>(start * static_cast<float>(rate_));
+    // Decays advance by a constant factor per sample: no exp() in the loop.
+    std::array<float, 4> phase{}, amp{}, fade{};
+    for (int p = 0; p < v.count; ++p) {
+      const Partial& part = v.partials[static_cast<std::size_t>(p)];
+      amp[static_cast<std::size_t>(p)] = part.amp;
+      fade[static_cast<std::size_t>(p)] =
+          v.decay > 0 ? std::exp(-part.decay_scale / (v.decay * static_cast<float>(rate_))) : 1.0f;
+    }
+    const float glide = to_hz > 0 ? (to_hz - freq) / (length * static_cast<float>(rate_)) : 0;
+    const float release_step = v.release > 0 ? 1.0f / (v.release * static_cast<float>(rate_)) : 1.0f;
+    float f = freq, tail_gain = 1;
+    for (int i = 0; i < n; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(rate_);
+      float env = std::min(1.0f, t / v.attack);
+      if (v.decay <= 0 && t > length) tail_gain = std::max(0.0f, tail_gain - release_step);
+      if (t < length) f += glide;
+      float fi = f;
+      if (v.vibrato > 0) fi *= 1 + 0.0578f * v.vibrato * std::min(1.0f, t / 0.3f) * wave(5.5f * t);  // ~2^(x/12)
+      float s = 0;
+      for (std::size_t p = 0; p < static_cast<std::size_t>(v.count); ++p) {
+        phase[p] += fi * v.partials[p].ratio / static_cast<float>(rate_);
+        s += amp[p] * wave(phase[p]);
+        amp[p] *= fade[p];
+      }
+      put(first + i, s * env * tail_gain * volume);
     }
   }
-  return c;
+
+  // Soft noise (a click's body or a whoosh), shaped by a short decay.
+  void noise(float start, float length, float volume, float decay, float brightness) {
+    const int n = static_cast<int>(length * static_cast<float>(rate_));
+    const int first = static_cast<int>(start * static_cast<float>(rate_));
+    float low = 0;
+    for (int i = 0; i < n; ++i) {
+      rng_ ^= rng_ << 13;
+      rng_ ^= rng_ >> 17;
+      rng_ ^= rng_ << 5;
+      float white = static_cast<float>(rng_ & 0xffff) / 32768.0f - 1.0f;
+      low += brightness * (white - low);  // one-pole low-pass
+      put(first + i, low * volume * std::exp(-static_cast<float>(i) / static_cast<float>(rate_) / decay));
+    }
+  }
+
+  // Dulls everything from `start` s on (one-pole low-pass with coefficient k).
+  void darken(float start, float k) {
+    float y = 0;
+    for (std::size_t i = static_cast<std::size_t>(start * static_cast<float>(rate_)); i < samples_.size(); ++i) {
+      y += k * (samples_[i] - y);
+      samples_[i] = y;
+    }
+  }
+
+  eng::ClipPtr clip(std::string name) const {
+    auto c = std::make_shared<eng::AudioClip>();
+    c->name = std::move(name);
+    c->sample_rate = rate_;
+    c->samples.reserve(samples_.size());
+    for (float s : samples_) {
+      // A soft knee (tanh-like) instead of hard clipping.
+      const float x = std::clamp(s, -3.0f, 3.0f);
+      const float soft = x * (27 + x * x) / (27 + 9 * x * x);
+      c->samples.push_back(static_cast<int16_t>(std::lround(soft * 32000.0f)));
+    }
+    return c;
+  }
+
+ private:
+  void put(int i, float v) {
+    auto n = static_cast<int>(samples_.size());
+    if (loop_ && i >= n) i -= n * (i / n);
+    if (i >= 0 && i < n) samples_[static_cast<std::size_t>(i)] += v;
+  }
+
+  int rate_;
+  std::vector<float> samples_;
+  bool loop_;
+  uint32_t rng_ = 0x9e3779b9u;
+};
+
+// A looping tune: chords of the pad and a bass, one chord per `bar` seconds, and a plucked figure
+// over each chord (`pattern` indexes the chord's notes, -1 rests).
+eng::ClipPtr loop_tune(std::string name, const std::vector<std::array<int, 3>>& chords, float bar,
+                       const std::vector<int>& pattern, float volume) {
+  Mix m(bar * static_cast<float>(chords.size()), true, kMusicRate);
+  const float step = bar / static_cast<float>(pattern.size());
+  for (std::size_t c = 0; c < chords.size(); ++c) {
+    const float t0 = bar * static_cast<float>(c);
+    for (int note : chords[c]) m.note(kPad, t0, hz(note), bar, volume * 0.22f);
+    m.note(kBass, t0, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.35f);
+    m.note(kBass, t0 + bar * 0.5f, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.25f);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      if (pattern[i] < 0) continue;
+      const int k = pattern[i];
+      const int midi = chords[c][static_cast<std::size_t>(k % 3)] + 12 * (k / 3 + 1);
+      m.note(kPluck, t0 + step * static_cast<float>(i), hz(midi), step, volume * (i % 2 == 0 ? 0.3f : 0.2f));
+    }
+  }
+  return m.clip(std::move(name));
+}
+
+GameClips synthesize() {
+  GameClips g;
+  {
+    Mix m(0.16f);
+    m.note(kMallet, 0, 620, 0.14f, 0.35f, 930);
+    g.box_Open = m.clip("box_Open");
+  }
+  {
+    Mix m(0.16f);
+    m.note(kMallet, 0, 930, 0.14f, 0.3f, 560);
+    g.box_close = m.clip("box_close");
+  }
+  {
+    // A magic swell upwards with a shimmer on top.
+    Mix m(0.5f);
+    m.note(kBell, 0, 330, 0.35f, 0.3f, 1320);
+    m.note(kBell, 0.12f, hz(88), 0.3f, 0.18f);
+    m.noise(0, 0.35f, 0.12f, 0.12f, 0.5f);
+    g.power_btn = m.clip("power_btn");
+  }
+  {
+    // A short wooden tick.
+    Mix m(0.08f);
+    m.note(kMallet, 0, 1250, 0.05f, 0.3f);
+    m.noise(0, 0.02f, 0.25f, 0.006f, 0.6f);
+    g.btn_clicked = m.clip("btn_clicked");
+  }
+  {
+    // The wheel's ratchet, slowing down.
+    Mix m(0.75f);
+    float t = 0, gap = 0.035f;
+    for (int i = 0; i < 12 && t < 0.7f; ++i, t += gap, gap *= 1.12f) {
+      m.note(kMallet, t, 1800, 0.03f, 0.18f);
+      m.noise(t, 0.015f, 0.25f, 0.004f, 0.7f);
+    }
+    g.roll = m.clip("roll");
+  }
+  {
+    // Ka-ching: two bright coin bells.
+    Mix m(0.7f);
+    m.note(kBell, 0, hz(83), 0.1f, 0.32f);
+    m.note(kBell, 0.08f, hz(88), 0.5f, 0.4f);
+    m.noise(0, 0.05f, 0.12f, 0.01f, 0.9f);
+    g.box_btn = m.clip("box_btn");
+  }
+  {
+    // "Uh-oh": two mellow falling notes.
+    Mix m(0.45f);
+    m.note(kMuted, 0, hz(69), 0.15f, 0.45f);
+    m.note(kMuted, 0.15f, hz(65), 0.25f, 0.45f);
+    g.note_error = m.clip("note_error");
+  }
+  {
+    // A level starts: a soft whoosh into a rising chime.
+    Mix m(0.8f);
+    m.noise(0, 0.3f, 0.18f, 0.12f, 0.15f);
+    m.note(kBell, 0.05f, hz(72), 0.2f, 0.3f);
+    m.note(kBell, 0.15f, hz(79), 0.2f, 0.3f);
+    m.note(kBell, 0.25f, hz(84), 0.5f, 0.35f);
+    g.start_ = m.clip("start_");
+  }
+  {
+    // The fanfare: da-da-da daaa, then the major chord held.
+    Mix m(1.9f);
+    const float b = 0.13f;
+    m.note(kBrass, 0, hz(67), b * 0.8f, 0.22f);
+    m.note(kBrass, b, hz(67), b * 0.8f, 0.22f);
+    m.note(kBrass, 2 * b, hz(67), b * 0.8f, 0.22f);
+    m.note(kBrass, 3 * b, hz(72), 0.35f, 0.26f);
+    for (int midi : {72, 76, 79, 84}) m.note(kBrass, 3 * b + 0.4f, hz(midi), 0.7f, 0.16f);
+    for (int midi : {84, 88, 91}) m.note(kBell, 3 * b + 0.4f, hz(midi), 0.6f, 0.12f);
+    g.win = m.clip("win");
+  }
+  {
+    // Accepted: a quick bright arpeggio up to a ringing bell.
+    Mix m(0.9f);
+    m.note(kBell, 0, hz(79), 0.08f, 0.3f);
+    m.note(kBell, 0.07f, hz(84), 0.08f, 0.3f);
+    m.note(kBell, 0.14f, hz(88), 0.6f, 0.38f);
+    m.note(kBell, 0.14f, hz(91), 0.6f, 0.2f);
+    g.excellent = m.clip("excellent");
+  }
+  {
+    // Rejected: a low muffled "bwomp" that sinks.
+    Mix m(0.45f);
+    m.note(kMuted, 0, hz(52), 0.35f, 0.55f, hz(45));
+    m.note(kMuted, 0, hz(52) * 1.01f, 0.35f, 0.3f, hz(45) * 1.01f);
+    m.darken(0, 0.25f);
+    g.error = m.clip("error");
+  }
+  // Two soft loops of 8 s: the home page calm (C, Am, F, G), the play a little livelier
+  // (Am, F, C, G) with a quicker figure.
+  g.Home_ = loop_tune("Home_", {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, 2.0f,
+                      {0, -1, 1, -1, 2, -1, 1, -1}, 0.38f);
+  g.Game_play = loop_tune("Game_play", {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}, 2.0f,
+                          {0, 2, 1, 3, 2, 1, 4, 2}, 0.32f);
+  // Letter taps climb a major scale, note by note: a longer word sounds higher and higher.
+  static constexpr int kSteps[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19};
+  static_assert(sizeof kSteps / sizeof kSteps[0] == kLetterTapClips);
+  for (int i = 0; i < kLetterTapClips; ++i) {
+    Mix m(0.3f);
+    m.note(kMallet, 0, hz(72 + kSteps[i]), 0.25f, 0.42f);
+    g.letter_tap.push_back(m.clip("letter_tap_" + std::to_string(i)));
+  }
+  return g;
 }
 
 }  // namespace
 
 GameClips make_game_clips() {
-  GameClips g;
-  g.box_Open = clip("box_Open", {{440, 660, 0.12f, 0.5f}});
-  g.box_close = clip("box_close", {{660, 440, 0.12f, 0.5f}});
-  g.power_btn = clip("power_btn", {{300, 900, 0.25f, 0.5f}});
-  g.btn_clicked = clip("btn_clicked", {{880, 880, 0.05f, 0.4f}});
-  g.roll = clip("roll", {{200, 600, 0.15f, 0.4f}, {300, 700, 0.15f, 0.4f}, {400, 800, 0.15f, 0.4f}});
-  g.box_btn = clip("box_btn", {{660, 660, 0.08f, 0.5f}, {990, 990, 0.15f, 0.5f}});
-  g.note_error = clip("note_error", {{330, 330, 0.18f, 0.5f}});
-  g.start_ = clip("start_", {{523, 523, 0.1f, 0.5f}, {659, 659, 0.1f, 0.5f}, {784, 784, 0.2f, 0.5f}});
-  g.win = clip("win", {{523, 523, 0.12f, 0.5f}, {659, 659, 0.12f, 0.5f}, {784, 784, 0.12f, 0.5f},
-                       {1047, 1047, 0.4f, 0.5f}});
-  g.excellent = clip("excellent", {{784, 784, 0.1f, 0.5f}, {1175, 1175, 0.25f, 0.5f}});
-  g.error = clip("error", {{220, 180, 0.3f, 0.5f}});
-  g.Home_ = tune("Home_", {262, 330, 392, 330, 294, 349, 440, 349, 262, 330, 392, 523, 392, 330, 294, 0}, 0.3f, 0.2f);
-  g.Game_play = tune("Game_play", {392, 0, 330, 0, 349, 0, 294, 0, 330, 392, 440, 392, 349, 330, 294, 0}, 0.25f, 0.15f);
-  // Letter taps climb a major scale, so a longer word sounds higher and higher.
-  static constexpr float kSteps[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19};
-  static_assert(sizeof kSteps / sizeof kSteps[0] == kLetterTapClips);
-  for (int i = 0; i < kLetterTapClips; ++i) {
-    const float f = 523.25f * std::pow(2.0f, kSteps[i] / 12.0f);
-    g.letter_tap.push_back(clip("letter_tap_" + std::to_string(i), {{f, f, 0.12f, 0.45f}}));
-  }
-  return g;
+  // Clips never change, so every scene (a restart, each test's) shares one synthesis.
+  static const GameClips clips = synthesize();
+  return clips;
 }
 
 }  // namespace game
