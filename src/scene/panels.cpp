@@ -113,7 +113,7 @@ LevelPanel build_level_panel(const BuildContext& c) {
   out.panel = panel.id();
   const float card_y = theme::kLevCardY - panel.local_position().y;
   eng::GameObject& card = ui::card(s, panel.id(), "lev_card", {0, card_y}, theme::kLevCard, "LEVEL COMPLETE!");
-  ui::image(s, card.id(), "reward_icon", {-140, 40}, {110, 110}, theme::kCoinGold, ui::circle());
+  ui::image(s, card.id(), "reward_icon", {-140, 40}, {110, 110}, theme::kCoinGold, ui::icon("coin"));
   eng::GameObject& reward = ui::text(s, card.id(), "Lev_end_coins", {60, 40}, {300, 130}, "0", theme::kRewardFont,
                                      theme::kCardText);
   reward.add<coins_count>();

@@ -49,7 +49,7 @@ eng::ObjectId build_coin_pill(const BuildContext& c) {
                                     ui::rounded(theme::kCoinPill.y * 0.5f));
   const float icon_x = -theme::kCoinPill.x * 0.5f + theme::kCoinIconSize * 0.5f + 14;
   ui::image(s, pill.id(), "coin_icon", {icon_x, 0}, {theme::kCoinIconSize, theme::kCoinIconSize}, theme::kCoinGold,
-            ui::circle());
+            ui::icon("coin"));
   eng::GameObject& coins = ui::text(s, pill.id(), "Coins_Display", {theme::kCoinIconSize * 0.5f, 0},
                                     {theme::kCoinPill.x - theme::kCoinIconSize, theme::kCoinPill.y}, "0",
                                     theme::kBarFont, theme::kTitle);

@@ -132,7 +132,7 @@ inline constexpr float kLineWidth = 0.09f;                         // world unit
 inline constexpr eng::Color kSparkColor{1, 0.85f, 0.35f, 1};
 inline constexpr float kSparkSize = 0.32f;                         // world units (sparks are roots)
 inline constexpr eng::Color kGlowColor{1, 0.90f, 0.60f, 0.55f};    // the glow under the finger
-inline constexpr float kGlowSize = 170;
+inline constexpr float kGlowSize = 300;                           // a halo well past the button
 inline constexpr eng::Color kRocketColor{0.90f, 0.25f, 0.20f, 1};
 inline constexpr eng::Vec2 kRocketSize{60, 150};
 inline constexpr eng::Color kWordPanelColor{0.98f, 0.60f, 0.20f, 1};

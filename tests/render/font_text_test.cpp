@@ -94,6 +94,14 @@ TEST(TextLayout, CentresCapitalsOnTheMiddleOfTheRectangle) {
   EXPECT_NEAR(b.glyphs[0].lo.y + b.glyphs[0].hi.y, 0.0f, 3.0f);
 }
 
+TEST(TextLayout, ALabelTooWideShrinksToFitInsteadOfWrapping) {
+  eng::TextBlock wide, narrow;
+  eng::layout_text(font(), "LEVEL: 1114", 52, eng::Text::Align::Center, {2000, 90}, wide);
+  eng::layout_text(font(), "LEVEL: 1114", 52, eng::Text::Align::Center, {200, 90}, narrow);
+  EXPECT_NEAR(narrow.extent.y, wide.extent.y * narrow.extent.x / wide.extent.x, 0.5f) << "one line, smaller";
+  EXPECT_NEAR(narrow.extent.x, 200, 1.0f);
+}
+
 TEST(TextLayout, MalformedTextShowsNothing) {
   eng::TextBlock b;
   eng::layout_text(font(), std::string("\xC3\x28", 2), 100, eng::Text::Align::Center, {200, 200}, b);

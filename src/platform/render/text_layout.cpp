@@ -28,7 +28,15 @@ void layout_text(const FontAtlas& font, const std::string& utf8, float size, Tex
   auto decoded = text::decode(utf8);
   if (!decoded || decoded->empty() || size <= 0) return;
   const std::u32string& cps = *decoded;
-  const float max_w = rect.x > 0 ? rect.x / size : 0;  // em; 0: no wrapping
+  // A rectangle too low for two lines holds a label: it never wraps, and a label wider than its
+  // rectangle is drawn smaller until it fits.
+  const float line_h = 1.2f;  // em
+  const bool label = rect.y > 0 && rect.y < 2 * line_h * size && cps.find(U'\n') == std::u32string::npos;
+  if (label && rect.x > 0) {
+    float w = run_width(font, cps, 0, cps.size()) * size;
+    if (w > rect.x) size *= rect.x / w;
+  }
+  const float max_w = rect.x > 0 && !label ? rect.x / size : 0;  // em; 0: no wrapping
 
   // Lines as [begin, end) ranges of code points, without the breaking space or newline.
   struct Line {
@@ -65,7 +73,6 @@ void layout_text(const FontAtlas& font, const std::string& utf8, float size, Tex
     start = nl + 1;
   }
 
-  const float line_h = 1.2f;  // em
   const float n = static_cast<float>(lines.size());
   float widest = 0;
   for (const Line& l : lines) widest = std::max(widest, l.w);

@@ -1,7 +1,8 @@
 #pragma once
 // Lays out a text element's UTF-8 text in its rectangle: lines broken at '\n' and wrapped at
 // spaces to the rectangle's width, kerned, each line aligned left, centred or right, the block
-// centred vertically on the capital height. Results are cached per text object and rebuilt only
+// centred vertically on the capital height. A rectangle too low for two lines is a label: it
+// never wraps, and shrinks its text to fit the width. Results are cached per text object and rebuilt only
 // when the text, size, alignment or rectangle change, so a steady frame lays out nothing.
 #include <cstdint>
 #include <string>
