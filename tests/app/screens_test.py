@@ -128,11 +128,13 @@ def main():
         "press L_0",
         "move L_1",
         "screenshot " + drag_png,
+        "dump light_effect",
         "release",
     ]
     r = run_game(binary, script, os.path.join(work, "data"))
     home_tree, coins = json.loads(r[4]), json.loads(r[5])
     level_tree, cells, wheel, state = json.loads(r[9]), json.loads(r[10]), json.loads(r[11]), json.loads(r[12])
+    glow = json.loads(r[16])
     home, level, drag = pngread.read(home_png), pngread.read(level_png), pngread.read(drag_png)
     check((home.width, home.height) == (W, H), "the screenshot has the window's size")
 
@@ -169,7 +171,12 @@ def main():
     (ax, ay), (bx, by) = letters[0]["screen"], letters[1]["screen"]
     length = ((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5
     nx, ny = -(by - ay) / length, (bx - ax) / length
-    on, off, line_px = 0, 0, []
+    # The glow under the finger (at the second letter) lights its surroundings: look beside the
+    # line only outside it.
+    halo = [c for c in glow.get("children", []) if c["active"]]
+    gx, gy = glow["screen"]
+    glow_r = max([c["size"][0] * PX_PER_UNIT / 2 for c in halo] + [0]) + 6
+    on, line_px, beside, unchanged = 0, [], 0, 0
     samples = [0.3 + 0.05 * i for i in range(9)]
     for t in samples:
         px, py = ax + (bx - ax) * t, ay + (by - ay) * t
@@ -177,11 +184,15 @@ def main():
         line_px.append(p)
         if not close(p, level.pixel_bl(px, py), 30):
             on += 1
-        if all(close(drag.pixel_bl(px + nx * d, py + ny * d), level.pixel_bl(px + nx * d, py + ny * d), 3) for d in (-22, 22)):
-            off += 1
+        for d in (-22, 22):
+            qx, qy = px + nx * d, py + ny * d
+            if ((qx - gx) ** 2 + (qy - gy) ** 2) ** 0.5 <= glow_r:
+                continue
+            beside += 1
+            unchanged += close(drag.pixel_bl(qx, qy), level.pixel_bl(qx, qy), 3)
     check(on == len(samples), "drag: the trace line is drawn between the letters (%d of %d points)" % (on, len(samples)))
     check(all(close(p, line_px[0], 12) for p in line_px), "drag: in one colour along its length")
-    check(off == len(samples), "drag: and nowhere beside it (%d of %d points)" % (off, len(samples)))
+    check(beside >= 4 and unchanged == beside, "drag: and nowhere beside it (%d of %d points)" % (unchanged, beside))
 
     print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
     return 1 if failures else 0
