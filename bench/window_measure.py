@@ -47,12 +47,17 @@ def memory(pid):
     return out
 
 
-def idle(binary, work, name, setup):
+def idle(binary, work, name, setup, script=None):
     data = os.path.join(work, name)
     subprocess.run([binary, "--headless", "--data-dir", data], input="\n".join(setup + ["quit"]) + "\n",
                    capture_output=True, text=True, timeout=60, check=True)
-    p = subprocess.Popen([binary, "--window", "540x960", "--data-dir", data], stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL)
+    args = [binary, "--window", "540x960", "--data-dir", data]
+    if script:
+        path = os.path.join(work, name + ".txt")
+        with open(path, "w") as f:
+            f.write("\n".join(script) + "\n")
+        args += ["--script", path, "--play"]  # set the screen up, then play as a person would
+    p = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(3)  # start-up and the opening animations
         c0, t0 = cpu_seconds(p.pid), time.time()
@@ -74,6 +79,9 @@ def main():
           (statistics.median(ms), min(ms), max(ms), runs))
     cpu, mem = idle(binary, work, "home", ["pref lang 1"])
     print("idle home screen: %.2f%% of one core over 10 s; RSS %.1f MB (peak %.1f MB)" % (cpu, mem["VmRSS"], mem["VmHWM"]))
+    cpu, mem = idle(binary, work, "level", ["pref lang 1", "pref lev 1114"], ["tap btn_play", "wait 1.5", "spell SIXTIES"])
+    print("idle on level 1114 after a word: %.2f%% of one core over 10 s; RSS %.1f MB (peak %.1f MB)" %
+          (cpu, mem["VmRSS"], mem["VmHWM"]))
 
 
 if __name__ == "__main__":

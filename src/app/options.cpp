@@ -20,7 +20,7 @@ bool is_dir(const std::string& p) {
 
 std::string usage() {
   return "usage: wordgame [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR] [--debug-mode]\n"
-         "                [--window WxH] [--realtime] [--timing]\n";
+         "                [--window WxH] [--play] [--realtime] [--timing]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& out, std::string& error) {
@@ -38,6 +38,8 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       out.headless = true;
     } else if (a == "--debug-mode") {
       out.debug_mode = true;
+    } else if (a == "--play") {
+      out.play_after_script = true;
     } else if (a == "--realtime") {
       out.realtime = true;
     } else if (a == "--timing") {

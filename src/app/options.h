@@ -16,6 +16,7 @@ struct Options {
   bool seed_given = false;
   int window_width = 0;     // --window WxH; 0: fitted to the screen
   int window_height = 0;
+  bool play_after_script = false;  // --play: the window stays and plays once the script ends
   bool realtime = false;    // --realtime: a script's frames take real time (for sound tests)
   bool timing = false;      // --timing: start-up times on standard error
 };

@@ -38,7 +38,8 @@ bool forward_pointer(eng::GlfwWindow& window, eng::Scene& scene) {
   return true;
 }
 
-int run_script(eng::GlfwWindow& window, WindowHost& host, std::istream& in) {
+// Runs the script; true when it asked to quit (or the window was closed).
+bool run_script(eng::GlfwWindow& window, WindowHost& host, std::istream& in) {
   eng::Console console(host);
   std::string line;
   while (!window.should_close() && !console.quit_requested()) {
@@ -49,7 +50,7 @@ int run_script(eng::GlfwWindow& window, WindowHost& host, std::istream& in) {
     if (line.empty() || line[0] == '#') continue;
     std::cout << console.execute(line) << std::endl;
   }
-  return 0;
+  return console.quit_requested() || window.should_close();
 }
 
 int run_interactive(eng::GlfwWindow& window, WindowHost& host, eng::Renderer& renderer) {
@@ -142,7 +143,12 @@ int run_window(const Options& opts) {
               << ms_between(t_start, t_window) << ", font " << ms_between(t_start, t_font) << ", sound and scene "
               << ms_between(t_start, t_scene) << "); epoch_ns " << epoch_ns << "\n";
   }
-  if (!opts.script.empty()) return run_script(window, *host, script);
+  if (!opts.script.empty()) {
+    bool quit = run_script(window, *host, script);
+    if (quit || !opts.play_after_script) return 0;
+    host->set_realtime(false);
+    window.set_vsync(true);
+  }
   return run_interactive(window, *host, renderer);
 }
 
