@@ -11,22 +11,24 @@ inline constexpr eng::Color kBackgroundBottom{0.13f, 0.17f, 0.33f, 1};
 inline constexpr eng::Color kBackgroundTop{0.27f, 0.40f, 0.62f, 1};
 inline constexpr eng::Color kLetterbox{0.07f, 0.09f, 0.19f, 1};  // window area around the canvas
 inline constexpr eng::Color kHomeBottom{0.16f, 0.20f, 0.40f, 1};
-inline constexpr eng::Color kHomeTop{0.36f, 0.52f, 0.78f, 1};
+inline constexpr eng::Color kHomeTop{0.30f, 0.45f, 0.72f, 1};
 inline constexpr eng::Color kCardColor{0.98f, 0.97f, 0.94f, 1};
 inline constexpr eng::Color kCardText{0.20f, 0.22f, 0.35f, 1};
 inline constexpr eng::Color kCardShadow{0, 0, 0, 0.30f};
 inline constexpr eng::Color kBackdrop{0.05f, 0.07f, 0.15f, 0.65f};  // behind an open panel
-inline constexpr eng::Color kAccent{0.98f, 0.60f, 0.20f, 1};        // main buttons
+// Colours that carry white text or icons are deep enough for WCAG AA (large bold text 3:1,
+// the rest 4.5:1); tests/render/contrast_test.cpp keeps them so.
+inline constexpr eng::Color kAccent{0.85f, 0.33f, 0.08f, 1};        // main buttons
 inline constexpr eng::Color kAccentText{1, 1, 1, 1};
-inline constexpr eng::Color kSecondary{0.35f, 0.70f, 0.60f, 1};      // round icon buttons
+inline constexpr eng::Color kSecondary{0.18f, 0.55f, 0.50f, 1};      // round icon buttons
 inline constexpr eng::Color kTitle{1, 1, 1, 1};
 inline constexpr eng::Color kSubtleText{1, 1, 1, 0.85f};
 inline constexpr eng::Color kBarPill{0, 0, 0, 0.25f};               // pills of the top bar
 inline constexpr eng::Color kCoinGold{1.0f, 0.80f, 0.25f, 1};
-inline constexpr eng::Color kSwitchOn{0.35f, 0.75f, 0.45f, 1};
+inline constexpr eng::Color kSwitchOn{0.16f, 0.56f, 0.30f, 1};
 inline constexpr eng::Color kSwitchOff{0.70f, 0.70f, 0.72f, 1};
 inline constexpr eng::Color kLangIdle{0.88f, 0.88f, 0.90f, 1};
-inline constexpr eng::Color kLangSelected{0.98f, 0.60f, 0.20f, 1};
+inline constexpr eng::Color kLangSelected = kAccent;
 inline constexpr eng::Color kInfoBack{0.10f, 0.12f, 0.22f, 0.92f};
 inline constexpr eng::Color kInfoText{1, 1, 1, 1};
 inline constexpr eng::Color kTapBlock{0, 0, 0, 0};                  // invisible, takes taps
@@ -135,7 +137,7 @@ inline constexpr eng::Color kGlowColor{1, 0.90f, 0.60f, 0.55f};    // the glow u
 inline constexpr float kGlowSize = 300;                           // a halo well past the button
 inline constexpr eng::Color kRocketColor{0.90f, 0.25f, 0.20f, 1};
 inline constexpr eng::Vec2 kRocketSize{60, 150};
-inline constexpr eng::Color kWordPanelColor{0.98f, 0.60f, 0.20f, 1};
+inline constexpr eng::Color kWordPanelColor = kAccent;
 inline constexpr eng::Vec2 kWordPanelSize{560, 110};
 inline constexpr float kWordPanelAboveRing = 170;                  // from the ring's top to the panel
 inline constexpr float kWordPanelFade = 0.15f;                     // seconds
