@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
+#include <stdlib.h>
 
 #include "platform/core/log.h"
 
@@ -9,7 +11,23 @@ namespace eng {
 
 namespace {
 constexpr std::size_t kMaxSources = 32;
+
+// OpenAL Soft tries ALSA on its way to finding (or not finding) a device, and ALSA prints its
+// own errors to standard error. The game says once in its log that it plays silently, so ALSA's
+// messages are turned off (in the same ALSA library OpenAL loads; nothing happens without it).
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+void quiet_alsa() {
+  void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (!lib) lib = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!lib) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
+    set(ignore_alsa_error);
+  // The library stays loaded: OpenAL uses it.
 }
+}  // namespace
 
 OpenAlDevice::~OpenAlDevice() {
   if (!context_) return;
@@ -24,6 +42,9 @@ OpenAlDevice::~OpenAlDevice() {
 }
 
 bool OpenAlDevice::open(Log& log) {
+  quiet_alsa();
+  // OpenAL's own error lines too, unless someone asked for them.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
   ALCdevice* dev = alcOpenDevice(nullptr);
   if (!dev) {
     log.line("sound: no audio device; playing silently");
