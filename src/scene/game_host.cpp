@@ -42,7 +42,9 @@ GameHost::~GameHost() { scene_.reset(); }
 
 void GameHost::launch() {
   scene_.reset();  // the scene goes before the store it writes to
-  if (!options_.data_dir.empty()) {
+  if (!options_.data_dir.empty() && !(prefs_ && prefs_in_memory_)) {
+    // A store that fell back to memory (the data folder could not be used) is kept across a
+    // restart, so what was played this session is not lost.
     prefs_.reset();
     auto opened = eng::FilePrefs::open(options_.data_dir, kPrefsFile, log_);
     prefs_ = std::move(opened.store);

@@ -52,6 +52,19 @@ TEST(GameFlow, SecondLaunchKeepsProgress) {
   EXPECT_EQ(g.state()["record"], 12);
 }
 
+TEST(GameFlow, AnUnusableDataFolderKeepsTheSessionInMemoryAcrossARestart) {
+  game::GameOptions o;
+  o.data_dir = "/dev/null/wordgame";  // can never be a folder
+  o.assets_dir = WORDGAME_TEST_ASSETS;
+  game::GameHost host(o);
+  eng::Console console(host);
+  EXPECT_TRUE(host.prefs_in_memory());
+  ASSERT_EQ(console.execute("pref coins 350"), "ok");
+  ASSERT_EQ(console.execute("restart"), "ok");
+  EXPECT_EQ(host.state()["coins"], 350);
+  EXPECT_EQ(host.prefs().get("game_install"), 1) << "no second first run";
+}
+
 TEST(GameFlow, DebugModeWipesTheStore) {
   Game g;
   g.run("pref coins 350");
