@@ -88,7 +88,9 @@ struct Game {
 
   /// Closes the first-start language panel and starts playing.
   void play() {
-    if (active("P_lang")) ASSERT_EQ(run("tap btn_lang_close"), "ok");
+    if (active("P_lang")) {
+      ASSERT_EQ(run("tap btn_lang_close"), "ok");
+    }
     ASSERT_EQ(run("tap btn_play"), "ok");
   }
 };
