@@ -21,7 +21,9 @@ class WholeLevel : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(WholeLevel, LevelOnePlayedToTheEndWithSpell) {
   Game g;
-  if (GetParam().lang_button == 2) ASSERT_EQ(g.run("tap btn_tr"), "ok");
+  if (GetParam().lang_button == 2) {
+    ASSERT_EQ(g.run("tap btn_tr"), "ok");
+  }
   g.play();
   ASSERT_EQ(g.state()["list"], GetParam().name);
   ASSERT_EQ(g.state()["record"], 1);

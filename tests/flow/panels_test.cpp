@@ -185,7 +185,9 @@ TEST(Messages, UnlockLevelsShowTheirMessage) {
     g.gui().hide_info();
     g.data().get_level_data(c[0]);
     EXPECT_EQ(g.active("info"), c[1] >= 0);
-    if (c[1] >= 0) EXPECT_TRUE(g.active("info_" + std::to_string(c[1])));
+    if (c[1] >= 0) {
+      EXPECT_TRUE(g.active("info_" + std::to_string(c[1])));
+    }
   }
 }
 
