@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <iostream>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -86,6 +87,23 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   }
   if (out.data_dir.empty()) out.data_dir = default_data_dir();
   return true;
+}
+
+game::GameOptions game_options(const Options& opts) {
+  game::GameOptions g;
+  g.data_dir = opts.data_dir;
+  g.seed = opts.seed;
+  g.debug_mode = opts.debug_mode;
+  g.assets_dir = opts.assets_dir.empty() ? find_assets_dir(nullptr) : opts.assets_dir;
+  return g;
+}
+
+bool open_script(const Options& opts, std::ifstream& file) {
+  if (opts.script.empty()) return true;
+  file.open(opts.script);
+  if (file) return true;
+  std::cerr << "wordgame: cannot read the script " << opts.script << "\n";
+  return false;
 }
 
 std::string default_data_dir() {

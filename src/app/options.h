@@ -1,7 +1,10 @@
 #pragma once
 // Command-line options of the game binary.
 #include <cstdint>
+#include <fstream>
 #include <string>
+
+#include "scene/game_options.h"
 
 namespace app {
 
@@ -20,6 +23,12 @@ struct Options {
   bool realtime = false;    // --realtime: a script's frames take real time (for sound tests)
   bool timing = false;      // --timing: start-up times on standard error
 };
+
+/// The game's settings for this run (data folder, seed, Debug_mode, assets).
+game::GameOptions game_options(const Options& opts);
+/// Opens --script into `file`; false (and one line on standard error) when it cannot be read.
+/// Without --script there is nothing to open and the result is true.
+bool open_script(const Options& opts, std::ifstream& file);
 
 /// Parses argv; false with `error` set on a bad option.
 bool parse_options(int argc, char** argv, Options& out, std::string& error);

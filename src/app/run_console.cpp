@@ -8,19 +8,9 @@
 namespace app {
 
 int run_headless(const Options& opts) {
-  game::GameOptions g;
-  g.data_dir = opts.data_dir;
-  g.seed = opts.seed;
-  g.debug_mode = opts.debug_mode;
-  g.assets_dir = opts.assets_dir.empty() ? find_assets_dir(nullptr) : opts.assets_dir;
+  game::GameOptions g = game_options(opts);
   std::ifstream script;
-  if (!opts.script.empty()) {
-    script.open(opts.script);
-    if (!script) {
-      std::cerr << "wordgame: cannot read the script " << opts.script << "\n";
-      return 2;
-    }
-  }
+  if (!open_script(opts, script)) return 2;
   std::istream& in = opts.script.empty() ? std::cin : script;
   game::GameHost host(g);
   host.log().add_sink([](const std::string& line) { std::cerr << line << "\n"; });
