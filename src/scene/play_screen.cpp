@@ -1,6 +1,7 @@
 // The play screen: top bar (home button, level label), word counter, the board area, the letter
 // wheel and room for the four power buttons; and the coin pill shown over both screens.
 #include "economy/coins_count.h"
+#include "scene/board_fit.h"
 #include "scene/scene_parts.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
@@ -36,10 +37,15 @@ PlayScreen build_play_screen(const BuildContext& c) {
   return p;
 }
 
-eng::ObjectId build_board_area(const BuildContext& c) {
+eng::ObjectId build_board_area(const BuildContext& c, float cell_pitch) {
   eng::Scene& s = c.scene;
   eng::GameObject& area = ui::node(s, c.canvas, "board_area", {0, theme::kBoardY}, theme::kBoardArea);
-  return ui::node(s, area.id(), "parent_cells", {0, 0}, {0, 0}).id();
+  eng::ObjectId cells = ui::node(s, area.id(), "parent_cells", {0, 0}, {0, 0}).id();
+  auto& fit = area.add<board_fit>();
+  fit.content = cells;
+  fit.area = theme::kBoardArea;
+  fit.max_scale = cell_pitch > 0 ? theme::kMaxCellPitch / cell_pitch : 1;
+  return cells;
 }
 
 eng::ObjectId build_coin_pill(const BuildContext& c) {

@@ -75,7 +75,7 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   gui.P_home = build_home_screen(c);
   eng::ObjectId coins = build_coin_pill(c);
   gui.stop_tap = build_stop_tap(c);
-  data.parent_cells = build_board_area(c);
+  data.parent_cells = build_board_area(c, data.size_cell);
   Panels panels = build_panels(c);
   gui.info = build_info_panel(c);
   BoardTemplates templates = build_board_templates(c);

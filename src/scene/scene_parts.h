@@ -29,9 +29,9 @@ struct PlayScreen {
 /// and room for the power buttons.
 PlayScreen build_play_screen(const BuildContext& c);
 
-/// The board area over the tap-blocking panel (cells take taps while it is up): returns
-/// `parent_cells`.
-eng::ObjectId build_board_area(const BuildContext& c);
+/// The board area over the tap-blocking panel (cells take taps while it is up), scaled to fit
+/// the board built at `cell_pitch` (board units between cells): returns `parent_cells`.
+eng::ObjectId build_board_area(const BuildContext& c, float cell_pitch);
 
 /// The coin pill (shown over both screens): returns the `Coins_Display` text object.
 eng::ObjectId build_coin_pill(const BuildContext& c);

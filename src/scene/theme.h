@@ -65,9 +65,12 @@ inline constexpr float kCoinIconSize = 64;
 inline constexpr float kCounterY = 780;  // word counter, under the top bar
 inline constexpr eng::Vec2 kCounterSize{400, 60};
 
-// Board: centred in its area; 8 x 8 cells at the 110-unit pitch fit (880 x 880).
-inline constexpr float kBoardY = 300;
-inline constexpr eng::Vec2 kBoardArea{1040, 900};
+// Board: scaled to fill the room between the word counter (bottom at 750) and the word display
+// (top at -195), with a margin each side; a cell's pitch on screen is capped so a small board
+// gets big tiles without crowding. An 8 x 8 board (880 x 880 board units) still fits.
+inline constexpr float kBoardY = 280;
+inline constexpr eng::Vec2 kBoardArea{1000, 920};
+inline constexpr float kMaxCellPitch = 190;  // panel units between cell centres, at most
 inline constexpr float kCellSize = 100;  // tile side; the pitch is read_Data's size_cell
 inline constexpr float kCellCorner = 18;
 

@@ -51,22 +51,26 @@ def run_game(binary, lines, data_dir):
     return replies
 
 
-def drawn_rects(tree, under_canvas=False, out=None):
+def drawn_rects(tree, under_canvas=False, out=None, parent_scale=(1.0, 1.0)):
     """Screen rectangles (x0, y0, x1, y1, bottom-left origin) of everything with a colour, except
-    the full-canvas layers."""
+    the full-canvas layers. Sizes are in local units: each object's scale and its ancestors' (a
+    scaled board) apply."""
     out = [] if out is None else out
     for o in tree:
         if not o.get("active"):
             continue
         inside = under_canvas or o["name"] == "Canvas"
+        sx, sy = o.get("scale", [1, 1])[:2]
+        # The canvas's own scale turns panel units into world units; PX_PER_UNIT already does.
+        own = (1.0, 1.0) if o["name"] == "Canvas" else (parent_scale[0] * sx, parent_scale[1] * sy)
         scale = PX_PER_UNIT if under_canvas else PX_PER_WORLD
-        w, h = o["size"][0] * scale, o["size"][1] * scale
-        full = o["size"][0] >= 1080 and o["size"][1] >= 1920
+        w, h = o["size"][0] * scale * own[0], o["size"][1] * scale * own[1]
+        full = o["size"][0] * own[0] >= 1080 and o["size"][1] * own[1] >= 1920
         if "color" in o and not full and o["color"][3] > 0:
             x, y = o["screen"]
             pad = 14  # shadows and soft edges
             out.append((x - w / 2 - pad, y - h / 2 - pad, x + w / 2 + pad, y + h / 2 + pad))
-        drawn_rects(o.get("children", []), inside, out)
+        drawn_rects(o.get("children", []), inside, out, own)
     return out
 
 

@@ -53,6 +53,7 @@ nlohmann::json object_json(const Scene& scene, const GameObject& o, bool childre
   Vec2 s = scene.camera().world_to_screen(p);
   j["screen"] = {s.x, s.y};
   j["size"] = {o.size().x, o.size().y};
+  j["scale"] = {o.local_scale().x, o.local_scale().y};  // of the size, with every ancestor's scale
   if (const Text* t = o.get<Text>()) {
     j["text"] = t->text();
     j["color"] = color_json(t->color());
