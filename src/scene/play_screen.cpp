@@ -24,9 +24,11 @@ PlayScreen build_play_screen(const BuildContext& c) {
   p.word_Display = ui::text(s, p.root, "word_Display", {0, theme::kCounterY}, theme::kCounterSize, "",
                             theme::kCounterFont, theme::kSubtleText).id();
 
-  // Segments first, then the disc and the letters, so the trace runs under the letters.
+  // The disc, the finger's glow, the segments, then the letters: the glow lights around the
+  // letter under the finger without washing it out, and the trace runs under the letters.
   ui::image(s, p.root, "wheel_disc", {0, theme::kWheelY}, {theme::kWheelDisc, theme::kWheelDisc}, theme::kWheelDiscColor,
             ui::circle());
+  p.glow_layer = ui::node(s, p.root, "glow_layer", {0, 0}, theme::kCanvas).id();
   p.lines_layer = ui::node(s, p.root, "lines_layer", {0, 0}, theme::kCanvas).id();
   p.letter_parent = ui::node(s, p.root, "letter_parent", {0, theme::kWheelY}, {theme::kWheelDisc, theme::kWheelDisc}).id();
 

@@ -109,6 +109,7 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   slots.canvas = g.canvas;
   slots.play_screen = play.root;
   slots.lines_layer = play.lines_layer;
+  slots.glow_layer = play.glow_layer;
   slots.game_manager = g.game_manager;
   slots.main_camera = g.main_camera;
   slots.gui = g.gui;

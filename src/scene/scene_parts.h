@@ -22,6 +22,7 @@ struct PlayScreen {
   eng::ObjectId root;          // "play_screen"
   eng::ObjectId lev_Display;   // level label (text)
   eng::ObjectId word_Display;  // word counter (text)
+  eng::ObjectId glow_layer;    // the finger's glow, over the wheel's disc and under the trace
   eng::ObjectId lines_layer;   // trace segments, drawn under the letters
   eng::ObjectId letter_parent; // centre of the wheel
 };

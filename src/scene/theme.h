@@ -136,8 +136,10 @@ inline constexpr eng::Color kLineColor{0.98f, 0.60f, 0.20f, 0.9f}; // trace segm
 inline constexpr float kLineWidth = 0.09f;                         // world units
 inline constexpr eng::Color kSparkColor{1, 0.85f, 0.35f, 1};
 inline constexpr float kSparkSize = 0.32f;                         // world units (sparks are roots)
-inline constexpr eng::Color kGlowColor{1, 0.90f, 0.60f, 0.55f};    // the glow under the finger
-inline constexpr float kGlowSize = 300;                           // a halo well past the button
+// The glow under the finger: drawn under the letters, so it is strong and wide enough to show as
+// a halo past the button's edge.
+inline constexpr eng::Color kGlowColor{1, 0.88f, 0.55f, 0.9f};
+inline constexpr float kGlowSize = 380;
 inline constexpr eng::Color kRocketColor{0.90f, 0.25f, 0.20f, 1};
 inline constexpr eng::Vec2 kRocketSize{60, 150};
 inline constexpr eng::Color kWordPanelColor = kAccent;

@@ -130,7 +130,7 @@ void build_word_entry(eng::Scene& scene, const WordEntrySlots& slots) {
   if (!data->_3hint_parent) data->_3hint_parent = slots.effects_parent;
 
   // Glow following the finger; its child shows only during a selection.
-  eng::ObjectId glow = scene.create("light_effect", slots.play_screen);
+  eng::ObjectId glow = scene.create("light_effect", slots.glow_layer ? slots.glow_layer : slots.play_screen);
   {
     eng::ObjectId halo = scene.create("glow", glow);
     eng::GameObject& h = *scene.get(halo);

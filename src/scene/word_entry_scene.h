@@ -12,6 +12,9 @@ struct WordEntrySlots {
   eng::ObjectId canvas;          // "Canvas": the UI root, parent of flying power pieces
   eng::ObjectId play_screen;     // the play screen; objects made under it draw over the board
   eng::ObjectId lines_layer;     // under the play screen, drawn below the wheel letters
+  eng::ObjectId glow_layer;      // over the wheel's disc, below the letters: parent of the finger's
+                                 // glow, so the letter under the finger stays readable (null: the
+                                 // play screen, over everything)
   eng::ObjectId game_manager;    // "Game_Manager": receives controle_manager
   eng::ObjectId main_camera;     // "Main Camera": carries read_Data
   eng::ObjectId gui;             // "GUI": carries GUI_Manager and Audio_Manager

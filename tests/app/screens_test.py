@@ -133,12 +133,13 @@ def main():
         "move L_1",
         "screenshot " + drag_png,
         "dump light_effect",
+        "find L_1",
         "release",
     ]
     r = run_game(binary, script, os.path.join(work, "data"))
     home_tree, coins = json.loads(r[4]), json.loads(r[5])
     level_tree, cells, wheel, state = json.loads(r[9]), json.loads(r[10]), json.loads(r[11]), json.loads(r[12])
-    glow = json.loads(r[16])
+    glow, finger_btn = json.loads(r[16]), json.loads(r[17])
     home, level, drag = pngread.read(home_png), pngread.read(level_png), pngread.read(drag_png)
     check((home.width, home.height) == (W, H), "the screenshot has the window's size")
 
@@ -197,6 +198,17 @@ def main():
     check(on == len(samples), "drag: the trace line is drawn between the letters (%d of %d points)" % (on, len(samples)))
     check(all(close(p, line_px[0], 12) for p in line_px), "drag: in one colour along its length")
     check(beside >= 4 and unchanged == beside, "drag: and nowhere beside it (%d of %d points)" % (unchanged, beside))
+
+    # The glow is drawn under the letters: the button under the finger keeps its own "on" colour
+    # (the glow does not wash it out), and the glow shows just past its edge.
+    fx, fy = finger_btn["screen"]
+    rad = finger_btn["size"][0] * PX_PER_UNIT * 0.5
+    inner = [(fx + rad * 0.82 * dx, fy + rad * 0.82 * dy) for dx, dy in ((1, 0), (0, -1), (-0.707, -0.707), (0.707, -0.707))]
+    kept = sum(1 for p in inner if close(drag.pixel_bl(*p), rgb(finger_btn["color"]), 10))
+    check(kept == len(inner), "drag: the letter under the finger keeps its colour (%d of %d samples)" % (kept, len(inner)))
+    outer = [(fx + rad * 1.25 * dx, fy + rad * 1.25 * dy) for dx, dy in ((1, 0), (0, -1), (0.707, -0.707))]
+    lit = sum(1 for p in outer if not close(drag.pixel_bl(*p), level.pixel_bl(*p), 12))
+    check(lit == len(outer), "drag: the glow shows around it (%d of %d samples)" % (lit, len(outer)))
 
     print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
     return 1 if failures else 0
