@@ -22,6 +22,14 @@ void animation_cell::start() {
     if (auto* t = label->get<eng::Text>()) color_txt = t->color();
 }
 
+void animation_cell::take_centre() {
+  // The board is scaled to fit its room after the cells' start-up when a level of a new grid size
+  // is built, so the start-up position can be stale by the time a spin runs; a spin about a stale
+  // centre would carry the cell away from its place. A spin turns about its object's own origin,
+  // which leaves that origin (and so this centre) unchanged for spins that overlap.
+  pos = object().position();
+}
+
 void animation_cell::set_label_alpha() {
   eng::GameObject* label = object().child_object(0);
   if (!label) return;
@@ -67,6 +75,7 @@ void animation_cell::start_rotate_cell_(float waitTime) {
     }
     if (stage == 1) {
       angle_s = object().euler().y;
+      take_centre();
       stage = 2;
     }
     if (angle <= angle_max) {
@@ -87,6 +96,7 @@ void animation_cell::Letter_Rotate(float waitTime) {
   start_routine([this, waitTime, first]() mutable -> eng::Wait {
     if (first) {
       angle_s = object().euler().z;
+      take_centre();
       first = false;
     }
     if (angle <= angle_max) {

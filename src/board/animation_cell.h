@@ -19,7 +19,7 @@ class animation_cell : public eng::ComponentOf<animation_cell> {
   float angle_max = 360;      // last angle of a spin, degrees
   float angle = 0;            // current spin angle, degrees; 0 between spins
   float angle_s = 0;          // rotation saved when a spin starts, degrees
-  eng::Vec3 pos;              // world position at start-up; centre of every spin
+  eng::Vec3 pos;              // world position at start-up and again as each spin begins; its centre
   eng::Color color_txt;       // label colour at start-up; only red, green and blue are used
   float a_color = 1;          // label alpha used by the spins
   bool color_is_hide = false; // the letter spin's fade-out has ended
@@ -51,6 +51,7 @@ class animation_cell : public eng::ComponentOf<animation_cell> {
   eng::OpTable ops() const override;
 
  private:
+  void take_centre();
   void set_label_alpha();
 };
 

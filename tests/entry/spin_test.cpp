@@ -119,6 +119,34 @@ TEST(CellReveal, ThirtySevenTurnsAboutTheVerticalAxisAfterTheExtraWait) {
   EXPECT_TRUE(same_turn(m.s.get(c)->rotation(), eng::Quat::identity()));
 }
 
+// The board is scaled to fit after its cells' start-up (a new grid size at a level build): each
+// spin still turns its object in place, never about where the object stood at start-up.
+TEST(Spins, TurnInPlaceAfterTheBoardOrWheelMoved) {
+  struct Case {
+    const char* object;
+    bool reveal;
+  };
+  for (Case c : {Case{"1_0", true}, Case{"L_1", false}}) {
+    MiniLevel m;
+    m.level("ABC", {{"ABC", {"0_0", "1_0", "2_0"}}});
+    eng::GameObject* holder = m.s.get(c.reveal ? m.board : m.wheel);
+    holder->set_local_scale({1.5f, 1.5f, 1});
+    holder->set_local_position(holder->local_position() + eng::Vec3{80, -40, 0});
+    eng::GameObject* o = m.s.get(m.s.find(c.object));
+    const eng::Vec3 at = o->position();
+    auto* spin = o->get<game::animation_cell>();
+    if (c.reveal)
+      spin->start_rotate_cell();
+    else
+      spin->start_rotate();
+    for (int k = 0; k < 80; ++k) {
+      m.s.step_frame();
+      ASSERT_NEAR(o->position().x, at.x, 1e-4f) << c.object << " frame " << k;
+      ASSERT_NEAR(o->position().y, at.y, 1e-4f) << c.object << " frame " << k;
+    }
+  }
+}
+
 TEST(CellPick, OutsideAFireFlightATapDoesNothingAndTheEntryOnlySpins) {
   MiniLevel m;
   m.level("ABC", {{"ABC", {"0_0", "1_0", "2_0"}}});
