@@ -1,11 +1,23 @@
 #include "economy/coins_count.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
 constexpr float kOneByOneWait = 0.01f;   // seconds; shorter than a frame, so one step a frame
 constexpr float kSpeedWait = 0.0001f;
 constexpr int32_t kSpeedStep = 100;
+
+// One step of `step` towards `end`, never past it: when two routines of different steps share
+// the fields (a store pack still counting when level coins arrive), the shown number still ends
+// on the balance. Exact multiples of the step, the only amounts callers pass alone, are unchanged.
+int32_t step_up(int32_t from, int32_t step, int32_t end) {
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{from} + step, end));
+}
+int32_t step_down(int32_t from, int32_t step, int32_t end) {
+  return static_cast<int32_t>(std::max<int64_t>(int64_t{from} - step, end));
+}
 }  // namespace
 
 void coins_count::start() { bind_display(); }
@@ -48,7 +60,7 @@ void coins_count::count_UP_speed(int32_t S_count, int32_t val_count) {
 eng::RoutineFn coins_count::Count_UP(float waitTime) {
   return [this, waitTime]() -> eng::Wait {
     if (count >= count_max) return eng::Wait::done();
-    count += pas;
+    count = step_up(count, pas, count_max);
     show();
     return eng::Wait::for_seconds(waitTime);
   };
@@ -57,7 +69,7 @@ eng::RoutineFn coins_count::Count_UP(float waitTime) {
 eng::RoutineFn coins_count::Count_DOWN(float waitTime) {
   return [this, waitTime]() -> eng::Wait {
     if (count <= count_max) return eng::Wait::done();
-    count -= pas;
+    count = step_down(count, pas, count_max);
     show();
     return eng::Wait::for_seconds(waitTime);
   };
@@ -66,7 +78,7 @@ eng::RoutineFn coins_count::Count_DOWN(float waitTime) {
 eng::RoutineFn coins_count::Count_UP_speed(float waitTime) {
   return [this, waitTime]() -> eng::Wait {
     if (count >= count_max) return eng::Wait::done();
-    count += kSpeedStep;
+    count = step_up(count, kSpeedStep, count_max);
     show();
     return eng::Wait::for_seconds(waitTime);
   };

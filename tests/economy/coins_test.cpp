@@ -1,4 +1,6 @@
 // The coin wallet and its counter, frame by frame, through the real scene's coin display.
+#include <algorithm>
+
 #include "economy/coins_count.h"
 #include "scene/game_fixture.h"
 
@@ -102,6 +104,24 @@ TEST(Wallet, NewerCountGovernsTheShownNumber) {
   EXPECT_EQ(seen[1], "148");
   EXPECT_EQ(seen.back(), "130");
   EXPECT_EQ(g.prefs().get("coins"), 130);
+}
+
+// A pack still counting in hundreds when one-by-one coins arrive: the shared count never steps
+// past the newer end, so the display settles on the balance.
+TEST(Wallet, MixedStepsSettleOnTheBalance) {
+  Wallet g;
+  g.set_balance(200);
+  g.gui().add_coins_from_store(1000);  // 300 .. 1200 in hundreds
+  g.gui().Update_Display_coins();
+  g.frames(3);
+  g.gui().add_coins(60);  // counter from the stored 1200 to 1260
+  g.gui().Update_Display_coins();
+  std::vector<std::string> seen = g.record(70);
+  EXPECT_EQ(seen.back(), "1260");
+  int highest = 0;
+  for (const std::string& v : seen) highest = std::max(highest, std::stoi(v));
+  EXPECT_EQ(highest, 1260);
+  EXPECT_EQ(g.prefs().get("coins"), 1260);
 }
 
 TEST(Wallet, PrefixAndStepComeFromTheScene) {
