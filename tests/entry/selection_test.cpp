@@ -146,6 +146,38 @@ TEST_F(SelectionTest, PressDuringTheRevealWindowAddsNothingAndTheFoundWordLeaves
   EXPECT_EQ(m.cm->word_generate, "DAB");
 }
 
+// A second finger's press lands on another button during a drag; the pointer events of that
+// finger go to its own button.
+TEST_F(SelectionTest, SecondFingerAddsNothingAndItsReleaseChecksTheWordSoFar) {
+  m.press("L_0");
+  m.move("L_1");
+  auto* other = m.s.get(m.s.find("L_3"))->get<game::input_btn>();
+  other->pointer_pressed({});
+  EXPECT_EQ(m.cm->word_generate, "AB");
+  EXPECT_EQ(m.cm->Letter_selected.size(), 2u);
+  EXPECT_FALSE(other->is_selected);
+  EXPECT_EQ(game::input_btn::index_tap, 2);
+  m.t.log.clear();
+  other->pointer_released({});
+  EXPECT_FALSE(m.cm->start_tap);
+  EXPECT_TRUE(m.t.log.contains("BAD"));  // "AB" is no word of the level
+  EXPECT_EQ(m.cm->word_generate, "");
+  EXPECT_EQ(game::input_btn::index_tap, 0);
+}
+
+// A power struck the last hidden cells without the end test: the next reset ends the level,
+// even that of a rejected text.
+TEST_F(SelectionTest, CellsStruckByAPowerEndTheLevelAtTheNextRelease) {
+  m.data->lettter_cell_pos = {""};
+  m.s.step_frame();
+  EXPECT_FALSE(m.s.get(m.lev_panel)->active_self());
+  m.drag({"L_3"});
+  EXPECT_TRUE(m.t.log.contains("BAD"));
+  EXPECT_TRUE(m.t.log.contains("game_end "));
+  EXPECT_TRUE(m.s.get(m.lev_panel)->active_self());
+  EXPECT_TRUE(m.data->lettter_cell_pos.empty());
+}
+
 TEST_F(SelectionTest, WordDifferingOnlyInCaseIsRejected) {
   MiniLevel lower;
   lower.level("abcd", {{"ABC", {"0_0", "1_0", "2_0"}}});
