@@ -96,6 +96,18 @@ TEST(BoardBuilder, DownWordsRunDownwardsAndListsCanBeEmpty) {
   EXPECT_EQ(g.data().word_list_pos, (std::vector<std::string>{"-0_0-1_0"}));
 }
 
+// Every across word comes before every down word, in list order, with its position string at the
+// same index; a cell shared by words is listed once, where it is first reached.
+TEST(BoardBuilder, AcrossWordsThenDownWordsInListOrder) {
+  Game g;
+  g.use_levels({R"({"a":["AB,0,1","CD,0,0"],"d":["AC,0,1","BD,1,1"],"o":"2,2,ABCD"})"});
+  g.play();
+  EXPECT_EQ(g.data().word_list, (std::vector<std::string>{"AB", "CD", "AC", "BD"}));
+  EXPECT_EQ(g.data().word_list_pos, (std::vector<std::string>{"-0_1-1_1", "-0_0-1_0", "-0_1-0_0", "-1_1-1_0"}));
+  EXPECT_EQ(g.data().lettter_cell_pos, (std::vector<std::string>{"", "0_1", "1_1", "0_0", "1_0"}));
+  EXPECT_EQ(g.text("word_Display"), "word:0/4");
+}
+
 // Two builds in one frame: the names find the new board's cells only, and only they remain.
 TEST(BoardBuilder, RebuildInOneFrameLeavesOnlyTheNewBoard) {
   Game g;

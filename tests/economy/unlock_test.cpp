@@ -20,6 +20,8 @@ TEST(Unlock, ExactLevelGivesOneUse) {
     g.run("restart");
     g.play();
     for (const char* p : powers) EXPECT_EQ(g.prefs().get(p), c.unlocked && std::string(p) == c.unlocked ? 1 : -1) << p;
+    // The first-run markers beside the powers are written once and never touched again.
+    for (const char* k : {"is_dice", "is_fire", "is_rocket", "is_hint"}) EXPECT_EQ(g.prefs().get(k), -1) << k;
   }
 }
 
