@@ -39,7 +39,7 @@ eng::ObjectId build_home_screen(const BuildContext& c) {
                                     c.gui, r.op, true);
     ui::image(s, b.id(), "icon", {0, 0}, theme::kRoundButton * 0.55f, theme::kTitle, ui::icon(r.glyph));
     ui::text(s, home.id(), std::string(r.name) + "_label", {at.x, at.y - theme::kRoundLabelBelow},
-             {theme::kHomeRowSpacing, 60}, r.label, theme::kLabelFont, theme::kSubtleText);
+             {theme::kHomeRowSpacing, 60}, r.label, theme::kRoundLabelFont, theme::kSubtleText);
   }
   return home.id();
 }

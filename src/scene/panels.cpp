@@ -12,16 +12,19 @@ namespace {
 // The close button in a card's top-right corner.
 void close_button(const BuildContext& c, eng::GameObject& card, const char* name, const char* op) {
   const eng::Vec2 size = card.size();
-  const eng::Vec2 at{size.x * 0.5f - theme::kCloseButton.x * 0.5f - 24, size.y * 0.5f - theme::kCloseButton.y * 0.5f - 24};
+  const eng::Vec2 at{size.x * 0.5f - theme::kCloseButton.x * 0.5f - theme::kCloseInset,
+                     size.y * 0.5f - theme::kCloseButton.y * 0.5f - theme::kCloseInset};
   eng::GameObject& b = ui::button(c.scene, card.id(), name, at, theme::kCloseButton, theme::kSecondary, ui::circle(), c.gui,
                                   op, false);
   ui::image(c.scene, b.id(), "icon", {0, 0}, theme::kCloseButton * 0.5f, theme::kTitle, ui::icon("close"));
 }
 
-// A row of a card: a caption on the left.
+// A row of a card: a caption on the left half, aligned to the card's padding.
 void row_caption(const BuildContext& c, eng::GameObject& card, const char* name, float y, const char* caption) {
-  ui::text(c.scene, card.id(), name, {-card.size().x * 0.25f, y}, {card.size().x * 0.45f, 80}, caption,
-           theme::kButtonFont, theme::kCardText);
+  const float left = -card.size().x * 0.5f + theme::kCardPadding;
+  eng::GameObject& t = ui::text(c.scene, card.id(), name, {left * 0.5f, y}, {-left, 80}, caption, theme::kButtonFont,
+                                theme::kCardText);
+  t.get<eng::Text>()->set_align(eng::Text::Align::Left);
 }
 
 eng::ObjectId settings_panel(const BuildContext& c, Panels& out) {
@@ -48,16 +51,22 @@ eng::ObjectId settings_panel(const BuildContext& c, Panels& out) {
 
 eng::ObjectId store_panel(const BuildContext& c) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_store");
-  eng::GameObject& card = ui::card(c.scene, panel.id(), "store_card", {0, 0}, theme::kCard, "COIN STORE");
+  eng::GameObject& card = ui::card(c.scene, panel.id(), "store_card", {0, 0}, theme::kStoreCard, "COIN STORE");
   close_button(c, card, "btn_store_close", "Show_P_store");
   // The three packs, shown as rows; the purchase service binds them.
   static constexpr const char* kPacks[][2] = {{"pack_1000", "1000 coins"}, {"pack_5000", "5000 coins"},
                                               {"pack_10000", "10000 coins"}};
   for (int i = 0; i < 3; ++i) {
-    const float y = theme::kPackRowSpacing * (1 - i) - 40;
+    const float y = theme::kPackRowSpacing * static_cast<float>(1 - i) + theme::kPackRowsY;
     eng::GameObject& row = ui::image(c.scene, card.id(), kPacks[i][0], {0, y}, theme::kPackRow, theme::kLangIdle,
                                      ui::rounded(theme::kPackRow.y * 0.5f));
-    ui::text(c.scene, row.id(), "caption", {0, 0}, theme::kPackRow, kPacks[i][1], theme::kLabelFont, theme::kCardText);
+    // A coin at the row's left end, the caption centred in the rest.
+    const float icon_x = -theme::kPackRow.x * 0.5f + theme::kPackRow.y * 0.5f;
+    ui::image(c.scene, row.id(), "coin_icon", {icon_x, 0}, {theme::kPackIconSize, theme::kPackIconSize},
+              theme::kCoinGold, ui::icon("coin"));
+    const float text_left = icon_x + theme::kPackRow.y * 0.5f, text_right = -icon_x;
+    ui::text(c.scene, row.id(), "caption", {(text_left + text_right) * 0.5f, 0},
+             {text_right - text_left, theme::kPackRow.y}, kPacks[i][1], theme::kLabelFont, theme::kCardText);
   }
   return panel.id();
 }
@@ -66,9 +75,12 @@ eng::ObjectId wheel_panel(const BuildContext& c, Panels& out) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_wheel");
   eng::GameObject& card = ui::card(c.scene, panel.id(), "wheel_card", {0, 0}, theme::kCard, "PRIZE WHEEL");
   close_button(c, card, "btn_wheel_close", "Show_P_wheel");
-  out._Wheel = ui::image(c.scene, card.id(), "_Wheel", {0, -40}, {theme::kPrizeWheel, theme::kPrizeWheel},
-                         theme::kCoinGold, ui::circle())
-                   .id();
+  eng::GameObject& wheel = ui::image(c.scene, card.id(), "_Wheel", {0, -40}, {theme::kPrizeWheel, theme::kPrizeWheel},
+                                     theme::kCoinGold, ui::circle());
+  // Its face turns with it.
+  ui::image(c.scene, wheel.id(), "wheel_face", {0, 0}, {theme::kPrizeWheel * 0.9f, theme::kPrizeWheel * 0.9f},
+            theme::kPrizeWheelFace, ui::icon("wheel"));
+  out._Wheel = wheel.id();
   return panel.id();
 }
 
@@ -112,7 +124,8 @@ LevelPanel build_level_panel(const BuildContext& c) {
                                      {theme::kCanvas.x, theme::kLevPanelTop - bottom}, theme::kBackdrop, {}, true);
   out.panel = panel.id();
   const float card_y = theme::kLevCardY - panel.local_position().y;
-  eng::GameObject& card = ui::card(s, panel.id(), "lev_card", {0, card_y}, theme::kLevCard, "LEVEL COMPLETE!");
+  eng::GameObject& card = ui::card(s, panel.id(), "lev_card", {0, card_y}, theme::kLevCard, "LEVEL COMPLETE!",
+                                   /*has_close=*/false);
   ui::image(s, card.id(), "reward_icon", {-140, 40}, {110, 110}, theme::kCoinGold, ui::icon("coin"));
   eng::GameObject& reward = ui::text(s, card.id(), "Lev_end_coins", {60, 40}, {300, 130}, "0", theme::kRewardFont,
                                      theme::kCardText);
@@ -142,6 +155,7 @@ eng::ObjectId build_info_panel(const BuildContext& c) {
              theme::kInfoText)
         .set_active(false);
   }
+  info.add<eng::Shadow>().set_effect_color(theme::kCardShadow);
   ui::add_pop_in(info);
   info.set_active(false);
   return info.id();

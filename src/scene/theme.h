@@ -15,7 +15,7 @@ inline constexpr eng::Color kHomeTop{0.30f, 0.45f, 0.72f, 1};
 inline constexpr eng::Color kCardColor{0.98f, 0.97f, 0.94f, 1};
 inline constexpr eng::Color kCardText{0.20f, 0.22f, 0.35f, 1};
 inline constexpr eng::Color kCardShadow{0, 0, 0, 0.30f};
-inline constexpr eng::Color kBackdrop{0.05f, 0.07f, 0.15f, 0.65f};  // behind an open panel
+inline constexpr eng::Color kBackdrop{0.04f, 0.05f, 0.12f, 0.75f};  // dims the screen behind an open panel
 // Colours that carry white text or icons are deep enough for WCAG AA (large bold text 3:1,
 // the rest 4.5:1); tests/render/contrast_test.cpp keeps them so.
 inline constexpr eng::Color kAccent{0.85f, 0.33f, 0.08f, 1};        // main buttons
@@ -29,7 +29,7 @@ inline constexpr eng::Color kSwitchOn{0.16f, 0.56f, 0.30f, 1};
 inline constexpr eng::Color kSwitchOff{0.70f, 0.70f, 0.72f, 1};
 inline constexpr eng::Color kLangIdle{0.88f, 0.88f, 0.90f, 1};
 inline constexpr eng::Color kLangSelected = kAccent;
-inline constexpr eng::Color kInfoBack{0.10f, 0.12f, 0.22f, 0.92f};
+inline constexpr eng::Color kInfoBack{0.10f, 0.12f, 0.22f, 1};  // opaque: it floats over the board
 inline constexpr eng::Color kInfoText{1, 1, 1, 1};
 inline constexpr eng::Color kTapBlock{0, 0, 0, 0};                  // invisible, takes taps
 // Board: the tile and its letter. The letter is invisible until revealed (alpha 0); the reveal
@@ -47,6 +47,7 @@ inline constexpr float kTitleFont = 120;
 inline constexpr float kHeadingFont = 72;
 inline constexpr float kButtonFont = 64;
 inline constexpr float kLabelFont = 44;
+inline constexpr float kRoundLabelFont = 38;  // under the home row's round buttons: all four alike
 inline constexpr float kBarFont = 52;
 inline constexpr float kCounterFont = 42;
 inline constexpr float kCellFont = 68;
@@ -58,7 +59,7 @@ inline constexpr float kRewardFont = 96;
 inline constexpr float kTopBarY = 870;
 inline constexpr eng::Vec2 kIconButton{110, 110};
 inline constexpr float kHomeButtonX = -450;
-inline constexpr eng::Vec2 kLevelPill{320, 90};
+inline constexpr eng::Vec2 kLevelPill{380, 90};  // room for a four-digit level
 inline constexpr eng::Vec2 kCoinPill{280, 90};
 inline constexpr float kCoinPillX = 380;
 inline constexpr float kCoinIconSize = 64;
@@ -66,10 +67,10 @@ inline constexpr float kCounterY = 780;  // word counter, under the top bar
 inline constexpr eng::Vec2 kCounterSize{400, 60};
 
 // Board: scaled to fill the room between the word counter (bottom at 750) and the word display
-// (top at -195), with a margin each side; a cell's pitch on screen is capped so a small board
+// (top at -195), with a margin all round; a cell's pitch on screen is capped so a small board
 // gets big tiles without crowding. An 8 x 8 board (880 x 880 board units) still fits.
-inline constexpr float kBoardY = 280;
-inline constexpr eng::Vec2 kBoardArea{1000, 920};
+inline constexpr float kBoardY = 270;
+inline constexpr eng::Vec2 kBoardArea{1000, 900};
 inline constexpr float kMaxCellPitch = 190;  // panel units between cell centres, at most
 inline constexpr float kCellSize = 100;  // tile side; the pitch is read_Data's size_cell
 inline constexpr float kCellCorner = 18;
@@ -102,19 +103,28 @@ inline constexpr eng::Vec2 kSmallCard{860, 640};
 inline constexpr float kCardCorner = 48;
 inline constexpr float kCardTitleBelowTop = 90;
 inline constexpr eng::Vec2 kCloseButton{96, 96};
+inline constexpr float kCloseInset = 24;  // from the card's top-right corner
+// A card's title keeps clear of the close button on either side, or of the edges on a card
+// without one (it shrinks to fit).
+inline constexpr float kCardTitleSideRoom = kCloseButton.x + 2 * kCloseInset;
+inline constexpr float kCardPadding = 60;  // text from a card's left and right edges
 inline constexpr eng::Vec2 kWideButton{520, 140};
 inline constexpr eng::Vec2 kSwitchButton{200, 110};
 inline constexpr float kSwitchRowSpacing = 170;
 inline constexpr eng::Vec2 kLangButton{600, 130};
 inline constexpr float kLangRowSpacing = 170;
+inline constexpr eng::Vec2 kStoreCard{860, 700};
 inline constexpr eng::Vec2 kPackRow{680, 110};
 inline constexpr float kPackRowSpacing = 140;
+inline constexpr float kPackRowsY = -40;  // centre of the three rows, under the title
+inline constexpr float kPackIconSize = 70;
 inline constexpr float kPrizeWheel = 520;
+inline constexpr eng::Color kPrizeWheelFace{0.80f, 0.45f, 0.05f, 1};  // the spokes on the gold disc
 inline constexpr float kPanelPopSeconds = 0.18f;  // a card's pop-in when its panel opens
-inline constexpr float kPanelPopFrom = 0.85f;     // scale the pop-in starts at
+inline constexpr float kPanelPopFrom = 0.85f;     // scale the pop-in starts at (it stays opaque)
 
 // Level-complete panel: leaves the top bar free (the home button stays reachable).
-inline constexpr float kLevPanelTop = 800;
+inline constexpr float kLevPanelTop = kTopBarY - kIconButton.y * 0.5f;
 inline constexpr eng::Vec2 kLevCard{820, 700};
 inline constexpr float kLevCardY = 60;
 
@@ -151,7 +161,7 @@ inline constexpr float kWordFontSize = 72;
 inline constexpr eng::Color kShuffleColor{1, 1, 1, 0.9f};
 inline constexpr eng::Color kShuffleTextColor{0.20f, 0.22f, 0.35f, 1};
 inline constexpr float kShuffleSize = 130;
-inline constexpr float kShuffleBesideRing = 110;                   // from the ring's side to the button
+inline constexpr float kShuffleBesideRing = 240;                   // from the ring's side: clear of the disc, under the power buttons
 inline constexpr float kShuffleFontSize = 64;
 inline constexpr const char* kShuffleGlyph = "\u21C4";             // two opposite arrows
 inline constexpr float kDefaultWheelRadius = 300;                  // when the template has none

@@ -92,10 +92,11 @@ eng::GameObject& backdrop_panel(eng::Scene& s, eng::ObjectId parent, std::string
 }
 
 eng::GameObject& card(eng::Scene& s, eng::ObjectId panel, std::string name, eng::Vec2 pos, eng::Vec2 size,
-                      std::string title) {
+                      std::string title, bool has_close) {
   eng::GameObject& c = image(s, panel, std::move(name), pos, size, theme::kCardColor, rounded(theme::kCardCorner));
   c.add<eng::Shadow>().set_effect_color(theme::kCardShadow);
-  text(s, c.id(), "title", {0, size.y * 0.5f - theme::kCardTitleBelowTop}, {size.x, 100}, std::move(title),
+  text(s, c.id(), "title", {0, size.y * 0.5f - theme::kCardTitleBelowTop},
+       {size.x - 2 * (has_close ? theme::kCardTitleSideRoom : theme::kCardPadding), 100}, std::move(title),
        theme::kHeadingFont, theme::kCardText);
   add_pop_in(c);
   return c;
@@ -110,8 +111,8 @@ void add_pop_in(eng::GameObject& o) {
     const float k = std::min(1.0f, t / theme::kPanelPopSeconds);
     const float eased = 1 - (1 - k) * (1 - k);
     const float scale = theme::kPanelPopFrom + (1 - theme::kPanelPopFrom) * eased;
+    // Scale only: a card that faded in would let what is behind it show through its texts.
     g.set_local_scale({scale, scale, 1});
-    g.set_group_alpha(eased);
   };
   anim.add_state(std::move(pop));
   anim.set_default_state("show");

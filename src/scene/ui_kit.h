@@ -47,10 +47,11 @@ eng::GameObject& two_look_button(eng::Scene& s, eng::ObjectId parent, std::strin
 
 /// A full-canvas panel: a dim backdrop that takes input (so nothing behind it can be tapped).
 eng::GameObject& backdrop_panel(eng::Scene& s, eng::ObjectId parent, std::string name);
-/// The card of a panel, with a title near its top; it pops in each time the panel opens.
+/// The card of a panel, with a title near its top (kept clear of the close button the card gets
+/// when `has_close`); it pops in each time the panel opens.
 eng::GameObject& card(eng::Scene& s, eng::ObjectId panel, std::string name, eng::Vec2 pos, eng::Vec2 size,
-                      std::string title);
-/// Gives `o` an animation that scales and fades it in whenever it becomes active.
+                      std::string title, bool has_close = true);
+/// Gives `o` an animation that scales it in (opaque throughout) whenever it becomes active.
 void add_pop_in(eng::GameObject& o);
 
 }  // namespace game::ui
