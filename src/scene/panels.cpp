@@ -31,7 +31,7 @@ eng::ObjectId settings_panel(const BuildContext& c, Panels& out) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_Settings");
   eng::GameObject& card = ui::card(c.scene, panel.id(), "settings_card", {0, 0}, theme::kSmallCard, "SETTINGS");
   close_button(c, card, "btn_settings_close", "Show_P_Settings");
-  const float y0 = theme::kSwitchRowSpacing * 0.5f - 40;
+  const float y0 = theme::kSwitchRowSpacing * 0.5f + theme::kCardRowsY;
   const float x = card.size().x * 0.22f;
   row_caption(c, card, "music_caption", y0, "Music");
   out.btn_music = ui::two_look_button(c.scene, card.id(), "btn_music", {x, y0}, theme::kSwitchButton,
@@ -57,7 +57,7 @@ eng::ObjectId store_panel(const BuildContext& c) {
   static constexpr const char* kPacks[][2] = {{"pack_1000", "1000 coins"}, {"pack_5000", "5000 coins"},
                                               {"pack_10000", "10000 coins"}};
   for (int i = 0; i < 3; ++i) {
-    const float y = theme::kPackRowSpacing * static_cast<float>(1 - i) + theme::kPackRowsY;
+    const float y = theme::kPackRowSpacing * static_cast<float>(1 - i) + theme::kCardRowsY;
     eng::GameObject& row = ui::image(c.scene, card.id(), kPacks[i][0], {0, y}, theme::kPackRow, theme::kLangIdle,
                                      ui::rounded(theme::kPackRow.y * 0.5f));
     // A coin at the row's left end, the caption centred in the rest.
@@ -89,7 +89,7 @@ eng::ObjectId language_panel(const BuildContext& c, Panels& out) {
   eng::GameObject& card = ui::card(c.scene, panel.id(), "lang_card", {0, 0}, theme::kSmallCard, "LANGUAGE");
   close_button(c, card, "btn_lang_close", "Show_P_lang");
   // Child 0 is the look for "not selected", child 1 for "selected".
-  const float y0 = theme::kLangRowSpacing * 0.5f - 40;
+  const float y0 = theme::kLangRowSpacing * 0.5f + theme::kCardRowsY;
   out.btn_en = ui::two_look_button(c.scene, card.id(), "btn_en", {0, y0}, theme::kLangButton,
                                    {"en_idle", theme::kLangIdle, "English", theme::kCardText},
                                    {"en_selected", theme::kLangSelected, "English", theme::kAccentText}, c.gui,

@@ -108,6 +108,7 @@ inline constexpr float kCloseInset = 24;  // from the card's top-right corner
 // without one (it shrinks to fit).
 inline constexpr float kCardTitleSideRoom = kCloseButton.x + 2 * kCloseInset;
 inline constexpr float kCardPadding = 60;  // text from a card's left and right edges
+inline constexpr float kCardRowsY = -70;    // centre of a card's rows: midway under its title
 inline constexpr eng::Vec2 kWideButton{520, 140};
 inline constexpr eng::Vec2 kSwitchButton{200, 110};
 inline constexpr float kSwitchRowSpacing = 170;
@@ -116,7 +117,6 @@ inline constexpr float kLangRowSpacing = 170;
 inline constexpr eng::Vec2 kStoreCard{860, 700};
 inline constexpr eng::Vec2 kPackRow{680, 110};
 inline constexpr float kPackRowSpacing = 140;
-inline constexpr float kPackRowsY = -40;  // centre of the three rows, under the title
 inline constexpr float kPackIconSize = 70;
 inline constexpr float kPrizeWheel = 520;
 inline constexpr eng::Color kPrizeWheelFace{0.80f, 0.45f, 0.05f, 1};  // the spokes on the gold disc
