@@ -37,7 +37,11 @@ Audio_Manager& build_sound(eng::Scene& s, eng::ObjectId gui) {
   audio.Home_ = clips.Home_;
   audio.letter_tap = clips.letter_tap;
   eng::ObjectId music = s.create("MBG", gui);
-  s.get(music)->add<eng::AudioSource>().set_loop(true);
+  // The music source holds the home loop from the start, so switching music on before any
+  // music cue has played (a launch with music off) has something to play.
+  auto& music_source = s.get(music)->add<eng::AudioSource>();
+  music_source.set_loop(true);
+  music_source.set_clip(clips.Home_);
   audio.MBG = {music};
   eng::ObjectId effects = s.create("box", gui);
   s.get(effects)->add<eng::AudioSource>();

@@ -29,6 +29,16 @@ TEST(Switches, MusicOffAndOnAgain) {
   EXPECT_EQ(g.prefs().get("music"), 1);
 }
 
+TEST(Switches, MusicSwitchedOnAfterALaunchWithMusicOffPlaysTheHomeLoop) {
+  Settings g;
+  g.run("tap btn_music");  // off, and stored
+  g.launch(false);         // a new launch: no music cue plays while music is off
+  g.run("tap btn_settings");
+  EXPECT_FALSE(g.state()["music"]["playing"]);
+  g.run("tap btn_music");
+  EXPECT_EQ(g.state()["music"], (nlohmann::json{{"clip", "Home_"}, {"playing", true}}));
+}
+
 TEST(Switches, SoundOffPlaysItsCloseCueThenSilence) {
   Settings g;
   g.run("tap btn_sounds");
