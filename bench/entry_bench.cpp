@@ -16,6 +16,12 @@ namespace {
 std::atomic<long> g_allocs{0};
 }  // namespace
 
+// The counting operator new below pairs with these deletes through malloc and free; g++ cannot see
+// through the replacement and warns about a mismatch that is not there.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t n) {
   g_allocs.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -112,8 +112,11 @@ TEST_F(SelectionTest, AcceptedWordTimeline) {
   EXPECT_EQ(m.s.get(m.s.find("L_0"))->get<eng::Image>()->color(), m.cm->color_off);
   // The sparks have arrived and removed themselves.
   m.s.step_frames(60);
-  for (eng::ObjectId id : m.s.roots())
-    if (!m.s.get(id)->is_template()) EXPECT_EQ(m.s.component<game::move_tiles>(id), nullptr);
+  for (eng::ObjectId id : m.s.roots()) {
+    if (!m.s.get(id)->is_template()) {
+      EXPECT_EQ(m.s.component<game::move_tiles>(id), nullptr);
+    }
+  }
 }
 
 TEST_F(SelectionTest, SameWordTwiceIsRejectedAndTheCounterStays) {
