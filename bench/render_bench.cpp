@@ -16,6 +16,7 @@
 #include "platform/render/gl_renderer.h"
 #include "platform/render/scene_painter.h"
 #include "scene/game_host.h"
+#include "render/baked_font.h"
 
 namespace {
 
@@ -39,15 +40,7 @@ struct BusyLevel {
   }
 };
 
-const eng::FontAtlas& font() {
-  static eng::FontAtlas* f = [] {
-    auto* a = new eng::FontAtlas;
-    eng::Log log;
-    if (a->load_file(eng::FontAtlas::kDefaultFont, log)) a->bake(eng::FontAtlas::game_glyph_set());
-    return a;
-  }();
-  return *f;
-}
+const eng::FontAtlas& font() { return baked_font(); }
 
 void BM_BuildBusiestFrame(benchmark::State& state) {
   BusyLevel level;

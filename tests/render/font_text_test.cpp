@@ -4,18 +4,11 @@
 #include "platform/core/log.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/text_layout.h"
+#include "baked_font.h"
 
 namespace {
 
-const eng::FontAtlas& font() {
-  static eng::FontAtlas* f = [] {
-    auto* a = new eng::FontAtlas;
-    eng::Log log;
-    if (a->load_file(eng::FontAtlas::kDefaultFont, log)) a->bake(eng::FontAtlas::game_glyph_set());
-    return a;
-  }();
-  return *f;
-}
+const eng::FontAtlas& font() { return baked_font(); }
 
 TEST(FontAtlas, BakesEveryLetterOfBothLevelListsAndTheDigits) {
   ASSERT_TRUE(font().loaded()) << "DejaVu Sans Bold is missing (fonts-dejavu-core)";

@@ -10,18 +10,11 @@
 #include "platform/core/log.h"
 #include "platform/input/camera.h"
 #include "test_scene.h"
+#include "baked_font.h"
 
 namespace {
 
-const eng::FontAtlas& font() {
-  static eng::FontAtlas* f = [] {
-    auto* a = new eng::FontAtlas;
-    eng::Log log;
-    if (a->load_file(eng::FontAtlas::kDefaultFont, log)) a->bake(eng::FontAtlas::game_glyph_set());
-    return a;
-  }();
-  return *f;
-}
+const eng::FontAtlas& font() { return baked_font(); }
 
 struct Box {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
