@@ -31,27 +31,25 @@ void coins_count::show() {
   if (eng::Text* t = coins_display.get(scene())) t->set_text(str + std::to_string(count));
 }
 
-void coins_count::count_UP(int32_t S_count, int32_t val_count) {
+void coins_count::set_count(int32_t S_count, int32_t val_count, int32_t max) {
   Start_count = S_count;
   count_add_val = val_count;
   count = S_count;
-  count_max = S_count + val_count;
+  count_max = max;
+}
+
+void coins_count::count_UP(int32_t S_count, int32_t val_count) {
+  set_count(S_count, val_count, S_count + val_count);
   start_routine(Count_UP(kOneByOneWait));
 }
 
 void coins_count::count_DOWN(int32_t S_count, int32_t val_count) {
-  Start_count = S_count;
-  count_add_val = val_count;
-  count = S_count;
-  count_max = S_count - val_count;
+  set_count(S_count, val_count, S_count - val_count);
   start_routine(Count_DOWN(kOneByOneWait));
 }
 
 void coins_count::count_UP_speed(int32_t S_count, int32_t val_count) {
-  Start_count = S_count;
-  count_add_val = val_count;
-  count = S_count;
-  count_max = S_count + val_count;
+  set_count(S_count, val_count, S_count + val_count);
   start_routine(Count_UP_speed(kSpeedWait));
 }
 

@@ -41,6 +41,8 @@ class coins_count : public eng::ComponentOf<coins_count> {
  private:
   void show();
   void bind_display();
+  /// Sets the count's fields for a count from `S_count` by `val_count` towards `count_max`.
+  void set_count(int32_t S_count, int32_t val_count, int32_t max);
 };
 
 }  // namespace game
