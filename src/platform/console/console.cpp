@@ -15,8 +15,8 @@ void ConsoleHost::advance(int64_t n) { scene().step_frames(n); }
 
 namespace {
 
-std::vector<std::string> split_words(std::string_view line) {
-  std::vector<std::string> out;
+Console::Words split_words(std::string_view line) {
+  Console::Words out;
   std::size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
@@ -54,6 +54,8 @@ nlohmann::json object_json(const Scene& scene, const GameObject& o, bool childre
   j["screen"] = {s.x, s.y};
   j["size"] = {o.size().x, o.size().y};
   j["scale"] = {o.local_scale().x, o.local_scale().y};  // of the size, with every ancestor's scale
+  Vec3 r = o.euler();  // world rotation, degrees in [0, 360)
+  j["rotation"] = {r.x, r.y, r.z};
   if (const Text* t = o.get<Text>()) {
     j["text"] = t->text();
     j["color"] = color_json(t->color());
@@ -101,136 +103,195 @@ std::string Console::pointer_to(std::string_view name, int phase, std::string& e
   return "ok";
 }
 
+namespace {
+
+/// "NAME takes N argument(s)" when `w` has another number of arguments, else empty.
+std::string arity_error(const Console::Words& w, std::size_t n) {
+  if (w.size() - 1 == n) return {};
+  return "error: " + w[0] + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
+}
+
+std::string json_line(const nlohmann::json& j) {
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+struct Console::Command {
+  std::string_view name;
+  std::string (Console::*run)(const Words&);
+};
+
+const Console::Command* Console::find_command(std::string_view name) {
+  static const Command kCommands[] = {
+      {"frames", &Console::frames},     {"wait", &Console::wait},
+      {"press", &Console::press_or_move}, {"move", &Console::press_or_move},
+      {"release", &Console::release},   {"tap", &Console::tap},
+      {"drag", &Console::drag},         {"spell", &Console::spell},
+      {"dump", &Console::dump_cmd},     {"find", &Console::find},
+      {"prefs", &Console::prefs},       {"pref", &Console::pref},
+      {"log", &Console::log},           {"state", &Console::state},
+      {"restart", &Console::restart},   {"screenshot", &Console::screenshot},
+      {"quit", &Console::quit},
+  };
+  for (const Command& c : kCommands)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
 std::string Console::execute(std::string_view line) {
   try {
-    auto words = split_words(line);
+    Words words = split_words(line);
     if (words.empty()) return "error: empty command";
-    const std::string& cmd = words[0];
-    Scene& scene = host_.scene();
-    std::string error;
-    auto need_args = [&](std::size_t n) {
-      if (words.size() - 1 != n) {
-        error = cmd + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
-        return false;
-      }
-      return true;
-    };
-    auto fail = [&]() { return "error: " + error; };
-
-    if (cmd == "frames") {
-      int64_t n;
-      if (!need_args(1)) return fail();
-      if (!parse_int(words[1], n) || n < 0 || n > 1000000) return "error: frames takes a whole number from 0 to 1000000";
-      host_.advance(n);
-      return frames_reply();
-    }
-    if (cmd == "wait") {
-      double s;
-      if (!need_args(1)) return fail();
-      if (!parse_number(words[1], s) || s < 0 || s > 10000) return "error: wait takes seconds from 0 to 10000";
-      host_.advance(static_cast<int64_t>(std::ceil(s * kFramesPerSecond - 1e-6)));
-      return frames_reply();
-    }
-    if (cmd == "press" || cmd == "move") {
-      if (!need_args(1)) return fail();
-      if (pointer_to(words[1], cmd == "press" ? 0 : 1, error).empty()) return fail();
-      if (cmd == "move") host_.advance(1);
-      return "ok";
-    }
-    if (cmd == "release") {
-      if (!need_args(0)) return fail();
-      scene.input().push(PointerInput::Phase::Up, scene.input().position());
-      host_.advance(1);
-      return "ok";
-    }
-    if (cmd == "tap") {
-      if (!need_args(1)) return fail();
-      if (pointer_to(words[1], 0, error).empty()) return fail();
-      scene.input().push(PointerInput::Phase::Up, scene.camera().world_to_screen(scene.get(scene.find(words[1]))->position()));
-      host_.advance(1);
-      return "ok";
-    }
-    if (cmd == "drag" || cmd == "spell") {
-      std::vector<ObjectId> path;
-      if (cmd == "drag") {
-        if (words.size() < 2) return "error: drag takes one or more object names";
-        for (std::size_t i = 1; i < words.size(); ++i) {
-          ObjectId id = scene.find(words[i]);
-          if (!id) return "error: no active object named " + words[i];
-          path.push_back(id);
-        }
-      } else {
-        if (!need_args(1)) return fail();
-        path = host_.spell_buttons(words[1], error);
-        if (path.empty()) return fail();
-      }
-      for (std::size_t i = 0; i < path.size(); ++i) {
-        GameObject* o = scene.get(path[i]);
-        if (!o) return "error: an object of the drag was removed";
-        Vec2 at = scene.camera().world_to_screen(o->position());
-        scene.input().push(i == 0 ? PointerInput::Phase::Down : PointerInput::Phase::Move, at);
-        host_.advance(1);
-      }
-      scene.input().push(PointerInput::Phase::Up, scene.input().position());
-      host_.advance(1);
-      return "ok";
-    }
-    if (cmd == "dump") {
-      if (words.size() > 2) return "error: dump takes at most one object name";
-      ObjectId root;
-      if (words.size() == 2) {
-        root = scene.find_any(words[1]);
-        if (!root) return "error: no object named " + words[1];
-      }
-      return dump(scene, root, true).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    if (cmd == "find") {
-      if (!need_args(1)) return fail();
-      ObjectId id = scene.find_any(words[1]);
-      if (!id) return "null";
-      return dump(scene, id, false).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    if (cmd == "prefs") {
-      if (!need_args(0)) return fail();
-      nlohmann::json j = nlohmann::json::object();
-      for (const auto& [k, v] : scene.prefs().entries()) j[k] = v;
-      return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    if (cmd == "pref") {
-      int64_t v;
-      if (!need_args(2)) return fail();
-      if (!parse_int(words[2], v) || v < INT32_MIN || v > INT32_MAX) return "error: pref takes a key and a 32-bit whole number";
-      scene.prefs().set(words[1], static_cast<int32_t>(v));
-      if (!scene.prefs().save()) return "error: the preferences could not be saved";
-      return "ok";
-    }
-    if (cmd == "log") {
-      if (!need_args(0)) return fail();
-      nlohmann::json j = scene.log().take_recent();
-      return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    if (cmd == "state") {
-      if (!need_args(0)) return fail();
-      return host_.state().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-    if (cmd == "restart") {
-      if (!need_args(0)) return fail();
-      if (!host_.restart(error)) return fail();
-      return "ok";
-    }
-    if (cmd == "screenshot") {
-      if (!need_args(1)) return fail();
-      if (!host_.screenshot(words[1], error)) return fail();
-      return "ok";
-    }
-    if (cmd == "quit") {
-      quit_ = true;
-      return "ok";
-    }
-    return "error: unknown command " + cmd;
+    if (const Command* c = find_command(words[0])) return (this->*c->run)(words);
+    std::string reply;
+    if (host_.game_command(words, reply)) return reply;
+    return "error: unknown command " + words[0];
   } catch (const std::exception& e) {
     return std::string("error: ") + e.what();
   }
+}
+
+std::string Console::frames(const Words& w) {
+  if (auto e = arity_error(w, 1); !e.empty()) return e;
+  int64_t n;
+  if (!parse_int(w[1], n) || n < 0 || n > 1000000) return "error: frames takes a whole number from 0 to 1000000";
+  host_.advance(n);
+  return frames_reply();
+}
+
+std::string Console::wait(const Words& w) {
+  if (auto e = arity_error(w, 1); !e.empty()) return e;
+  double s;
+  if (!parse_number(w[1], s) || s < 0 || s > 10000) return "error: wait takes seconds from 0 to 10000";
+  host_.advance(static_cast<int64_t>(std::ceil(s * kFramesPerSecond - 1e-6)));
+  return frames_reply();
+}
+
+std::string Console::press_or_move(const Words& w) {
+  if (auto e = arity_error(w, 1); !e.empty()) return e;
+  const bool move = w[0] == "move";
+  std::string error;
+  if (pointer_to(w[1], move ? 1 : 0, error).empty()) return "error: " + error;
+  if (move) host_.advance(1);
+  return "ok";
+}
+
+std::string Console::release(const Words& w) {
+  if (auto e = arity_error(w, 0); !e.empty()) return e;
+  Scene& scene = host_.scene();
+  scene.input().push(PointerInput::Phase::Up, scene.input().position());
+  host_.advance(1);
+  return "ok";
+}
+
+std::string Console::tap(const Words& w) {
+  if (auto e = arity_error(w, 1); !e.empty()) return e;
+  std::string error;
+  if (pointer_to(w[1], 0, error).empty()) return "error: " + error;
+  Scene& scene = host_.scene();
+  scene.input().push(PointerInput::Phase::Up, scene.camera().world_to_screen(scene.get(scene.find(w[1]))->position()));
+  host_.advance(1);
+  return "ok";
+}
+
+std::string Console::drag(const Words& w) {
+  if (w.size() < 2) return "error: drag takes one or more object names";
+  Scene& scene = host_.scene();
+  std::vector<ObjectId> path;
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    ObjectId id = scene.find(w[i]);
+    if (!id) return "error: no active object named " + w[i];
+    path.push_back(id);
+  }
+  return drag_across(path);
+}
+
+std::string Console::spell(const Words& w) {
+  if (auto e = arity_error(w, 1); !e.empty()) return e;
+  std::string error;
+  std::vector<ObjectId> path = host_.spell_buttons(w[1], error);
+  if (path.empty()) return "error: " + error;
+  return drag_across(path);
+}
+
+std::string Console::drag_across(const std::vector<ObjectId>& path) {
+  Scene& scene = host_.scene();
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    GameObject* o = scene.get(path[i]);
+    if (!o) return "error: an object of the drag was removed";
+    Vec2 at = scene.camera().world_to_screen(o->position());
+    scene.input().push(i == 0 ? PointerInput::Phase::Down : PointerInput::Phase::Move, at);
+    host_.advance(1);
+  }
+  scene.input().push(PointerInput::Phase::Up, scene.input().position());
+  host_.advance(1);
+  return "ok";
+}
+
+std::string Console::dump_cmd(const Words& w) {
+  if (w.size() > 2) return "error: dump takes at most one object name";
+  Scene& scene = host_.scene();
+  ObjectId root;
+  if (w.size() == 2) {
+    root = scene.find_any(w[1]);
+    if (!root) return "error: no object named " + w[1];
+  }
+  return json_line(dump(scene, root, true));
+}
+
+std::string Console::find(const Words& w) {
+  if (auto e = arity_error(w, 1); !e.empty()) return e;
+  Scene& scene = host_.scene();
+  ObjectId id = scene.find_any(w[1]);
+  if (!id) return "null";
+  return json_line(dump(scene, id, false));
+}
+
+std::string Console::prefs(const Words& w) {
+  if (auto e = arity_error(w, 0); !e.empty()) return e;
+  nlohmann::json j = nlohmann::json::object();
+  for (const auto& [k, v] : host_.scene().prefs().entries()) j[k] = v;
+  return json_line(j);
+}
+
+std::string Console::pref(const Words& w) {
+  if (auto e = arity_error(w, 2); !e.empty()) return e;
+  int64_t v;
+  if (!parse_int(w[2], v) || v < INT32_MIN || v > INT32_MAX) return "error: pref takes a key and a 32-bit whole number";
+  PrefStore& prefs = host_.scene().prefs();
+  prefs.set(w[1], static_cast<int32_t>(v));
+  if (!prefs.save()) return "error: the preferences could not be saved";
+  return "ok";
+}
+
+std::string Console::log(const Words& w) {
+  if (auto e = arity_error(w, 0); !e.empty()) return e;
+  return json_line(host_.scene().log().take_recent());
+}
+
+std::string Console::state(const Words& w) {
+  if (auto e = arity_error(w, 0); !e.empty()) return e;
+  return json_line(host_.state());
+}
+
+std::string Console::restart(const Words& w) {
+  if (auto e = arity_error(w, 0); !e.empty()) return e;
+  std::string error;
+  if (!host_.restart(error)) return "error: " + error;
+  return "ok";
+}
+
+std::string Console::screenshot(const Words& w) {
+  if (auto e = arity_error(w, 1); !e.empty()) return e;
+  std::string error;
+  if (!host_.screenshot(w[1], error)) return "error: " + error;
+  return "ok";
+}
+
+std::string Console::quit(const Words& w) {
+  quit_ = true;
+  return "ok";
 }
 
 }  // namespace eng

@@ -40,11 +40,16 @@ class ConsoleHost {
   }
   /// Runs `n` game frames (a window front end also draws them).
   virtual void advance(int64_t n);
+  /// Commands of the game beyond the engine's own table: when `words[0]` names one, runs it,
+  /// sets `reply` (one line, "error: <reason>" for bad input) and returns true.
+  virtual bool game_command(const std::vector<std::string>& words, std::string& reply) { return false; }
 };
 
 class Console {
  public:
   explicit Console(ConsoleHost& host) : host_(host) {}
+  using Words = std::vector<std::string>;
+
   /// Runs one command line and returns its reply line (no newline).
   std::string execute(std::string_view line);
   bool quit_requested() const { return quit_; }
@@ -53,8 +58,32 @@ class Console {
   static nlohmann::json dump(const Scene& scene, ObjectId root, bool children);
 
  private:
+  struct Command;
+  static const Command* find_command(std::string_view name);
+
+  // One step per command of the table; `w` holds the command word and its arguments.
+  std::string frames(const Words& w);
+  std::string wait(const Words& w);
+  std::string press_or_move(const Words& w);
+  std::string release(const Words& w);
+  std::string tap(const Words& w);
+  std::string drag(const Words& w);
+  std::string spell(const Words& w);
+  std::string dump_cmd(const Words& w);
+  std::string find(const Words& w);
+  std::string prefs(const Words& w);
+  std::string pref(const Words& w);
+  std::string log(const Words& w);
+  std::string state(const Words& w);
+  std::string restart(const Words& w);
+  std::string screenshot(const Words& w);
+  std::string quit(const Words& w);
+
   std::string frames_reply();
+  /// Presses on (phase 0) or moves to (phase 1) the named active object.
   std::string pointer_to(std::string_view name, int phase, std::string& error);
+  /// Presses on the first object, moves across the others one frame each, releases.
+  std::string drag_across(const std::vector<ObjectId>& path);
 
   ConsoleHost& host_;
   bool quit_ = false;
