@@ -36,6 +36,14 @@ void animation_cell::set_label_alpha() {
   if (auto* t = label->get<eng::Text>()) t->set_color({color_txt.r, color_txt.g, color_txt.b, a_color});
 }
 
+void animation_cell::begin_spin(float euler_now) {
+  if (spins_running_++ == 0) angle_s = euler_now;
+}
+
+void animation_cell::end_spin() {
+  if (spins_running_ > 0) --spins_running_;
+}
+
 void animation_cell::start_rotate_cell() {
   eng::Scene& s = scene();
   eng::ObjectId fire_id = s.find("fire_");
@@ -74,7 +82,7 @@ void animation_cell::start_rotate_cell_(float waitTime) {
       return eng::Wait::for_seconds(waitTime_extra);
     }
     if (stage == 1) {
-      angle_s = object().euler().y;
+      begin_spin(object().euler().y);
       take_centre();
       stage = 2;
     }
@@ -87,6 +95,7 @@ void animation_cell::start_rotate_cell_(float waitTime) {
     }
     object().set_euler({0, angle_s, 0});
     angle = 0;
+    end_spin();
     return eng::Wait::done();
   });
 }
@@ -95,7 +104,7 @@ void animation_cell::Letter_Rotate(float waitTime) {
   bool first = true;
   start_routine([this, waitTime, first]() mutable -> eng::Wait {
     if (first) {
-      angle_s = object().euler().z;
+      begin_spin(object().euler().z);
       take_centre();
       first = false;
     }
@@ -116,6 +125,7 @@ void animation_cell::Letter_Rotate(float waitTime) {
     angle = 0;
     color_is_hide = false;
     a_color = 1;
+    end_spin();
     return eng::Wait::done();
   });
 }

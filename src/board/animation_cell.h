@@ -5,8 +5,9 @@
 // fire flight.
 //
 // The spin state lives in the fields, not in the routines: two spins running at once on one
-// object share `angle`, `a_color` and `color_is_hide` (each step of either adds 10 degrees), so
-// both end early and each restores the rotation it saved.
+// object share `angle`, `a_color` and `color_is_hide` (each step of either adds 10 degrees). The
+// rotation a spin returns to is the one the object had before the first of the overlapping spins
+// began, so a spin started while another has the object half turned still ends upright.
 #include <string>
 
 #include "platform/core/math.h"
@@ -18,7 +19,7 @@ class animation_cell : public eng::ComponentOf<animation_cell> {
  public:
   float angle_max = 360;      // last angle of a spin, degrees
   float angle = 0;            // current spin angle, degrees; 0 between spins
-  float angle_s = 0;          // rotation saved when a spin starts, degrees
+  float angle_s = 0;          // rotation saved when the first of overlapping spins starts, degrees
   eng::Vec3 pos;              // world position at start-up and again as each spin begins; its centre
   eng::Color color_txt;       // label colour at start-up; only red, green and blue are used
   float a_color = 1;          // label alpha used by the spins
@@ -53,6 +54,13 @@ class animation_cell : public eng::ComponentOf<animation_cell> {
  private:
   void take_centre();
   void set_label_alpha();
+  /// Saves the resting rotation (the value of `euler_now`) unless another spin is turning the
+  /// object, and counts the spin in.
+  void begin_spin(float euler_now);
+  /// Counts a spin out.
+  void end_spin();
+
+  int spins_running_ = 0;  // spins on this object that have begun turning and not yet ended
 };
 
 }  // namespace game

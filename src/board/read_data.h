@@ -9,6 +9,7 @@
 // Cell names are column "_" row (columns from 0 at the left, rows from 0 at the bottom); the
 // position string of a word is "-" before each of its cells' names.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,7 +97,8 @@ class read_Data : public eng::ComponentOf<read_Data> {
   /// Ends the level when only the empty first entry of lettter_cell_pos is left.
   void Check_Letter_list();
   void END_Level();
-  /// Pays the level's coins (delayed call by name "_coins_animation").
+  /// Pays the coins of the oldest level end still unpaid (delayed call by name "_coins_animation",
+  /// 2 s after END_Level, which fixed the amount).
   void _coins_animation();
   /// The rocket's word reveal, a timed routine for the caller to start.
   eng::RoutineFn run_cell_animation(std::vector<std::string> lettter_pos, float waitTime);
@@ -116,6 +118,7 @@ class read_Data : public eng::ComponentOf<read_Data> {
  private:
   int32_t built_record_ = -1;    // 0-based record of list_levels last built; -1 before any
   const char* list_name_ = "en";  // language of list_levels, for log lines
+  std::deque<int32_t> coins_due_;  // pay of each ended level whose _coins_animation is pending
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/saturate.h"
+
 namespace game {
 
 namespace {
@@ -39,17 +41,17 @@ void coins_count::set_count(int32_t S_count, int32_t val_count, int32_t max) {
 }
 
 void coins_count::count_UP(int32_t S_count, int32_t val_count) {
-  set_count(S_count, val_count, S_count + val_count);
+  set_count(S_count, val_count, eng::saturating_add(S_count, val_count));
   start_routine(Count_UP(kOneByOneWait));
 }
 
 void coins_count::count_DOWN(int32_t S_count, int32_t val_count) {
-  set_count(S_count, val_count, S_count - val_count);
+  set_count(S_count, val_count, eng::saturating_add(S_count, -int64_t{val_count}));
   start_routine(Count_DOWN(kOneByOneWait));
 }
 
 void coins_count::count_UP_speed(int32_t S_count, int32_t val_count) {
-  set_count(S_count, val_count, S_count + val_count);
+  set_count(S_count, val_count, eng::saturating_add(S_count, val_count));
   start_routine(Count_UP_speed(kSpeedWait));
 }
 

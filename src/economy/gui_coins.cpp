@@ -3,13 +3,20 @@
 #include "economy/coins_count.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "platform/core/saturate.h"
 
 namespace game {
 
 namespace {
 enum class Count { Up, UpSpeed, Down };
 
-// Starts the display's counter from the balance, then writes the new balance and saves.
+}  // namespace
+
+int32_t GUI_Manager::balance_after(int32_t balance, int64_t change) { return eng::saturating_add(balance, change); }
+
+namespace {
+// Starts the display's counter from the balance, then writes the new balance and saves. A
+// balance stops at the 32-bit limit rather than wrapping round to a negative one.
 void change_coins(GUI_Manager& gui, int32_t coins_val, Count how) {
   eng::Scene& s = gui.scene();
   coins_count* counter = s.component<coins_count>(gui.Coins_Display.id);
@@ -22,8 +29,9 @@ void change_coins(GUI_Manager& gui, int32_t coins_val, Count how) {
     }
   }
   eng::PrefStore& prefs = s.prefs();
+  const int64_t change = how == Count::Down ? -int64_t{coins_val} : int64_t{coins_val};
   const int32_t stored = prefs.get(keys::coins);
-  prefs.set(keys::coins, how == Count::Down ? stored - coins_val : stored + coins_val);
+  prefs.set(keys::coins, GUI_Manager::balance_after(stored, change));
   prefs.save();
 }
 }  // namespace
@@ -36,7 +44,16 @@ void GUI_Manager::add_coins(int32_t coins_val) { change_coins(*this, coins_val, 
 
 void GUI_Manager::add_coins_from_store(int32_t coins_val) { change_coins(*this, coins_val, Count::UpSpeed); }
 
-void GUI_Manager::SUB_coins(int32_t coins_val) { change_coins(*this, coins_val, Count::Down); }
+void GUI_Manager::SUB_coins(int32_t coins_val) {
+  // Spending never takes the balance below zero (a stored balance may already be negative: it is
+  // shown as it is, and nothing can be bought with it).
+  if (coins_val > 0 && !check_coins(coins_val)) {
+    log().line("SUB_coins: " + std::to_string(coins_val) + " coins asked of a balance of " + std::to_string(COINS()) +
+               "; nothing spent");
+    return;
+  }
+  change_coins(*this, coins_val, Count::Down);
+}
 
 void GUI_Manager::Update_Display_coins() {
   if (eng::Text* t = Coins_Display.get(scene())) t->set_text(std::to_string(COINS()));

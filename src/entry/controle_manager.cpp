@@ -23,6 +23,7 @@ void controle_manager::start() { input_btn::index_tap = 0; }
 
 void controle_manager::update() {
   eng::Scene& s = scene();
+  if (reveal_pending_ && reveal_board_gone()) abandon_reveal();
   eng::GameObject* glow = s.get(light_effect);
   eng::GameObject* glow_child = glow ? glow->child_object(0) : nullptr;
   if (start_tap && !s.input().held()) {
@@ -74,15 +75,46 @@ void controle_manager::end_selection() {
   input_btn::index_tap = 0;
 }
 
+bool controle_manager::reveal_board_gone() const {
+  for (eng::ObjectId cell : letter_WORD)
+    if (!live_object(scene(), cell)) return true;
+  return false;
+}
+
+void controle_manager::abandon_reveal() {
+  if (word_shown_)
+    ++stale_reset_;
+  else
+    ++stale_show_word_;
+  reveal_pending_ = false;
+  word_shown_ = false;
+  letter_WORD.clear();  // the cells are gone: rest_controle then strikes nothing
+  rest_controle();
+}
+
+void controle_manager::show_word_when_due() {
+  if (stale_show_word_ > 0) {
+    --stale_show_word_;
+    return;
+  }
+  show_word();
+}
+
+void controle_manager::rest_controle_when_due() {
+  if (stale_reset_ > 0) {
+    --stale_reset_;
+    return;
+  }
+  rest_controle();
+}
+
 void controle_manager::rest_controle() {
   eng::Scene& s = scene();
   // A found word whose cells were removed meanwhile (the board was cleared during its reveal)
   // belongs to a board that is gone: its text must not strike anything of the next board.
-  bool board_gone = false;
-  if (reveal_pending_)
-    for (eng::ObjectId cell : letter_WORD)
-      if (!live_object(s, cell)) board_gone = true;
+  const bool board_gone = reveal_pending_ && reveal_board_gone();
   reveal_pending_ = false;
+  word_shown_ = false;
 
   for (eng::ObjectId seg : lines) s.remove(seg);
   for (eng::ObjectId btn : Letter_selected)
@@ -146,6 +178,7 @@ void controle_manager::check_wrod() {
   pos_letter = std::move(*found);
   if (audio) audio->correct_word();
   reveal_pending_ = true;
+  word_shown_ = false;
   start_light_effect();
 }
 
@@ -168,13 +201,14 @@ void controle_manager::show_word() {
     if (eng::GameObject* c = live_object(s, cell))
       if (eng::GameObject* label = c->child_object(0))
         if (auto* t = label->get<eng::Text>()) t->set_color(cell_txt_color);
+  word_shown_ = true;
   invoke("rest_controle", kResetAfter);
 }
 
 eng::OpTable controle_manager::ops() const {
   static const eng::OpEntry t[] = {
-      eng::op<&controle_manager::rest_controle>("rest_controle"),
-      eng::op<&controle_manager::show_word>("show_word"),
+      eng::op<&controle_manager::rest_controle_when_due>("rest_controle"),
+      eng::op<&controle_manager::show_word_when_due>("show_word"),
       eng::op<&controle_manager::check_wrod>("check_wrod"),
       eng::op<&controle_manager::start_light_effect>("start_light_effect"),
       eng::op<&controle_manager::remove_last_line>("remove_last_line"),

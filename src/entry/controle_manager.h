@@ -5,7 +5,10 @@
 // letters, and the check of the spelled text with the reveal of a found word.
 //
 // An accepted word is in its reveal window from the release until the reset 1.2 s later; no new
-// selection begins in that window, so the reset removes exactly the word that was found.
+// selection begins in that window, so the reset removes exactly the word that was found. When the
+// board goes during the window (home, a level end), the reveal is abandoned at once: the new
+// board starts with nothing pending, and the old reveal's delayed calls, which cannot be
+// cancelled, are let pass without effect.
 #include <string>
 #include <vector>
 
@@ -88,7 +91,18 @@ class controle_manager : public eng::ComponentOf<controle_manager> {
   void remap_refs(const eng::RefRemap& remap) override;
 
  private:
+  /// Whether a cell of the word being revealed is gone (its board was cleared).
+  bool reveal_board_gone() const;
+  /// Drops the reveal of a word whose board is gone and clears the selection and the display.
+  void abandon_reveal();
+  /// The delayed calls "show_word" and "rest_controle": the abandoned reveals' calls do nothing.
+  void show_word_when_due();
+  void rest_controle_when_due();
+
   bool reveal_pending_ = false;
+  bool word_shown_ = false;      // show_word ran for the pending reveal (its reset is due next)
+  int32_t stale_show_word_ = 0;  // "show_word" calls still due from abandoned reveals
+  int32_t stale_reset_ = 0;      // "rest_controle" calls still due from abandoned reveals
 };
 
 }  // namespace game

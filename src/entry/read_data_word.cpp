@@ -64,6 +64,8 @@ void read_Data::Check_Letter_list() {
 }
 
 void read_Data::END_Level() {
+  // The pay is fixed now: by the time it is paid the player may have built the next level.
+  coins_due_.push_back(kCoinsPerWord * n_word_Lev);
   clear_old_cells();
   if (eng::GameObject* panel = scene().get(Lev_panel)) panel->set_active(true);
   if (Audio_Manager* audio = audio_Manager.get(scene())) audio->win_Game();
@@ -72,7 +74,14 @@ void read_Data::END_Level() {
 
 void read_Data::_coins_animation() {
   eng::Scene& s = scene();
-  const int32_t coins = kCoinsPerWord * n_word_Lev;
+  // Each level end queued its pay before scheduling this call, and the calls come due in the
+  // same order, so the oldest pay is this call's.
+  if (coins_due_.empty()) {
+    log().line("_coins_animation: no level end waits for its coins");
+    return;
+  }
+  const int32_t coins = coins_due_.front();
+  coins_due_.pop_front();
   if (auto* gui = s.component<game::GUI_Manager>(GUI_Manager)) {
     gui->add_coins(coins);
     gui->Update_Display_coins();

@@ -4,6 +4,7 @@
 
 #include "board/read_data.h"
 #include "flow/pref_keys.h"
+#include "platform/core/saturate.h"
 #include "platform/scene/game_object.h"
 #include "sound/audio_manager.h"
 
@@ -53,9 +54,11 @@ void GUI_Manager::Start_Game() {
   }
 }
 
+int32_t GUI_Manager::level_after(int32_t lev) { return eng::saturating_add(lev, 1); }
+
 void GUI_Manager::Next_Lev() {
   eng::PrefStore& prefs = scene().prefs();
-  prefs.set(keys::lev, prefs.get(keys::lev) + 1);
+  prefs.set(keys::lev, level_after(prefs.get(keys::lev)));
   PLayer_lev = prefs.get(keys::lev);
   Check_Lev_for_unlocked_power();
   if (eng::Text* t = lev_Display.get(scene())) t->set_text(level_label(PLayer_lev));

@@ -60,6 +60,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void Update_Home_page();
   void Start_Game();
   void Next_Lev();
+  /// The level after `lev`, stopped at the 32-bit limit (the flow's one level addition).
+  static int32_t level_after(int32_t lev);
   void Home_page();
 
   // Settings, language and panels (flow/gui_panels.cpp).
@@ -86,6 +88,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void add_coins_from_store(int32_t coins_val);
   void SUB_coins(int32_t coins_val);
   void Update_Display_coins();
+  /// The balance after a change, stopped at the 32-bit limits (the wallet's one addition).
+  static int32_t balance_after(int32_t balance, int64_t change);
 
   // Powers (economy/gui_powers.cpp).
   std::string Get_power_name(int32_t index) const;

@@ -1,0 +1,169 @@
+// What players do at odd moments, through the real scene: leaving a level right after it ends,
+// shuffling twice in quick succession, going home during a found word's reveal, and stored
+// counts at the 32-bit limits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/time/wait.h"
+#include "scene/game_fixture.h"
+
+namespace {
+
+using scene_test::Game;
+
+int frames_of(float seconds) { return static_cast<int>(eng::wait_frames(seconds)); }
+
+/// Plays level `lev` of the English list to its end; returns its word count.
+int finish_level(Game& g, int lev) {
+  EXPECT_EQ(g.run("pref lev " + std::to_string(lev)), "ok");
+  EXPECT_EQ(g.run("restart"), "ok");
+  g.play();
+  const std::vector<std::string> words = g.data().word_list;
+  for (const std::string& w : words) {
+    EXPECT_EQ(g.run("spell " + w), "ok") << w;
+    g.frames(frames_of(1.2f));
+  }
+  EXPECT_TRUE(g.active("Lev_panel"));
+  return static_cast<int>(words.size());
+}
+
+struct LeaveCase {
+  const char* name;
+  std::vector<const char*> taps;  // right after the level end, one frame apart
+};
+
+class LeaveRightAfterTheEnd : public ::testing::TestWithParam<LeaveCase> {};
+
+// The coins a level pays are fixed when it ends, whatever is built in the next 2 s.
+TEST_P(LeaveRightAfterTheEnd, PaysTheEndedLevelsCoins) {
+  Game g;
+  const int n = finish_level(g, 4);
+  for (const char* tap : GetParam().taps) {
+    ASSERT_EQ(g.run(std::string("tap ") + tap), "ok") << tap;
+  }
+  ASSERT_NE(static_cast<int>(g.data().word_list.size()), 0);
+  g.frames(frames_of(3.0f));
+  EXPECT_EQ(g.prefs().get("coins"), 200 + 10 * n);
+  g.frames(10 * n + 2);
+  EXPECT_EQ(g.text("Lev_end_coins"), std::to_string(10 * n));
+  EXPECT_EQ(g.state()["coins_display"], std::to_string(200 + 10 * n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, LeaveRightAfterTheEnd,
+                         ::testing::Values(LeaveCase{"Next", {"btn_next"}},
+                                           LeaveCase{"HomeThenPlay", {"btn_home", "btn_play"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LeaveRightAfterTheEnd, TwoQuickLevelsPayEachItsOwn) {
+  Game g;
+  const int first = finish_level(g, 4);
+  ASSERT_EQ(g.run("tap btn_next"), "ok");
+  // Level 5 finished within the 2 s of level 4's pay.
+  const std::vector<std::string> words = g.data().word_list;
+  const int second = static_cast<int>(words.size());
+  ASSERT_NE(second, first);
+  for (const std::string& w : words) {
+    ASSERT_EQ(g.run("spell " + w), "ok");
+    g.frames(frames_of(0.2f) + frames_of(1.0f));
+  }
+  g.frames(frames_of(3.0f));
+  EXPECT_EQ(g.prefs().get("coins"), 200 + 10 * first + 10 * second);
+}
+
+float turn_between(eng::Vec3 a, eng::Vec3 b) {
+  float worst = 0;
+  for (float d : {a.x - b.x, a.y - b.y, a.z - b.z}) {
+    d = std::fmod(std::abs(d), 360.0f);
+    worst = std::max(worst, std::min(d, 360.0f - d));
+  }
+  return worst;
+}
+
+// A second shuffle started while the first has the letters half turned: every letter ends in the
+// rotation it had before the first.
+TEST(Shuffle, TwoInQuickSuccessionLeaveEveryLetterUpright) {
+  for (int gap : {1, 10, 20}) {
+    Game g;
+    g.play();
+    std::vector<eng::Vec3> before;
+    for (eng::ObjectId id : g.data()._list_letters) before.push_back(g.scene().get(id)->child_object(0)->euler());
+    ASSERT_EQ(g.run("tap btn_shuffle"), "ok");
+    g.frames(gap);
+    ASSERT_EQ(g.run("tap btn_shuffle"), "ok");
+    g.frames(frames_of(3.0f));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      const eng::GameObject* label = g.scene().get(g.data()._list_letters[i])->child_object(0);
+      EXPECT_LT(turn_between(label->euler(), before[i]), 0.01f)
+          << label->name() << " after a gap of " << gap << " frames: z " << label->euler().z;
+    }
+    // The console reports the world rotation, so a script can see a turned letter.
+    const auto found = nlohmann::json::parse(g.run("find L_0"));
+    ASSERT_TRUE(found["rotation"].is_array());
+    EXPECT_EQ(found["rotation"].size(), 3u);
+  }
+}
+
+// Home during a found word's reveal, then Play: the fresh board takes its first word at once.
+TEST(HomeDuringAReveal, FreshBoardTakesTheFirstWord) {
+  Game g;
+  g.play();
+  const std::string word = g.data().word_list.front();
+  const std::string counter = g.state()["counter"];
+  ASSERT_EQ(g.run("spell " + word), "ok");
+  ASSERT_EQ(g.run("tap btn_home"), "ok");
+  g.frames(1);
+  EXPECT_EQ(g.text("word_txt_display"), "") << "the old word leaves the word display";
+  ASSERT_EQ(g.run("tap btn_play"), "ok");
+  EXPECT_EQ(g.state()["counter"], counter);
+  g.scene().log().clear();
+  ASSERT_EQ(g.run("spell " + word), "ok");
+  EXPECT_TRUE(g.scene().log().contains("GOOD"));
+  EXPECT_EQ(g.state()["sound"], "excellent");
+  // The old reveal's delayed calls pass without touching the new one; the new word is struck
+  // at its own reset, once.
+  g.frames(frames_of(1.2f));
+  const size_t left = g.data().word_list.size();
+  EXPECT_EQ(g.state()["counter"], "word:1/" + std::to_string(left + 1));
+  EXPECT_EQ(std::count(g.data().word_list.begin(), g.data().word_list.end(), word), 0);
+  // A second word goes through its whole reveal too.
+  const std::string next = g.data().word_list.front();
+  ASSERT_EQ(g.run("spell " + next), "ok");
+  g.frames(frames_of(1.2f));
+  EXPECT_EQ(g.data().word_list.size(), left - 1);
+}
+
+// Coin and level additions stop at the 32-bit limit; a negative stored balance shows as it is
+// and buys nothing.
+TEST(StoredLimits, CoinsAndLevelSaturate) {
+  Game g;
+  const int n = finish_level(g, 1);
+  ASSERT_GT(n, 0);
+  ASSERT_EQ(g.run("pref coins 2147483640"), "ok");
+  g.frames(frames_of(3.0f));
+  EXPECT_EQ(g.prefs().get("coins"), INT_MAX);
+
+  ASSERT_EQ(g.run("pref lev 2147483647"), "ok");
+  ASSERT_EQ(g.run("tap btn_next"), "ok");
+  EXPECT_EQ(g.prefs().get("lev"), INT_MAX);
+  EXPECT_EQ(g.state()["level_label"], "LEVEL: 2147483647");
+}
+
+TEST(StoredLimits, NegativeBalanceShowsAsItIsAndSpendsNothing) {
+  Game g;
+  ASSERT_EQ(g.run("pref coins -5"), "ok");
+  ASSERT_EQ(g.run("restart"), "ok");
+  EXPECT_EQ(g.state()["coins_display"], "-5");
+  EXPECT_FALSE(g.gui().check_coins(1));
+  g.gui().SUB_coins(50);
+  EXPECT_EQ(g.prefs().get("coins"), -5);
+  g.gui().add_coins(10);
+  EXPECT_EQ(g.prefs().get("coins"), 5);
+  ASSERT_EQ(g.run("pref coins -2147483648"), "ok");
+  g.gui().SUB_coins(1);
+  EXPECT_EQ(g.prefs().get("coins"), INT_MIN);
+}
+
+}  // namespace
