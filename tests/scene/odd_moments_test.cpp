@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 
+#include "economy/coins_count.h"
 #include "platform/time/wait.h"
 #include "scene/game_fixture.h"
 
@@ -47,8 +48,9 @@ TEST_P(LeaveRightAfterTheEnd, PaysTheEndedLevelsCoins) {
   ASSERT_NE(static_cast<int>(g.data().word_list.size()), 0);
   g.frames(frames_of(3.0f));
   EXPECT_EQ(g.prefs().get("coins"), 200 + 10 * n);
+  // The panel (hidden by now, so its count is stopped) was set to count to the same pay.
+  EXPECT_EQ(g.find("Lev_end_coins")->get<game::coins_count>()->count_max, 10 * n);
   g.frames(10 * n + 2);
-  EXPECT_EQ(g.text("Lev_end_coins"), std::to_string(10 * n));
   EXPECT_EQ(g.state()["coins_display"], std::to_string(200 + 10 * n));
 }
 
