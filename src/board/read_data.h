@@ -18,7 +18,6 @@
 #include "board/lev_word.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 
 namespace game {

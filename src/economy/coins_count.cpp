@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/saturate.h"
+#include "platform/scene/scene.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/scene/component.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
 #include "platform/core/saturate.h"
+#include "platform/scene/scene.h"
 
 namespace game {
 

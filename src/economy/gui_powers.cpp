@@ -2,6 +2,7 @@
 // unlocks it, and every unlocked power's button shows its stock.
 #include "flow/gui_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

@@ -1,6 +1,7 @@
 // read_Data's unlock message: loading the level that unlocks a power shows that power's message.
 #include "board/read_data.h"
 #include "flow/gui_manager.h"
+#include "platform/scene/scene.h"
 
 namespace game {
 

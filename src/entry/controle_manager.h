@@ -14,7 +14,6 @@
 
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/polyline.h"
 #include "platform/ui/text.h"
 

@@ -2,6 +2,7 @@
 
 #include "entry/controle_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "sound/audio_manager.h"
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "platform/scene/component.h"
-#include "platform/scene/scene.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "flow/pref_keys.h"
 #include "platform/core/saturate.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "sound/audio_manager.h"
 
 namespace game {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "sound/audio_manager.h"
 
 namespace game {

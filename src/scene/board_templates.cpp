@@ -1,6 +1,7 @@
 // The board cell and the letter-holder templates, copied at every level build.
 #include "board/animation_cell.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "scene/scene_parts.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"

@@ -1,6 +1,7 @@
 // The panels opened over either screen: settings (music and sound switches), coin store, prize
 // wheel, language; the level-complete panel; the message panel; the tap-blocking panel.
 #include "economy/coins_count.h"
+#include "platform/scene/scene.h"
 #include "scene/scene_parts.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"

@@ -4,6 +4,7 @@
 #include "board/read_data.h"
 #include "flow/gui_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
 #include "scene/scene_parts.h"

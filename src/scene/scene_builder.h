@@ -4,7 +4,6 @@
 // and letter templates, the clips and the two level lists, with each button bound to its
 // operation. The game binary, the window and the tests all build the scene through here.
 #include "platform/scene/handle.h"
-#include "platform/scene/scene.h"
 #include "scene/game_options.h"
 
 namespace game {

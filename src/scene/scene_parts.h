@@ -4,7 +4,10 @@
 #include <string>
 
 #include "platform/scene/handle.h"
-#include "platform/scene/scene.h"
+
+namespace eng {
+class Log;
+}
 
 namespace game {
 

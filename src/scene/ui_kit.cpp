@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/scene.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "scene/theme.h"

@@ -7,7 +7,6 @@
 #include "platform/core/math.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ops.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

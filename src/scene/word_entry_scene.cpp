@@ -10,6 +10,7 @@
 #include "entry/input_btn.h"
 #include "platform/input/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -3,7 +3,6 @@
 // word-display and rocket templates and objects, and the letter buttons' pointer handling. The
 // scene builder calls build_word_entry() once the screens, the board and the templates exist.
 #include "platform/scene/handle.h"
-#include "platform/scene/scene.h"
 
 namespace game {
 

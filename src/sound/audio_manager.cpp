@@ -1,6 +1,7 @@
 #include "sound/audio_manager.h"
 
 #include "flow/gui_manager.h"
+#include "platform/scene/scene.h"
 
 namespace game {
 

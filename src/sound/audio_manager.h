@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/audio_clip.h"
 #include "platform/ui/audio_source.h"
 

@@ -8,7 +8,7 @@
 
 #include "board/read_data.h"
 #include "entry/controle_manager.h"
-#include "platform/input/pointer_input.h"
+#include "platform/scene/pointer_input.h"
 #include "platform/scene/game_object.h"
 #include "platform/test_scene.h"
 #include "platform/ui/image.h"

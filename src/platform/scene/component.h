@@ -56,6 +56,8 @@ class Component {
   /// Whether this component takes pointer events; the input sends them to the nearest object
   /// (the hit object or an ancestor) that has such a component.
   virtual bool handles_pointer() const { return false; }
+  /// Whether the pointer can hit this component's object (its UI rectangle takes input).
+  virtual bool hit_target() const { return false; }
   virtual void pointer_pressed(const PointerEvent&) {}
   virtual void pointer_entered(const PointerEvent&) {}
   virtual void pointer_left(const PointerEvent&) {}

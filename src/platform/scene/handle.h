@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class Scene;
+
 struct ObjectId {
   uint32_t index = UINT32_MAX;
   uint32_t generation = 0;
@@ -14,6 +16,19 @@ struct ObjectId {
   explicit operator bool() const { return !is_null(); }
   friend bool operator==(ObjectId a, ObjectId b) { return a.index == b.index && a.generation == b.generation; }
   friend bool operator!=(ObjectId a, ObjectId b) { return !(a == b); }
+};
+
+/// A handle to a component of type T on an object; resolves to null once the object is gone.
+/// Holding one needs only this header; resolving it needs platform/scene/scene.h (the template
+/// parameter defers the body to the call, where Scene is complete).
+template <typename T>
+struct Ref {
+  ObjectId id;
+  template <typename S = Scene>
+  T* get(const S& scene) const {
+    return scene.template component<T>(id);
+  }
+  explicit operator bool() const { return !id.is_null(); }
 };
 
 }  // namespace eng

@@ -20,12 +20,12 @@
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/input/camera.h"
-#include "platform/input/pointer_input.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/handle.h"
-#include "platform/time/scheduler.h"
-#include "platform/ui/polyline.h"
+#include "platform/scene/immediate_lines.h"
+#include "platform/scene/pointer_input.h"
+#include "platform/scene/scheduler.h"
 
 namespace eng {
 
@@ -39,14 +39,6 @@ class FrameDrawer {
   virtual ~FrameDrawer() = default;
   virtual void draw_scene(Scene& scene) = 0;
   virtual void finish_frame(Scene& scene) = 0;
-};
-
-/// A handle to a component of type T on an object; resolves to null once the object is gone.
-template <typename T>
-struct Ref {
-  ObjectId id;
-  T* get(const class Scene& scene) const;
-  explicit operator bool() const { return !id.is_null(); }
 };
 
 class Scene {
@@ -122,13 +114,14 @@ class Scene {
   /// Whether the last frame moved anything, or anything is scheduled to happen.
   bool busy() const { return busy_last_; }
 
-  // Internal: called by GameObject.
+ private:
+  // GameObject reports its changes here, so the indexes and the frame lists follow them.
+  friend class GameObject;
   void on_attach(GameObject& o, Component& c);
   void reindex_name(GameObject& o, const std::string& old_name);
   void reindex_tag(GameObject& o, const std::string& old_tag);
   void on_hierarchy_changed(GameObject& o, ObjectId old_parent);
 
- private:
   struct Slot {
     std::unique_ptr<GameObject> object;
     uint32_t generation = 1;
@@ -176,10 +169,5 @@ class Scene {
   bool busy_last_ = true;
   bool has_dead_tracked_ = false;
 };
-
-template <typename T>
-T* Ref<T>::get(const Scene& scene) const {
-  return scene.component<T>(id);
-}
 
 }  // namespace eng

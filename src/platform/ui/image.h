@@ -30,6 +30,7 @@ class Image : public ComponentOf<Image> {
   const Picture& picture() const { return picture_; }
   void set_picture(Picture p);
   bool raycast_target() const { return raycast_; }
+  bool hit_target() const override { return raycast_; }
   void set_raycast_target(bool on) { raycast_ = on; }
 
  private:

@@ -39,16 +39,4 @@ class Polyline : public ComponentOf<Polyline> {
   bool has_material_ = true;
 };
 
-/// Lines drawn once, after the camera has drawn the frame (added from after_draw calls). The
-/// buffer keeps its capacity from frame to frame.
-struct ImmediateLines {
-  struct Line {
-    Vec3 a, b;
-    Color color;
-  };
-  std::vector<Line> lines;
-  void add(Vec3 a, Vec3 b, Color c) { lines.push_back({a, b, c}); }
-  void clear() { lines.clear(); }
-};
-
 }  // namespace eng

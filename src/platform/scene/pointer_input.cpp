@@ -1,15 +1,15 @@
-#include "platform/input/pointer_input.h"
+#include "platform/scene/pointer_input.h"
 
 #include "platform/scene/scene.h"
-#include "platform/ui/image.h"
 
 namespace eng {
 
 namespace {
 
 bool takes_input(const GameObject& o) {
-  const Image* img = o.get<Image>();
-  return img && img->enabled() && img->raycast_target();
+  for (auto& c : o.components())
+    if (c->enabled() && c->hit_target()) return true;
+  return false;
 }
 
 bool contains(const GameObject& o, Vec3 world) {
@@ -35,20 +35,19 @@ bool has_pointer_component(const GameObject& o) {
   return false;
 }
 
+}  // namespace
+
 template <typename F>
-void send(Scene& scene, ObjectId target, F&& f) {
+void PointerInput::send(Scene& scene, ObjectId target, F&& f) {
   GameObject* o = scene.get(target);
   if (!o) return;
   // Copy the list first (a handler may attach components) into a buffer that keeps its
   // capacity, so a drag across buttons allocates nothing. Sends never nest.
-  static std::vector<Component*> list;
-  list.clear();
+  receivers_.clear();
   for (auto& c : o->components())
-    if (c->handles_pointer() && c->enabled()) list.push_back(c.get());
-  for (Component* c : list) f(*c);
+    if (c->handles_pointer() && c->enabled()) receivers_.push_back(c.get());
+  for (Component* c : receivers_) f(*c);
 }
-
-}  // namespace
 
 ObjectId PointerInput::hit_test(const Scene& scene, Vec2 screen) const {
   Vec3 world = scene.camera().screen_to_world(screen);

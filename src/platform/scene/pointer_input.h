@@ -6,7 +6,8 @@
 // - entered and left follow the pointer from object to object, also while it is held and dragged;
 // - released goes to the object where the press began, wherever the pointer is lifted, and a
 //   release over that same object is also a click.
-// An active panel that takes input therefore blocks everything drawn behind it.
+// An active panel that takes input therefore blocks everything drawn behind it. What takes input
+// is an object with an enabled component that is a hit target (an image marked so).
 #include <vector>
 
 #include "platform/core/math.h"
@@ -16,6 +17,7 @@ namespace eng {
 
 class Scene;
 class GameObject;
+class Component;
 
 struct PointerEvent {
   Vec2 screen;  // pixels, origin bottom left
@@ -47,6 +49,9 @@ class PointerInput {
   };
   ObjectId handler_for(const Scene& scene, ObjectId hit) const;
   void send_enter_leave(Scene& scene, ObjectId now, const PointerEvent& ev);
+  /// Calls `f` on every enabled pointer component of `target`.
+  template <typename F>
+  void send(Scene& scene, ObjectId target, F&& f);
 
   std::vector<Queued> queue_;
   std::vector<Queued> working_;
@@ -54,6 +59,7 @@ class PointerInput {
   bool held_ = false;
   ObjectId press_target_;
   ObjectId hovered_;
+  std::vector<Component*> receivers_;  // scratch list of one send, kept for its capacity
 };
 
 }  // namespace eng
