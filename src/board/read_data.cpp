@@ -6,6 +6,7 @@
 #include "board/auto_levels.h"
 #include "board/level_check.h"
 #include "board/read_data.h"
+#include "flow/pref_keys.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
@@ -27,7 +28,7 @@ void read_Data::get_level_data(int32_t index_lev) {
   Check_unlocked_power(index_lev);
 
   eng::Scene& s = scene();
-  lang = s.prefs().get("lang");
+  lang = s.prefs().get(keys::lang);
   if (const Auto_levels* lists = object().get<Auto_levels>()) {
     if (lang == 1) {
       list_levels = lists->list_levels_en;

@@ -1,6 +1,7 @@
 // GUI_Manager's power unlock check: a locked power gets its first use on the exact level that
 // unlocks it, and every unlocked power's button shows its stock.
 #include "flow/gui_manager.h"
+#include "flow/pref_keys.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
@@ -20,10 +21,10 @@ constexpr int32_t kLocked = -1;
 
 std::string GUI_Manager::Get_power_name(int32_t index) const {
   switch (index) {
-    case 0: return "power_dice";
-    case 1: return "power_fire";
-    case 2: return "power_rocket";
-    default: return "power_hint";
+    case 0: return keys::power_dice;
+    case 1: return keys::power_fire;
+    case 2: return keys::power_rocket;
+    default: return keys::power_hint;
   }
 }
 

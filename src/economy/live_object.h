@@ -7,8 +7,13 @@
 
 namespace game {
 
-inline eng::GameObject* live_object(const eng::Scene& scene, eng::ObjectId id) {
+inline eng::GameObject* live_object(eng::Scene& scene, eng::ObjectId id) {
   eng::GameObject* o = scene.get(id);
+  return o && !o->pending_removal() ? o : nullptr;
+}
+
+inline const eng::GameObject* live_object(const eng::Scene& scene, eng::ObjectId id) {
+  const eng::GameObject* o = scene.get(id);
   return o && !o->pending_removal() ? o : nullptr;
 }
 

@@ -17,6 +17,10 @@ inline constexpr const char* power_rocket = "power_rocket";
 inline constexpr const char* power_hint = "power_hint";
 inline constexpr const char* rate_us = "rate_us";            // 0 not rated, 1 rated
 inline constexpr const char* music_play = "music_play";      // never written
+inline constexpr const char* is_dice = "is_dice";            // first-run markers, -1; never changed
+inline constexpr const char* is_fire = "is_fire";
+inline constexpr const char* is_rocket = "is_rocket";
+inline constexpr const char* is_hint = "is_hint";
 
 /// The first-run values, in the order they are written.
 struct FirstRun {
@@ -25,7 +29,7 @@ struct FirstRun {
 };
 inline constexpr FirstRun first_run[] = {
     {game_install, 1}, {power_dice, -1}, {power_fire, -1}, {power_rocket, -1}, {power_hint, -1},
-    {"is_dice", -1},   {"is_fire", -1},  {"is_rocket", -1}, {"is_hint", -1},    {music, 1},
+    {is_dice, -1},     {is_fire, -1},    {is_rocket, -1},   {is_hint, -1},      {music, 1},
     {sounds, 1},       {lev, 1},         {coins, 200},      {lang, 0},
 };
 

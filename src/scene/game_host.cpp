@@ -2,6 +2,7 @@
 
 #include "board/read_data.h"
 #include "flow/gui_manager.h"
+#include "flow/pref_keys.h"
 #include "platform/prefs/file_prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/text/utf8.h"
@@ -69,8 +70,8 @@ nlohmann::json GameHost::state() {
   nlohmann::json j = nlohmann::json::object();
   j["frame"] = s.frame();
   j["level"] = gui ? gui->PLayer_lev : 0;
-  j["coins"] = s.prefs().get("coins");
-  j["lang"] = s.prefs().get("lang");
+  j["coins"] = s.prefs().get(keys::coins);
+  j["lang"] = s.prefs().get(keys::lang);
   j["word_list"] = data ? data->word_list : std::vector<std::string>{};
   j["lettter_cell_pos"] = data ? data->lettter_cell_pos : std::vector<std::string>{};
   j["letters"] = data ? data->_list_letter : std::vector<std::string>{};

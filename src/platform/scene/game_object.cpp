@@ -39,14 +39,20 @@ void GameObject::refresh_active(bool parent_active) {
     if (GameObject* o = scene_->get(c)) o->refresh_active(now);
 }
 
-GameObject* GameObject::parent_object() const { return parent_ ? scene_->get(parent_) : nullptr; }
+GameObject* GameObject::parent_object() { return parent_ ? scene_->get(parent_) : nullptr; }
+
+const GameObject* GameObject::parent_object() const {
+  return parent_ ? std::as_const(*scene_).get(parent_) : nullptr;
+}
 
 ObjectId GameObject::child(int i) const {
   if (i < 0 || i >= static_cast<int>(children_.size())) return {};
   return children_[static_cast<std::size_t>(i)];
 }
 
-GameObject* GameObject::child_object(int i) const { return scene_->get(child(i)); }
+GameObject* GameObject::child_object(int i) { return scene_->get(child(i)); }
+
+const GameObject* GameObject::child_object(int i) const { return std::as_const(*scene_).get(child(i)); }
 
 int GameObject::sibling_index() const {
   const std::vector<ObjectId>& list = parent_object() ? parent_object()->children_ : scene_->roots();
@@ -105,7 +111,7 @@ void GameObject::set_local_scale(Vec3 s) {
 const Mat4& GameObject::world_matrix() const {
   if (world_dirty_) {
     Mat4 local = Mat4::trs(local_pos_, local_rot_, local_scale_);
-    GameObject* p = parent_object();
+    const GameObject* p = parent_object();
     world_ = p ? p->world_matrix() * local : local;
     world_dirty_ = false;
   }
@@ -120,7 +126,7 @@ void GameObject::set_position(Vec3 world) {
 }
 
 Quat GameObject::rotation() const {
-  GameObject* p = parent_object();
+  const GameObject* p = parent_object();
   return p ? p->rotation() * local_rot_ : local_rot_;
 }
 

@@ -3,6 +3,7 @@
 // rectangle size and its components. Owned by the Scene (held in a slot); others refer to it by
 // ObjectId. Local transforms are stored, world transforms are cached and recomputed lazily.
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,14 @@ class GameObject {
 
   // Hierarchy. Children are kept in order; the last child draws on top.
   ObjectId parent() const { return parent_; }
-  GameObject* parent_object() const;
+  GameObject* parent_object();
+  const GameObject* parent_object() const;
   const std::vector<ObjectId>& children() const { return children_; }
   int child_count() const { return static_cast<int>(children_.size()); }
   /// Child i, or a null handle when out of range.
   ObjectId child(int i) const;
-  GameObject* child_object(int i) const;
+  GameObject* child_object(int i);
+  const GameObject* child_object(int i) const;
   /// Moves this object under `parent` (null: a root). keep_world keeps its world transform.
   void set_parent(ObjectId parent, bool keep_world = false);
   int sibling_index() const;
@@ -92,15 +95,19 @@ class GameObject {
   }
   /// The first component of type T on this object, or null.
   template <typename T>
-  T* get() const {
+  T* get() {
+    return const_cast<T*>(std::as_const(*this).get<T>());
+  }
+  template <typename T>
+  const T* get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<const T*>(c.get())) return t;
     return nullptr;
   }
   /// The first component of type T on this object or its nearest ancestor that has one.
   template <typename T>
-  T* get_in_parent() const {
-    for (const GameObject* o = this; o; o = o->parent_object())
+  T* get_in_parent() {
+    for (GameObject* o = this; o; o = o->parent_object())
       if (auto* t = o->get<T>()) return t;
     return nullptr;
   }

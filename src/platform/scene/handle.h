@@ -25,7 +25,11 @@ template <typename T>
 struct Ref {
   ObjectId id;
   template <typename S = Scene>
-  T* get(const S& scene) const {
+  T* get(S& scene) const {
+    return scene.template component<T>(id);
+  }
+  template <typename S = Scene>
+  const T* get(const S& scene) const {
     return scene.template component<T>(id);
   }
   explicit operator bool() const { return !id.is_null(); }

@@ -23,7 +23,7 @@ ObjectId hit_in(const Scene& scene, const GameObject& o, Vec3 world) {
   if (!o.active_in_hierarchy() || o.pending_removal() || o.is_template() || !o.blocks_input()) return {};
   const auto& kids = o.children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (GameObject* c = scene.get(*it))
+    if (const GameObject* c = scene.get(*it))
       if (ObjectId h = hit_in(scene, *c, world)) return h;
   if (takes_input(o) && contains(o, world)) return o.id();
   return {};
@@ -53,13 +53,13 @@ ObjectId PointerInput::hit_test(const Scene& scene, Vec2 screen) const {
   Vec3 world = scene.camera().screen_to_world(screen);
   const auto& roots = scene.roots();
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-    if (GameObject* r = scene.get(*it))
+    if (const GameObject* r = scene.get(*it))
       if (ObjectId h = hit_in(scene, *r, world)) return h;
   return {};
 }
 
 ObjectId PointerInput::handler_for(const Scene& scene, ObjectId hit) const {
-  for (GameObject* o = scene.get(hit); o; o = o->parent_object())
+  for (const GameObject* o = scene.get(hit); o; o = o->parent_object())
     if (has_pointer_component(*o)) return o->id();
   return {};
 }

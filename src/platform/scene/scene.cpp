@@ -52,12 +52,14 @@ ObjectId Scene::create(std::string name, ObjectId parent) { return alloc(std::mo
 
 ObjectId Scene::create_template(std::string name) { return alloc(std::move(name), {}, true); }
 
-GameObject* Scene::get(ObjectId id) const {
+const GameObject* Scene::get(ObjectId id) const {
   if (id.index >= slots_.size()) return nullptr;
   const Slot& s = slots_[id.index];
   if (s.generation != id.generation || !s.object) return nullptr;
   return s.object.get();
 }
+
+GameObject* Scene::get(ObjectId id) { return const_cast<GameObject*>(std::as_const(*this).get(id)); }
 
 namespace {
 // Almost every object carries the default tag; nobody looks objects up by it, so it is not indexed
@@ -107,7 +109,7 @@ ObjectId Scene::first_match(const Index& idx, std::string_view key, bool active_
   auto it = idx.find(key);
   if (it == idx.end()) return {};
   for (ObjectId id : it->second) {
-    GameObject* o = get(id);
+    const GameObject* o = get(id);
     if (!o || o->pending_removal_) continue;
     if (active_only && !o->active_hier_) continue;
     return id;
@@ -124,7 +126,7 @@ std::vector<ObjectId> Scene::find_all_with_tag(std::string_view tag) const {
   auto it = tags_.find(tag);
   if (it == tags_.end()) return out;
   for (ObjectId id : it->second) {
-    GameObject* o = get(id);
+    const GameObject* o = get(id);
     if (o && !o->pending_removal_ && o->active_hier_) out.push_back(id);
   }
   return out;

@@ -53,11 +53,18 @@ class Scene {
   ObjectId create(std::string name, ObjectId parent = {});
   /// A template root: never updated, drawn, hit or found; copied with instantiate().
   ObjectId create_template(std::string name);
-  /// The live object of a handle, or null when it was removed.
-  GameObject* get(ObjectId id) const;
+  /// The live object of a handle, or null when it was removed. A const scene hands out const
+  /// objects only.
+  GameObject* get(ObjectId id);
+  const GameObject* get(ObjectId id) const;
   template <typename T>
-  T* component(ObjectId id) const {
+  T* component(ObjectId id) {
     GameObject* o = get(id);
+    return o ? o->get<T>() : nullptr;
+  }
+  template <typename T>
+  const T* component(ObjectId id) const {
+    const GameObject* o = get(id);
     return o ? o->get<T>() : nullptr;
   }
   /// Deep copy of a template (or of any object) under `parent` at a world position and rotation.
