@@ -1,6 +1,8 @@
 // read_Data's level build: the record of the stored language's list for a level number, checked
 // before the old board goes, then the grid of named cells, the word lists and the counter.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/auto_levels.h"
@@ -26,50 +28,10 @@ std::string cell_name(int column, int row) { return std::to_string(column) + "_"
 
 void read_Data::get_level_data(int32_t index_lev) {
   Check_unlocked_power(index_lev);
-
-  eng::Scene& s = scene();
-  lang = s.prefs().get(keys::lang);
-  if (const Auto_levels* lists = object().get<Auto_levels>()) {
-    if (lang == 1) {
-      list_levels = lists->list_levels_en;
-      list_name_ = "en";
-    } else if (lang == 2) {
-      list_levels = lists->list_levels_tr;
-      list_name_ = "tr";
-    }
-  }
-  const auto n = static_cast<int64_t>(list_levels.size());
-  if (n == 0) {
-    log().line(std::string("Level list ") + list_name_ + " is empty: level " + std::to_string(index_lev) +
-               " cannot be built");
-    return;
-  }
-
-  // Past the end of the list play goes on from its first record; the level number keeps growing.
-  const int64_t wanted = static_cast<int64_t>(index_lev) - 1;
-  const int64_t first = ((wanted % n) + n) % n;
-  if (first != wanted) {
-    log().line("Level " + std::to_string(index_lev) + " is past the end of the " + list_name_ + " list (" +
-               std::to_string(n) + " records): building record " + std::to_string(first + 1));
-  }
-
-  // A record is checked whole before the old board is touched; a faulty one is skipped.
+  use_list_of_language();
   CheckedLevel level;
-  int64_t chosen = -1;
-  for (int64_t k = 0; k < n && chosen < 0; ++k) {
-    const int64_t at = (first + k) % n;
-    LevelCheck check = check_level_record(list_levels[static_cast<std::size_t>(at)], level);
-    if (check.ok) {
-      chosen = at;
-    } else {
-      log().line(std::string("Level list ") + list_name_ + ", level " + std::to_string(index_lev) + " (record " +
-                 std::to_string(at + 1) + "): " + check.error + "; building the next sound record");
-    }
-  }
-  if (chosen < 0) {
-    log().line(std::string("Level list ") + list_name_ + " has no record that can be built; the board is left as it was");
-    return;
-  }
+  const int64_t chosen = choose_sound_record(index_lev, level);
+  if (chosen < 0) return;
   built_record_ = static_cast<int32_t>(chosen);
 
   clear_old_cells();
@@ -78,103 +40,147 @@ void read_Data::get_level_data(int32_t index_lev) {
   log().line("x:" + level.o_fields[0]);
   log().line("y:" + level.o_fields[1]);
   log().line("word:" + level.o_fields[2]);
-
   Genrate_Letter_circle(level.o_fields[2]);
 
-  // The grid, centred on the panel's origin: an odd count puts the middle cell at 0, an even one
-  // the two middle cells at +-s/2.
-  const int C = level.columns, R = level.rows;
-  const float s_cell = size_cell;
-  const float half = s_cell * 0.5f;
-  const float x0 = half * static_cast<float>((C + 1) % 2) - s_cell * static_cast<float>(C / 2);
-  const float y0 = half * static_cast<float>((R + 1) % 2) - s_cell * static_cast<float>(R / 2);
-  eng::Color tile{1, 1, 1, 1};
-  if (const auto* img = s.component<eng::Image>(cell)) tile = img->color();
-  // The new cells by column and row, so the words find their cells without a name lookup (their
-  // names say the same thing). A grid cell that no word reaches would be made only to be removed
-  // at the end of this frame, unseen; it is not made at all (the record check already knows
-  // every cell a word reaches), which keeps a large grid's build quick.
-  const auto cells = static_cast<std::size_t>(C) * static_cast<std::size_t>(R);
-  std::vector<eng::ObjectId> grid(cells);
-  std::vector<bool> reached(cells, false);
-  auto slot = [&](int c, int r) { return static_cast<std::size_t>(r) * static_cast<std::size_t>(C) + static_cast<std::size_t>(c); };
+  BoardGrid grid = build_grid(level);
+  for (const auto& e : level.across) place_word(e, false, grid);
+  for (const auto& e : level.down) place_word(e, true, grid);
+  collect_hidden_cells();
+  finish_board(grid);
+}
+
+void read_Data::use_list_of_language() {
+  lang = scene().prefs().get(keys::lang);
+  const Auto_levels* lists = object().get<Auto_levels>();
+  ENG_CHECK(lists);
+  if (lang == 1) {
+    list_levels = lists->list_levels_en;
+    list_name_ = "en";
+  } else if (lang == 2) {
+    list_levels = lists->list_levels_tr;
+    list_name_ = "tr";
+  }
+}
+
+int64_t read_Data::choose_sound_record(int32_t index_lev, CheckedLevel& level) {
+  const auto n = static_cast<int64_t>(list_levels.size());
+  if (n == 0) {
+    log().line(std::string("Level list ") + list_name_ + " is empty: level " + std::to_string(index_lev) +
+               " cannot be built");
+    return -1;
+  }
+  // Past the end of the list play goes on from its first record; the level number keeps growing.
+  const int64_t wanted = static_cast<int64_t>(index_lev) - 1;
+  const int64_t first = ((wanted % n) + n) % n;
+  if (first != wanted) {
+    log().line("Level " + std::to_string(index_lev) + " is past the end of the " + list_name_ + " list (" +
+               std::to_string(n) + " records): building record " + std::to_string(first + 1));
+  }
+  // A record is checked whole before the old board is touched; a faulty one is skipped.
+  for (int64_t k = 0; k < n; ++k) {
+    const int64_t at = (first + k) % n;
+    LevelCheck check = check_level_record(list_levels[static_cast<std::size_t>(at)], level);
+    if (check.ok) return at;
+    log().line(std::string("Level list ") + list_name_ + ", level " + std::to_string(index_lev) + " (record " +
+               std::to_string(at + 1) + "): " + check.error + "; building the next sound record");
+  }
+  log().line(std::string("Level list ") + list_name_ + " has no record that can be built; the board is left as it was");
+  return -1;
+}
+
+read_Data::BoardGrid read_Data::build_grid(const CheckedLevel& level) {
+  eng::Scene& s = scene();
+  BoardGrid grid;
+  grid.columns = level.columns;
+  grid.rows = level.rows;
+  const int C = grid.columns, R = grid.rows;
+  if (const auto* img = s.component<eng::Image>(cell)) grid.tile = img->color();
+  // A grid cell that no word reaches would be made only to be removed at the end of this frame,
+  // unseen; it is not made at all (the record check already knows every cell a word reaches),
+  // which keeps a large grid's build quick.
+  grid.cells.assign(static_cast<std::size_t>(C) * static_cast<std::size_t>(R), eng::ObjectId{});
+  std::vector<bool> reached(grid.cells.size(), false);
   for (const auto* entries : {&level.across, &level.down})
     for (const auto& e : *entries)
       for (std::size_t j = 0; j < e.letters.size(); ++j) {
-        const int step = static_cast<int>(j);
-        const bool down = entries == &level.down;
-        reached[slot(down ? e.parsed.column : e.parsed.column + step, down ? e.parsed.row - step : e.parsed.row)] = true;
+        const auto [c, r] = letter_cell(e, entries == &level.down, j);
+        reached[grid.slot(c, r)] = true;
       }
-  auto at = [&](int c, int r) -> eng::ObjectId& { return grid[slot(c, r)]; };
-  float y = y0;
-  for (int r = 0; r < R; ++r) {
-    float x = x0;
+
+  // Centred on the panel's origin: an odd count puts the middle cell at 0, an even one the two
+  // middle cells at +-s/2.
+  const float half = size_cell * 0.5f;
+  const float x0 = half * static_cast<float>((C + 1) % 2) - size_cell * static_cast<float>(C / 2);
+  const float y0 = half * static_cast<float>((R + 1) % 2) - size_cell * static_cast<float>(R / 2);
+  for (int r = 0; r < R; ++r)
     for (int c = 0; c < C; ++c) {
-      if (reached[slot(c, r)]) at(c, r) = s.instantiate(cell, parent_cells);
-      eng::GameObject* o = s.get(at(c, r));
-      if (o) {
-        o->set_local_position({x, y, 0});
-        o->set_local_rotation(eng::Quat::identity());
-        o->set_tag(kCellOff);
-        o->set_name(cell_name(c, r));
-        if (auto* img = o->get<eng::Image>()) img->set_color({tile.r, tile.g, tile.b, 0});
-      }
-      x += s_cell;
+      if (!reached[grid.slot(c, r)]) continue;
+      eng::ObjectId id = s.instantiate(cell, parent_cells);
+      grid.cells[grid.slot(c, r)] = id;
+      eng::GameObject* o = s.get(id);
+      ENG_CHECK_RET(o, grid);  // the cell template is missing from the scene
+      o->set_local_position({x0 + size_cell * static_cast<float>(c), y0 + size_cell * static_cast<float>(r), 0});
+      o->set_local_rotation(eng::Quat::identity());
+      o->set_tag(kCellOff);
+      o->set_name(cell_name(c, r));
+      if (auto* img = o->get<eng::Image>()) img->set_color({grid.tile.r, grid.tile.g, grid.tile.b, 0});
     }
-    y += s_cell;
-  }
-  if (eng::GameObject* panel = s.get(parent_cells)) {
-    panel->set_size({s_cell * static_cast<float>(C), s_cell * static_cast<float>(R)});
-    panel->set_local_position({0, 0, 0});
-  }
+  eng::GameObject* panel = s.get(parent_cells);
+  ENG_CHECK_RET(panel, grid);
+  panel->set_size({size_cell * static_cast<float>(C), size_cell * static_cast<float>(R)});
+  panel->set_local_position({0, 0, 0});
+  return grid;
+}
 
-  // Words: across entries first, then down; each letter's cell is named after its column and row.
-  auto place = [&](const CheckedLevel::Entry& e, bool down) {
-    log().line("word:" + e.fields[0]);
-    word_list.push_back(e.fields[0]);
-    log().line("x:" + e.fields[1]);
-    log().line("y:" + e.fields[2]);
-    std::string pos;
-    for (std::size_t j = 0; j < e.letters.size(); ++j) {
-      const int step = static_cast<int>(j);
-      const int c = down ? e.parsed.column : e.parsed.column + step;
-      const int r = down ? e.parsed.row - step : e.parsed.row;
-      std::string name = down ? e.fields[1] + "_" + std::to_string(r) : std::to_string(c) + "_" + e.fields[2];
-      if (eng::GameObject* o = s.get(at(c, r))) {
-        o->set_tag(kCellOn);
-        if (auto* img = o->get<eng::Image>()) img->set_color({tile.r, tile.g, tile.b, 1});
-        if (eng::GameObject* label = o->child_object(0))
-          if (auto* t = label->get<eng::Text>()) t->set_text(e.letters[j]);
-      }
-      pos += '-';
-      pos += name;
+std::pair<int, int> read_Data::letter_cell(const CheckedLevel::Entry& e, bool down, std::size_t j) {
+  const int step = static_cast<int>(j);
+  return down ? std::pair{e.parsed.column, e.parsed.row - step} : std::pair{e.parsed.column + step, e.parsed.row};
+}
+
+void read_Data::place_word(const CheckedLevel::Entry& e, bool down, const BoardGrid& grid) {
+  eng::Scene& s = scene();
+  log().line("word:" + e.fields[0]);
+  word_list.push_back(e.fields[0]);
+  log().line("x:" + e.fields[1]);
+  log().line("y:" + e.fields[2]);
+  std::string pos;
+  for (std::size_t j = 0; j < e.letters.size(); ++j) {
+    const auto [c, r] = letter_cell(e, down, j);
+    // The name keeps the entry's own spelling of its fixed coordinate, as the record writes it.
+    std::string name = down ? e.fields[1] + "_" + std::to_string(r) : std::to_string(c) + "_" + e.fields[2];
+    if (eng::GameObject* o = s.get(grid.cells[grid.slot(c, r)])) {
+      o->set_tag(kCellOn);
+      if (auto* img = o->get<eng::Image>()) img->set_color({grid.tile.r, grid.tile.g, grid.tile.b, 1});
+      if (eng::GameObject* label = o->child_object(0))
+        if (auto* t = label->get<eng::Text>()) t->set_text(e.letters[j]);
     }
-    word_list_pos.push_back(std::move(pos));
-  };
-  for (const auto& e : level.across) place(e, false);
-  for (const auto& e : level.down) place(e, true);
+    pos += '-';
+    pos += name;
+  }
+  word_list_pos.push_back(std::move(pos));
+}
 
+void read_Data::collect_hidden_cells() {
   for (const auto& p : word_list_pos) cell_position += p;
   // Distinct names in first-seen order; a board has at most a few dozen cells, so a linear test
   // is cheaper here than any index.
   for (auto& name : board::split_plain(cell_position, static_cast<char>(posSeperator))) {
-    bool seen = false;
-    for (const auto& have : lettter_cell_pos)
-      if (have == name) {
-        seen = true;
-        break;
-      }
-    if (!seen) lettter_cell_pos.push_back(std::move(name));
+    if (std::find(lettter_cell_pos.begin(), lettter_cell_pos.end(), name) == lettter_cell_pos.end())
+      lettter_cell_pos.push_back(std::move(name));
   }
+}
 
-  for (eng::ObjectId id : grid)
+void read_Data::finish_board(const BoardGrid& grid) {
+  eng::Scene& s = scene();
+  for (eng::ObjectId id : grid.cells)
     if (const eng::GameObject* o = s.get(id); o && o->tag() == kCellOff) s.remove(id);
-  if (eng::GameObject* panel = s.get(Lev_panel)) panel->set_active(false);
-
+  eng::GameObject* panel = s.get(Lev_panel);
+  ENG_CHECK(panel);
+  panel->set_active(false);
   n_word_Lev = static_cast<int32_t>(word_list.size());
-  if (eng::Text* t = word_Display.get(s))
-    t->set_text("word:" + std::to_string(n_word_Lev - static_cast<int32_t>(word_list.size())) + "/" +
-                std::to_string(n_word_Lev));
+  eng::Text* counter = word_Display.get(s);
+  ENG_CHECK(counter);
+  counter->set_text("word:0/" + std::to_string(n_word_Lev));
 }
 
 void read_Data::clear_old_cells() {

@@ -12,10 +12,12 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/auto_levels.h"
 #include "board/lev_word.h"
+#include "board/level_check.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
@@ -115,6 +117,31 @@ class read_Data : public eng::ComponentOf<read_Data> {
   const char* list_name() const { return list_name_; }
 
  private:
+  /// The cells of a board being built, by column and row (null where no word reaches).
+  struct BoardGrid {
+    int columns = 0, rows = 0;
+    std::vector<eng::ObjectId> cells;
+    eng::Color tile;  // the cell template's colour
+    std::size_t slot(int c, int r) const {
+      return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
+    }
+  };
+  // The steps of get_level_data, in order.
+  /// Takes the list of the stored language (list_levels keeps the last one for other values).
+  void use_list_of_language();
+  /// The 0-based record to build for level `index_lev`, checked into `level`; -1 when none is.
+  int64_t choose_sound_record(int32_t index_lev, CheckedLevel& level);
+  /// Makes the cells the record's words reach, centred on the board panel.
+  BoardGrid build_grid(const CheckedLevel& level);
+  /// Shows one word's letters in its cells and records the word and its position string.
+  void place_word(const CheckedLevel::Entry& e, bool down, const BoardGrid& grid);
+  /// lettter_cell_pos from the position strings: "" then each cell name once.
+  void collect_hidden_cells();
+  /// Removes cells left without a letter, hides the level-complete panel, resets the counter.
+  void finish_board(const BoardGrid& grid);
+  /// Column and row of letter `j` of an entry.
+  static std::pair<int, int> letter_cell(const CheckedLevel::Entry& e, bool down, std::size_t j);
+
   int32_t built_record_ = -1;    // 0-based record of list_levels last built; -1 before any
   const char* list_name_ = "en";  // language of list_levels, for log lines
   std::deque<int32_t> coins_due_;  // pay of each ended level whose _coins_animation is pending
