@@ -29,6 +29,21 @@ eng::Picture icon(const char* name) {
   return p;
 }
 
+eng::Picture glow(float softness) {
+  eng::Picture p;
+  p.shape = eng::Picture::Shape::Glow;
+  p.softness = softness;
+  return p;
+}
+
+eng::Image& add_image(eng::GameObject& o, eng::Color color, eng::Picture picture, bool takes_input) {
+  auto& img = o.add<eng::Image>();
+  img.set_color(color);
+  img.set_picture(std::move(picture));
+  img.set_raycast_target(takes_input);
+  return img;
+}
+
 eng::GameObject& node(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size) {
   eng::GameObject& o = *s.get(s.create(std::move(name), parent));
   o.set_local_position({pos.x, pos.y, 0});
@@ -39,10 +54,7 @@ eng::GameObject& node(eng::Scene& s, eng::ObjectId parent, std::string name, eng
 eng::GameObject& image(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
                        eng::Color color, eng::Picture picture, bool takes_input) {
   eng::GameObject& o = node(s, parent, std::move(name), pos, size);
-  auto& img = o.add<eng::Image>();
-  img.set_color(color);
-  img.set_picture(std::move(picture));
-  img.set_raycast_target(takes_input);
+  add_image(o, color, std::move(picture), takes_input);
   return o;
 }
 

@@ -15,6 +15,11 @@ namespace game::ui {
 eng::Picture rounded(float corner);
 eng::Picture circle();
 eng::Picture icon(const char* name);
+/// A soft round glow whose edge fades over `softness` local units.
+eng::Picture glow(float softness);
+
+/// Gives `o` an image element; `takes_input` makes it a raycast target.
+eng::Image& add_image(eng::GameObject& o, eng::Color color, eng::Picture picture, bool takes_input = false);
 
 /// A new object under `parent` at `pos` with a UI size.
 eng::GameObject& node(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size);
