@@ -57,7 +57,9 @@ void GUI_Manager::SUB_coins(int32_t coins_val) {
 }
 
 void GUI_Manager::Update_Display_coins() {
-  if (eng::Text* t = Coins_Display.get(scene())) t->set_text(std::to_string(COINS()));
+  eng::Text* t = Coins_Display.get(scene());
+  ENG_CHECK(t);
+  t->set_text(std::to_string(COINS()));
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@ void read_Data::Check_unlocked_power(int32_t index) {
     case 20: message = 3; break;  // rocket
     default: return;
   }
-  if (auto* gui = scene().component<game::GUI_Manager>(GUI_Manager)) gui->show_info(message);
+  auto* gui = scene().component<game::GUI_Manager>(GUI_Manager);
+  ENG_CHECK(gui);
+  gui->show_info(message);
 }
 
 }  // namespace game

@@ -53,7 +53,9 @@ void controle_manager::connect_Word(std::string str) {
     }
   }
   word_generate += str;
-  if (eng::Text* t = word_txt_display.get(scene())) t->set_text(word_generate);
+  eng::Text* t = word_txt_display.get(scene());
+  ENG_CHECK(t);
+  t->set_text(word_generate);
   log().line(word_generate);
 }
 
@@ -124,10 +126,11 @@ void controle_manager::rest_controle() {
   lines.clear();
   letter_WORD.clear();
   read_Data* data = Read_Data.get(s);
-  if (data && !board_gone) data->clean_word_list(word_generate);
+  ENG_CHECK(data);
+  if (!board_gone) data->clean_word_list(word_generate);
   word_generate.clear();
   if (auto* anim = s.component<eng::Animator>(txt_display)) anim->set_bool("hide", true);
-  if (data) data->Check_Letter_list();
+  data->Check_Letter_list();
   if (eng::Text* t = word_txt_display.get(s)) t->set_text(word_generate);
 }
 
@@ -166,8 +169,9 @@ void controle_manager::Draw_Line() {
 void controle_manager::check_wrod() {
   eng::Scene& s = scene();
   read_Data* data = Read_Data.get(s);
-  auto found = data ? data->check_exist_word(word_generate) : std::nullopt;
-  Audio_Manager* audio = audio_Manager.get(s);
+  Audio_Manager* audio = audio_Manager.get(s);  // a scene without sound plays silently
+  ENG_CHECK(data);
+  auto found = data->check_exist_word(word_generate);
   if (!found) {
     if (audio) audio->bad_word();
     log().line("BAD");

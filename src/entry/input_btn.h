@@ -34,6 +34,7 @@ class input_btn : public eng::ComponentOf<input_btn> {
 
  private:
   void tap_cue();
+  controle_manager* controller() const;
 };
 
 }  // namespace game

@@ -52,8 +52,9 @@ void read_Data::clean_word_list(std::string str) {
     // The entry that moved into slot i is not examined: the walk goes on with the next index.
   }
   for (std::size_t k = 1; k < cells.size(); ++k) strike(lettter_cell_pos, cells[k]);
-  if (eng::Text* t = word_Display.get(scene()))
-    t->set_text("word:" + std::to_string(n_word_Lev - static_cast<int32_t>(word_list.size())) + "/" +
+  eng::Text* counter = word_Display.get(scene());
+  ENG_CHECK(counter);
+  counter->set_text("word:" + std::to_string(n_word_Lev - static_cast<int32_t>(word_list.size())) + "/" +
                 std::to_string(n_word_Lev));
 }
 
@@ -67,8 +68,10 @@ void read_Data::END_Level() {
   // The pay is fixed now: by the time it is paid the player may have built the next level.
   coins_due_.push_back(kCoinsPerWord * n_word_Lev);
   clear_old_cells();
-  if (eng::GameObject* panel = scene().get(Lev_panel)) panel->set_active(true);
-  if (Audio_Manager* audio = audio_Manager.get(scene())) audio->win_Game();
+  eng::GameObject* panel = scene().get(Lev_panel);
+  ENG_CHECK(panel);
+  panel->set_active(true);
+  if (Audio_Manager* audio = audio_Manager.get(scene())) audio->win_Game();  // silent without sound
   invoke("_coins_animation", kCoinsAfter);
 }
 
@@ -82,19 +85,17 @@ void read_Data::_coins_animation() {
   }
   const int32_t coins = coins_due_.front();
   coins_due_.pop_front();
-  if (auto* gui = s.component<game::GUI_Manager>(GUI_Manager)) {
-    gui->add_coins(coins);
-    gui->Update_Display_coins();
-  }
-  if (eng::Text* t = Lev_end_coins.get(s)) {
-    if (auto* counter = t->object().get<coins_count>()) {
-      counter->Start_count = 0;
-      counter->count_add_val = coins;
-      counter->count = 0;
-      counter->count_max = coins;
-      counter->start_routine(counter->Count_UP(kCountWait));
-    }
-  }
+  auto* gui = s.component<game::GUI_Manager>(GUI_Manager);
+  eng::Text* reward = Lev_end_coins.get(s);
+  coins_count* counter = reward ? reward->object().get<coins_count>() : nullptr;
+  ENG_CHECK(gui && counter);
+  gui->add_coins(coins);
+  gui->Update_Display_coins();
+  counter->Start_count = 0;
+  counter->count_add_val = coins;
+  counter->count = 0;
+  counter->count_max = coins;
+  counter->start_routine(counter->Count_UP(kCountWait));
 }
 
 void read_Data::Set_rotate(std::string pos1, std::string pos2) {

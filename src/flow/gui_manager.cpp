@@ -47,8 +47,8 @@ void GUI_Manager::Start_Game() {
   set_active(P_wheel, false);
   set_active(P_store, false);
   set_active(P_home, false);
-  if (eng::Text* t = lev_Display.get(scene())) t->set_text(level_label(PLayer_lev));
-  if (read_Data* data = scene().component<read_Data>(Game_PLAY)) data->get_level_data(PLayer_lev);
+  show_level_label();
+  if (read_Data* data = level_data()) data->get_level_data(PLayer_lev);
   if (Audio_Manager* a = audio()) {
     a->Start_Game();
     a->start_MBG_game_play();
@@ -62,8 +62,8 @@ void GUI_Manager::Next_Lev() {
   prefs.set(keys::lev, level_after(prefs.get(keys::lev)));
   PLayer_lev = prefs.get(keys::lev);
   Check_Lev_for_unlocked_power();
-  if (eng::Text* t = lev_Display.get(scene())) t->set_text(level_label(PLayer_lev));
-  if (read_Data* data = scene().component<read_Data>(Game_PLAY)) data->get_level_data(PLayer_lev);
+  show_level_label();
+  if (read_Data* data = level_data()) data->get_level_data(PLayer_lev);
   prefs.save();
   if (Audio_Manager* a = audio()) {
     a->Start_Game();
@@ -72,7 +72,7 @@ void GUI_Manager::Next_Lev() {
 }
 
 void GUI_Manager::Home_page() {
-  if (read_Data* data = scene().component<read_Data>(Game_PLAY)) data->clear_old_cells();
+  if (read_Data* data = level_data()) data->clear_old_cells();
   set_active(P_Settings, false);
   set_active(P_wheel, false);
   set_active(P_store, false);
@@ -83,17 +83,37 @@ void GUI_Manager::Home_page() {
   }
 }
 
-Audio_Manager* GUI_Manager::audio() const { return audio_Manager.get(scene()); }
+// The objects and components below are wired by the scene builder and live as long as the
+// scene: a missing one is a wiring mistake, logged with its file and line.
+Audio_Manager* GUI_Manager::audio() const {
+  Audio_Manager* a = audio_Manager.get(scene());
+  ENG_CHECK_RET(a, nullptr);
+  return a;
+}
+
+read_Data* GUI_Manager::level_data() const {
+  read_Data* data = scene().component<read_Data>(Game_PLAY);
+  ENG_CHECK_RET(data, nullptr);
+  return data;
+}
 
 void GUI_Manager::set_active(eng::ObjectId o, bool on) const {
-  if (eng::GameObject* g = scene().get(o)) g->set_active(on);
+  eng::GameObject* g = scene().get(o);
+  ENG_CHECK(g);
+  g->set_active(on);
+}
+
+void GUI_Manager::show_level_label() const {
+  eng::Text* t = lev_Display.get(scene());
+  ENG_CHECK(t);
+  t->set_text(level_label(PLayer_lev));
 }
 
 void GUI_Manager::show_look(eng::ObjectId button, bool first) const {
   eng::GameObject* b = scene().get(button);
-  if (!b) return;
-  if (eng::GameObject* c = b->child_object(0)) c->set_active(first);
-  if (eng::GameObject* c = b->child_object(1)) c->set_active(!first);
+  ENG_CHECK(b && b->child_count() >= 2);
+  b->child_object(0)->set_active(first);
+  b->child_object(1)->set_active(!first);
 }
 
 eng::OpTable GUI_Manager::ops() const {

@@ -19,6 +19,7 @@ namespace game {
 
 class Audio_Manager;
 class Ads_Manager;
+class read_Data;
 
 class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
  public:
@@ -103,6 +104,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
 
  private:
   Audio_Manager* audio() const;
+  read_Data* level_data() const;
+  void show_level_label() const;
   /// Sets `o` active when it exists.
   void set_active(eng::ObjectId o, bool on) const;
   /// Shows exactly one of the two looks (child 0, child 1) of a two-look button.

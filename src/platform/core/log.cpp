@@ -1,5 +1,7 @@
 #include "platform/core/log.h"
 
+#include <cstdio>
+
 namespace eng {
 
 void Log::line(std::string_view text) {
@@ -26,7 +28,12 @@ bool Log::contains(std::string_view text) const {
 }
 
 Log& global_log() {
-  static Log log;
+  // Failed checks are wiring mistakes: they always reach standard error, whoever else listens.
+  static Log log = [] {
+    Log l;
+    l.add_sink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    return l;
+  }();
   return log;
 }
 
