@@ -114,9 +114,8 @@ void GUI_Manager::Show_P_wheel(bool b) {
 void GUI_Manager::show_info(int32_t index) {
   if (Audio_Manager* a = audio()) a->Play_note();
   eng::GameObject* panel = scene().get(info);
-  if (!panel) return;
-  for (int i = 0; i < panel->child_count(); ++i)
-    if (eng::GameObject* m = panel->child_object(i)) m->set_active(i == index);
+  ENG_CHECK(panel);
+  for (int i = 0; i < panel->child_count(); ++i) panel->child_object(i)->set_active(i == index);
   panel->set_active(true);
   // Every message schedules its own hide; an earlier one is not cancelled.
   invoke("hide_info", kInfoSeconds);
