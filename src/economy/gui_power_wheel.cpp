@@ -1,9 +1,9 @@
 // GUI_Manager's award of the prize wheel's result: 20 coins through the wallet, or one more use of
 // a power in its stock, shown on the power's button.
-#include <limits>
-
 #include "flow/gui_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/saturate.h"
+#include "platform/scene/scene.h"
 
 namespace game {
 
@@ -23,9 +23,8 @@ void GUI_Manager::buy_power_from_wheel(int32_t index) {
   const std::string name = Get_power_name(power);
   log().line(name + "********************" + std::to_string(power));
   eng::PrefStore& prefs = scene().prefs();
-  const int32_t stock = prefs.get(name);
   // A stock at the 32-bit limit stays there rather than wrapping to a negative (locked) value.
-  prefs.set(name, stock == std::numeric_limits<int32_t>::max() ? stock : stock + 1);
+  prefs.set(name, eng::saturating_add(prefs.get(name), 1));
   prefs.save();
   Unlocked_power(name, power);
 }

@@ -8,6 +8,7 @@
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene.h"
 #include "sound/audio_manager.h"
 #include "wheel/wheel_spin.h"
 
