@@ -31,6 +31,7 @@ void GUI_Manager::Update_Home_page() {
   prepare_Game_data();
   Check_Lev_for_unlocked_power();
   Update_Display_coins();
+  give_pending_wheel_prize();
   Show_LANG();
   set_active(P_home, true);
   set_active(P_Settings, false);
@@ -141,6 +142,8 @@ eng::OpTable GUI_Manager::ops() const {
       eng::op<&GUI_Manager::SUB_coins>("SUB_coins"),
       eng::op<&GUI_Manager::Update_Display_coins>("Update_Display_coins"),
       eng::op<&GUI_Manager::Check_Lev_for_unlocked_power>("Check_Lev_for_unlocked_power"),
+      eng::op<&GUI_Manager::buy_power_from_wheel>("buy_power_from_wheel"),
+      eng::op<&GUI_Manager::spin_wheel>("spin_wheel"),
   };
   return table;
 }

@@ -7,6 +7,8 @@
 //   flow/gui_panels.cpp         switches, language, panels, messages, tap-blocking panel
 //   economy/gui_coins.cpp       coin operations
 //   economy/gui_powers.cpp      power unlock check (the powers add their use and box here)
+//   economy/gui_power_wheel.cpp the prize wheel's award
+//   wheel/gui_spin_wheel.cpp    the paid spin of the prize wheel and its pending prize
 #include <array>
 #include <cstdint>
 #include <string>
@@ -97,6 +99,19 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   std::string Get_power_info(int32_t index) const;
   void Unlocked_power(std::string power_name, int32_t index_power);
   void Check_Lev_for_unlocked_power();
+
+  // The prize wheel's award (economy/gui_power_wheel.cpp).
+  /// Gives the wheel's prize `index`: 0 is 20 coins, 1 to 4 one use of power index - 1.
+  void buy_power_from_wheel(int32_t index);
+
+  // The paid spin (wheel/gui_spin_wheel.cpp).
+  /// The spin button: 50 coins and a spin, or message 0 when the balance is short; nothing while
+  /// a spin is turning.
+  void spin_wheel();
+  /// Clears the pending prize and gives prize `index`, both in the award's one save.
+  void give_wheel_prize(int32_t index);
+  /// At start-up: gives the prize of a spin that was paid for but not finished.
+  void give_pending_wheel_prize();
 
   void start() override;
   eng::OpTable ops() const override;

@@ -21,6 +21,7 @@ inline constexpr const char* is_dice = "is_dice";            // first-run marker
 inline constexpr const char* is_fire = "is_fire";
 inline constexpr const char* is_rocket = "is_rocket";
 inline constexpr const char* is_hint = "is_hint";
+inline constexpr const char* wheel_pending = "wheel_pending"; // prize + 1 of a paid spin not yet given, else 0
 
 /// The first-run values, in the order they are written.
 struct FirstRun {

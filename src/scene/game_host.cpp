@@ -8,6 +8,7 @@
 #include "platform/text/utf8.h"
 #include "platform/ui/text.h"
 #include "sound/audio_manager.h"
+#include "wheel/wheel_spin.h"
 
 namespace game {
 
@@ -30,6 +31,22 @@ void add_panels(const eng::Scene& s, const GUI_Manager* gui, const read_Data* da
       add(id);
   }
   if (data) add(data->Lev_panel);
+}
+
+// The prize wheel: whether a spin is turning, the angle last put on the wheel (degrees, the run-up
+// angle while turning), the prize stored for a paid spin not yet given (prize + 1, else 0), the
+// last prize drawn (-1 before any) and how many lamps are lit.
+nlohmann::json wheel_state(const eng::Scene& s, const GUI_Manager* gui) {
+  const wheel_spin* w = gui ? s.component<wheel_spin>(gui->_Wheel) : nullptr;
+  int lit = 0;
+  if (w && w->light_.size() >= 2)
+    for (const auto& lamp : w->led_L)
+      if (const eng::Image* img = lamp.get(s); img && img->picture() == w->light_[1]) ++lit;
+  return {{"spinning", w && w->spinning()},
+          {"angle", w ? w->v.z : 0.0f},
+          {"pending", s.prefs().get(keys::wheel_pending)},
+          {"prize", w ? w->index_spin() : -1},
+          {"lit", lit}};
 }
 
 }  // namespace
@@ -81,6 +98,7 @@ nlohmann::json GameHost::state() {
   j["coins_display"] = gui ? text_of(s, gui->Coins_Display.id) : "";
   j["level_label"] = gui ? text_of(s, gui->lev_Display.id) : "";
   add_panels(s, gui, data, j["panels"]);
+  j["wheel"] = wheel_state(s, gui);
   const eng::AudioSource* music = audio ? audio->MBG.get(s) : nullptr;
   j["music"] = {{"clip", music && music->clip() ? music->clip()->name : ""},
                 {"playing", music && music->is_playing()}};

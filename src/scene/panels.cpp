@@ -74,14 +74,10 @@ eng::ObjectId store_panel(const BuildContext& c) {
 
 eng::ObjectId wheel_panel(const BuildContext& c, Panels& out) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_wheel");
-  eng::GameObject& card = ui::card(c.scene, panel.id(), "wheel_card", {0, 0}, theme::kCard, "PRIZE WHEEL");
+  eng::GameObject& card =
+      ui::card(c.scene, panel.id(), "wheel_card", {0, 0}, theme::prize_wheel::kCard, "PRIZE WHEEL");
   close_button(c, card, "btn_wheel_close", "Show_P_wheel");
-  eng::GameObject& wheel = ui::image(c.scene, card.id(), "_Wheel", {0, -40}, {theme::kPrizeWheel, theme::kPrizeWheel},
-                                     theme::kCoinGold, ui::circle());
-  // Its face turns with it.
-  ui::image(c.scene, wheel.id(), "wheel_face", {0, 0}, {theme::kPrizeWheel * 0.9f, theme::kPrizeWheel * 0.9f},
-            theme::kPrizeWheelFace, ui::icon("wheel"));
-  out._Wheel = wheel.id();
+  out._Wheel = build_prize_wheel(c, card.id());
   return panel.id();
 }
 

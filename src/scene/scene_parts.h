@@ -55,6 +55,10 @@ struct Panels {
 };
 Panels build_panels(const BuildContext& c);
 
+/// The prize wheel inside the wheel panel's `card`: lamps, wheel, pointer and spin button (bound
+/// to spin_wheel). Returns `_Wheel`, the object that turns and carries wheel_spin.
+eng::ObjectId build_prize_wheel(const BuildContext& c, eng::ObjectId card);
+
 /// The message panel `info` with its six messages.
 eng::ObjectId build_info_panel(const BuildContext& c);
 

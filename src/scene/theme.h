@@ -118,8 +118,6 @@ inline constexpr eng::Vec2 kStoreCard{860, 700};
 inline constexpr eng::Vec2 kPackRow{680, 110};
 inline constexpr float kPackRowSpacing = 140;
 inline constexpr float kPackIconSize = 70;
-inline constexpr float kPrizeWheel = 520;
-inline constexpr eng::Color kPrizeWheelFace{0.80f, 0.45f, 0.05f, 1};  // the spokes on the gold disc
 inline constexpr float kPanelPopSeconds = 0.18f;  // a card's pop-in when its panel opens
 inline constexpr float kPanelPopFrom = 0.85f;     // scale the pop-in starts at (it stays opaque)
 
@@ -167,5 +165,45 @@ inline constexpr const char* kShuffleGlyph = "\u21C4";             // two opposi
 inline constexpr float kDefaultWheelRadius = 300;                  // when the template has none
 }  // namespace word_entry
 // ---- end of word entry ----
+
+// ---- Prize wheel panel: a taller card holding the lamp ring, the wheel, its pointer and the spin
+// button. Card units, the wheel's centre above the card's middle. ----
+namespace prize_wheel {
+inline constexpr eng::Vec2 kCard{860, 1140};
+inline constexpr float kCentreY = 70;
+inline constexpr float kDiameter = 560;                             // the gold rim (the object that turns)
+inline constexpr float kFaceDiameter = 524;
+inline constexpr eng::Color kRim = kCoinGold;
+inline constexpr eng::Color kFace{0.24f, 0.22f, 0.52f, 1};
+inline constexpr eng::Color kDivider{0.98f, 0.78f, 0.28f, 1};
+inline constexpr float kDividerWidth = 8;
+inline constexpr float kSectorRadius = 168;                         // from the centre to a sector's plate
+inline constexpr float kPlate = 150;                                // a sector's plate (its highlight)
+inline constexpr eng::Color kPlateIdle{1, 1, 1, 0.14f};             // deactive_item
+inline constexpr eng::Color kPlateWin = kAccent;                    // active_item
+inline constexpr eng::Color kSectorIcon{1, 1, 1, 1};
+inline constexpr float kSectorIconSize = 92;
+inline constexpr float kPrizeFont = 56;                             // the "20" of the coin prize
+inline constexpr float kHub = 96;
+inline constexpr eng::Color kHubColor = kAccent;
+// The frame and its lamps: the ring of lamps starts just right of the pointer and runs clockwise.
+inline constexpr int kLamps = 16;
+inline constexpr float kFrameDiameter = 690;
+inline constexpr float kFrameWidth = 56;
+inline constexpr eng::Color kFrame{0.55f, 0.11f, 0.20f, 1};
+inline constexpr float kLampRadius = 318;
+inline constexpr float kLampSize = 34;
+inline constexpr eng::Color kLamp{1, 0.90f, 0.45f, 1};
+inline constexpr float kLampRingWidth = 6;                          // an unlit lamp: its ring only
+// The pointer: a diamond over the rim at the top, its lower point on the face.
+inline constexpr eng::Vec2 kPointer{62, 62};
+inline constexpr float kPointerY = kCentreY + kDiameter * 0.5f + 4;
+inline constexpr eng::Color kPointerColor{0.92f, 0.18f, 0.22f, 1};
+// The spin button with its price.
+inline constexpr float kSpinY = -400;
+inline constexpr eng::Vec2 kSpinButton{460, 140};
+inline constexpr float kPriceIcon = 64;
+}  // namespace prize_wheel
+// ---- end of prize wheel ----
 
 }  // namespace theme

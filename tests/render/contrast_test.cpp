@@ -50,6 +50,9 @@ TEST(Palette, TextMeetsWcagAA) {
       {"word counter on the play sky", t::kSubtleText, t::kBackgroundTop, 4.5f},
       {"coins and level on their pills", t::kTitle, pill, 4.5f},
       {"message text on its pill", t::kInfoText, over(t::kInfoBack, t::kBackgroundTop), 4.5f},
+      {"wheel prize on its idle plate", t::prize_wheel::kSectorIcon, over(t::prize_wheel::kPlateIdle, t::prize_wheel::kFace),
+       3.0f},
+      {"wheel prize on the winning plate", t::prize_wheel::kSectorIcon, t::prize_wheel::kPlateWin, 3.0f},
   };
   for (const Pair& p : pairs) EXPECT_GE(contrast(p.text, p.back), p.need) << p.what;
 }
