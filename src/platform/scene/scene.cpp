@@ -251,7 +251,8 @@ void Scene::launch() {
 void Scene::run_starts() {
   // Starts may create objects whose components must start too, in the same frame. Components of
   // inactive objects wait until their object first becomes active.
-  std::vector<Tracked> waiting;
+  // The three lists trade buffers, so a steady frame allocates nothing.
+  waiting_.clear();
   while (!to_start_.empty()) {
     starting_.clear();
     starting_.swap(to_start_);
@@ -259,14 +260,14 @@ void Scene::run_starts() {
       Component* c = t.component;
       if (c->dead_ || c->started_) continue;
       if (!c->is_live()) {
-        waiting.push_back(t);
+        waiting_.push_back(t);
         continue;
       }
       c->started_ = true;
       c->start();
     }
   }
-  to_start_.swap(waiting);
+  to_start_.swap(waiting_);
 }
 
 void Scene::step_frame() {

@@ -163,6 +163,7 @@ class Scene {
   std::vector<Tracked> after_draws_;
   std::vector<Tracked> to_start_;
   std::vector<Tracked> starting_;
+  std::vector<Tracked> waiting_;  // components of inactive objects, still to start
   std::vector<ObjectId> removals_;
   Scheduler scheduler_;
   PointerInput input_;
