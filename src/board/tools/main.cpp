@@ -2,6 +2,8 @@
 //   wordgame-levels generate --lang en|tr [--data DIR] [--deny DIR] [--seed N] [--count N] [--out FILE]
 //   wordgame-levels check FILE [--lang en|tr] [--deny DIR] [--min-levels N]
 //   wordgame-levels words --lang en|tr [--data DIR] [--deny DIR]
+// and the data-folder tools (convert, read-words, join-words, tag-add, tags, task-set): see
+// board/tools/data_commands.h.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +14,7 @@
 
 #include "board/lev_word.h"
 #include "board/tools/blocklist.h"
+#include "board/tools/data_commands.h"
 #include "board/tools/level_generator.h"
 #include "board/tools/level_validator.h"
 #include "board/tools/vocabulary.h"
@@ -66,7 +69,9 @@ int usage() {
                "  wordgame-levels generate --lang en|tr [--data .cache/word-data] [--deny assets/levels/deny]\n"
                "                           [--seed 1] [--count 2000] [--out FILE]\n"
                "  wordgame-levels check FILE [--lang en|tr] [--deny assets/levels/deny] [--min-levels N]\n"
-               "  wordgame-levels words --lang en|tr [--data .cache/word-data] [--deny assets/levels/deny]\n");
+               "  wordgame-levels words --lang en|tr [--data .cache/word-data] [--deny assets/levels/deny]\n"
+               "%s",
+               data_command_usage());
   return 2;
 }
 
@@ -208,5 +213,6 @@ int main(int argc, char** argv) {
   if (a.command == "generate") return cmd_generate(a);
   if (a.command == "check") return cmd_check(a);
   if (a.command == "words") return cmd_words(a);
+  if (is_data_command(a.command)) return run_data_command(a.command, a.positional, a.opts);
   return usage();
 }
