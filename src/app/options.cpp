@@ -21,7 +21,8 @@ bool is_dir(const std::string& p) {
 
 std::string usage() {
   return "usage: wordgame [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR] [--debug-mode]\n"
-         "                [--window WxH] [--play] [--realtime] [--timing]\n";
+         "                [--window WxH] [--play] [--realtime] [--timing] [--levels-dir DIR] [--scene game|grid]\n"
+         "                [--dev-overlay]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& out, std::string& error) {
@@ -45,6 +46,16 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       out.realtime = true;
     } else if (a == "--timing") {
       out.timing = true;
+    } else if (a == "--dev-overlay") {
+      out.dev_overlay = true;
+    } else if (a == "--levels-dir") {
+      if (!value(out.levels_dir)) return false;
+    } else if (a == "--scene") {
+      if (!value(out.scene)) return false;
+      if (out.scene != game::GameOptions::kGameScene && out.scene != game::GameOptions::kGridScene) {
+        error = "--scene takes game or grid";
+        return false;
+      }
     } else if (a == "--window") {
       std::string s;
       if (!value(s)) return false;
@@ -94,6 +105,9 @@ game::GameOptions game_options(const Options& opts) {
   g.data_dir = opts.data_dir;
   g.seed = opts.seed;
   g.debug_mode = opts.debug_mode;
+  g.levels_dir = opts.levels_dir;
+  g.scene = opts.scene;
+  g.dev_overlay = opts.dev_overlay;
   g.assets_dir = opts.assets_dir.empty() ? find_assets_dir(nullptr) : opts.assets_dir;
   return g;
 }

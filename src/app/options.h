@@ -22,6 +22,9 @@ struct Options {
   bool play_after_script = false;  // --play: the window stays and plays once the script ends
   bool realtime = false;    // --realtime: a script's frames take real time (for sound tests)
   bool timing = false;      // --timing: start-up times on standard error
+  std::string levels_dir;   // --levels-dir: start on the lists of DIR/en and DIR/tr/all_levels.txt
+  std::string scene = "game";  // --scene game|grid
+  bool dev_overlay = false;    // --dev-overlay: the developer's line overlay
 };
 
 /// The game's settings for this run (data folder, seed, Debug_mode, assets).

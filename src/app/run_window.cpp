@@ -38,13 +38,23 @@ bool forward_pointer(eng::GlfwWindow& window, eng::Scene& scene) {
   return true;
 }
 
+// Feeds the window's key presses to the scene; false when there were none.
+bool forward_keys(eng::GlfwWindow& window, eng::Scene& scene) {
+  auto& keys = window.key_presses();
+  if (keys.empty()) return false;
+  for (eng::Key k : keys) scene.keys().push_down(k);
+  keys.clear();
+  return true;
+}
+
 // Runs the script; true when it asked to quit (or the window was closed).
 bool run_script(eng::GlfwWindow& window, WindowHost& host, std::istream& in) {
   eng::Console console(host);
   std::string line;
   while (!window.should_close() && !console.quit_requested()) {
     window.poll_events();
-    window.pointer_changes().clear();  // a script plays alone: the real mouse is ignored
+    window.pointer_changes().clear();  // a script plays alone: the real mouse and keys are ignored
+    window.key_presses().clear();
     if (window.take_needs_redraw()) host.resize(window.framebuffer_size());
     if (!std::getline(in, line)) break;
     if (line.empty() || line[0] == '#') continue;
@@ -59,12 +69,13 @@ int run_interactive(eng::GlfwWindow& window, WindowHost& host, eng::Renderer& re
   while (!window.should_close()) {
     eng::Scene& scene = host.scene();
     if (forward_pointer(window, scene)) pacer.wake();
+    if (forward_keys(window, scene)) pacer.wake();
     bool redraw = false;
     if (window.take_needs_redraw()) {
       host.resize(window.framebuffer_size());
       redraw = true;
     }
-    bool busy = scene.busy() || scene.input().held() || scene.input().has_queued();
+    bool busy = scene.busy() || scene.input().held() || scene.input().has_queued() || scene.keys().has_queued();
     auto plan = pacer.plan(seconds_since(t0), scene.frame(), busy, scene.scheduler().next_due());
     if (plan.frames > 0) {
       host.advance(plan.frames);

@@ -31,6 +31,9 @@ class WindowHost : public eng::ConsoleHost {
     return game_->spell_buttons(word, error);
   }
   bool restart(std::string& error) override;
+  bool game_command(const std::vector<std::string>& words, std::string& reply) override {
+    return game_->game_command(words, reply);
+  }
   bool screenshot(const std::string& path, std::string& error) override;
   /// Runs `n` game frames; only the last is drawn (if anything changed).
   void advance(int64_t n) override;

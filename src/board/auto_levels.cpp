@@ -1,18 +1,90 @@
 #include "board/auto_levels.h"
 
+#include <optional>
+
+#include "board/level_check.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/log.h"
+
 namespace game {
 
-std::vector<std::string> Auto_levels::split_records(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
+namespace {
+
+// Calls f(line number from 1, line) for each non-empty line of a list file, without its '\r'.
+template <typename F>
+void for_each_record(std::string_view text, F&& f) {
+  std::size_t start = 0, line_no = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) out.emplace_back(line);
+    ++line_no;
+    if (!line.empty() && !f(line_no, line)) return;
     start = end + 1;
   }
+}
+
+// The records of one list file, each checked as a level build checks it; nothing with `error`
+// set ("<file>:<line>: <reason>") at the first fault.
+std::optional<std::vector<std::string>> read_checked(const eng::DataFolder& folder, const char* name,
+                                                     std::string& error) {
+  auto text = folder.read_text(name, &error);
+  if (!text) return std::nullopt;
+  const std::string file = folder.root() + name;
+  std::vector<std::string> records;
+  CheckedLevel scratch;
+  bool ok = true;
+  for_each_record(*text, [&](std::size_t line_no, std::string_view line) {
+    LevelCheck check = check_level_record(line, scratch);
+    if (!check.ok) {
+      error = file + ":" + std::to_string(line_no) + ": " + check.error;
+      ok = false;
+      return false;
+    }
+    records.emplace_back(line);
+    return true;
+  });
+  if (!ok) return std::nullopt;
+  if (records.empty()) {
+    error = file + ": holds no level records";
+    return std::nullopt;
+  }
+  return records;
+}
+
+}  // namespace
+
+Auto_levels::Reload Auto_levels::reload_lists() {
+  const eng::DataFolder folder(levels_folder);
+  std::string error;
+  auto en = read_checked(folder, kEnFile, error);
+  auto tr = en ? read_checked(folder, kTrFile, error) : std::nullopt;
+  if (!en || !tr) {
+    last_reload_ = {false, "Level lists not reloaded (the lists in play stay): " + error};
+  } else {
+    const std::size_t n_en = en->size(), n_tr = tr->size();
+    list_levels_en = LevelList(std::move(*en));
+    list_levels_tr = LevelList(std::move(*tr));
+    last_reload_ = {true, "Level lists reloaded from " + levels_folder + ": en " + std::to_string(n_en) +
+                              " records, tr " + std::to_string(n_tr) + " records"};
+  }
+  log().line(last_reload_.message);
+  return last_reload_;
+}
+
+void Auto_levels::update() {
+  if (!Create_lev) return;
+  reload_lists();
+  Create_lev = false;
+}
+
+std::vector<std::string> Auto_levels::split_records(std::string_view text) {
+  std::vector<std::string> out;
+  for_each_record(text, [&](std::size_t, std::string_view line) {
+    out.emplace_back(line);
+    return true;
+  });
   return out;
 }
 

@@ -36,14 +36,38 @@ class LevelList {
   std::shared_ptr<const std::vector<std::string>> records_;
 };
 
+/// Holds the two lists and, in tool mode, reloads them from a data folder's "/en/all_levels.txt"
+/// and "/tr/all_levels.txt" once Create_lev is set (checked each frame). A reloaded list is
+/// checked record by record as a level build checks it; one bad record (or a missing file) keeps
+/// both lists in play as they were, with one log line naming the file and line.
 class Auto_levels : public eng::ComponentOf<Auto_levels> {
  public:
   bool Create_lev = false;  // tool mode: reload the lists from the data folder
   LevelList list_levels_en;  // English records
   LevelList list_levels_tr;  // Turkish records
+  std::string levels_folder;  // the data folder the tool mode reads (scene setting)
+
+  static constexpr const char* kEnFile = "/en/all_levels.txt";
+  static constexpr const char* kTrFile = "/tr/all_levels.txt";
+
+  /// What the last reload did: ok with the record counts, or why the lists were kept.
+  struct Reload {
+    bool ok = false;
+    std::string message;
+  };
+
+  /// Reloads both lists from levels_folder now; on a fault the lists stay as they were.
+  Reload reload_lists();
+  const Reload& last_reload() const { return last_reload_; }
+
+  bool wants_update() const override { return true; }
+  void update() override;
 
   /// The non-empty lines of `text` (a level list file), in order; a trailing '\r' is dropped.
   static std::vector<std::string> split_records(std::string_view text);
+
+ private:
+  Reload last_reload_;
 };
 
 }  // namespace game

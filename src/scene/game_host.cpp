@@ -1,5 +1,6 @@
 #include "scene/game_host.h"
 
+#include "board/auto_levels.h"
 #include "board/read_data.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
@@ -73,7 +74,12 @@ void GameHost::launch() {
   }
   random_.reseed(options_.seed);
   scene_ = std::make_unique<eng::Scene>(log_, *prefs_, random_);
-  roots_ = build_game_scene(*scene_, options_);
+  roots_ = {};
+  grid_ = {};
+  if (is_grid())
+    grid_ = build_grid_scene(*scene_);
+  else
+    roots_ = build_game_scene(*scene_, options_);
   if (setup_) setup_(*scene_);
   scene_->launch();
   scene_->step_frame();
@@ -81,10 +87,19 @@ void GameHost::launch() {
 
 nlohmann::json GameHost::state() {
   const eng::Scene& s = *scene_;
+  if (is_grid()) {
+    const auto* shared = grid_.shared.get();
+    return {{"scene", GameOptions::kGridScene},
+            {"frame", s.frame()},
+            {"words", shared ? shared->words : ""},
+            {"pos_letter", shared ? shared->pos_letter.size() : 0},
+            {"pressed", shared && shared->check_down}};
+  }
   const auto* gui = s.component<GUI_Manager>(roots_.gui);
   const auto* data = s.component<read_Data>(roots_.main_camera);
   const auto* audio = s.component<Audio_Manager>(roots_.gui);
   nlohmann::json j = nlohmann::json::object();
+  j["scene"] = GameOptions::kGameScene;
   j["frame"] = s.frame();
   j["level"] = gui ? gui->PLayer_lev : 0;
   j["coins"] = s.prefs().get(keys::coins);
@@ -141,6 +156,33 @@ std::vector<eng::ObjectId> GameHost::spell_buttons(std::string_view word, std::s
     }
   }
   return path;
+}
+
+bool GameHost::game_command(const std::vector<std::string>& words, std::string& reply) {
+  if (words[0] == "reload-levels") {
+    auto* lists = scene_->component<Auto_levels>(roots_.main_camera);
+    if (words.size() != 1 || !lists) {
+      reply = lists ? "error: reload-levels takes no arguments" : "error: this scene has no level lists";
+      return true;
+    }
+    // Tool mode: the flag is taken up by Auto_levels in the next frame.
+    lists->Create_lev = true;
+    advance(1);
+    const Auto_levels::Reload& r = lists->last_reload();
+    reply = r.ok ? "ok" : "error: " + r.message;
+    return true;
+  }
+  if (words[0] == "key") {
+    auto key = words.size() == 2 ? eng::key_from_name(words[1]) : std::nullopt;
+    if (!key) {
+      reply = "error: key takes one key name (space)";
+      return true;
+    }
+    scene_->keys().push_down(*key);
+    reply = "ok";
+    return true;
+  }
+  return false;
 }
 
 bool GameHost::restart(std::string& error) {

@@ -17,6 +17,7 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/scene.h"
 #include "scene/game_options.h"
+#include "scene/grid_scene.h"
 #include "scene/scene_builder.h"
 
 namespace game {
@@ -34,11 +35,17 @@ class GameHost : public eng::ConsoleHost {
   nlohmann::json state() override;
   std::vector<eng::ObjectId> spell_buttons(std::string_view word, std::string& error) override;
   bool restart(std::string& error) override;
+  /// The game's own console commands: `reload-levels` (the lists again from the data folder,
+  /// through Auto_levels' Create_lev) and `key NAME` (a key goes down, for the dev overlay).
+  bool game_command(const std::vector<std::string>& words, std::string& reply) override;
 
   eng::Log& log() { return log_; }
   eng::PrefStore& prefs() { return *prefs_; }
   const GameOptions& options() const { return options_; }
   const GameScene& roots() const { return roots_; }
+  /// The letter-grid scene's roots (set when options().scene is "grid").
+  const GridScene& grid() const { return grid_; }
+  bool is_grid() const { return options_.scene == GameOptions::kGridScene; }
   /// Whether the preference store could not use the data folder and lives in memory only.
   bool prefs_in_memory() const { return prefs_in_memory_; }
 
@@ -55,6 +62,7 @@ class GameHost : public eng::ConsoleHost {
   eng::Random random_;
   std::unique_ptr<eng::Scene> scene_;
   GameScene roots_;
+  GridScene grid_;
 };
 
 }  // namespace game

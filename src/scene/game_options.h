@@ -1,6 +1,6 @@
 #pragma once
-// How one game run is set up: where its data and assets are, its random seed and the scene's
-// Debug_mode setting.
+// How one game run is set up: where its data and assets are, its random seed, the scene's
+// Debug_mode setting, which scene to build and the developer's switches.
 #include <cstdint>
 #include <string>
 
@@ -11,6 +11,13 @@ struct GameOptions {
   uint64_t seed = 0x5eed;   // the random source's seed
   bool debug_mode = false;  // the scene's Debug_mode setting for this run
   std::string assets_dir;   // the level lists and other shipped files
+  std::string levels_dir;   // a data folder whose en/ and tr/all_levels.txt replace the shipped
+                            // lists at start-up (empty: the shipped lists; reloads read data_dir)
+  std::string scene = "game";  // "game", or "grid": the letter-grid input alone
+  bool dev_overlay = false;    // the developer's overlay (Drawline) on "Main Camera"
+
+  static constexpr const char* kGameScene = "game";
+  static constexpr const char* kGridScene = "grid";
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "board/auto_levels.h"
 #include "board/read_data.h"
+#include "entry/drawline.h"
 #include "flow/gui_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -66,6 +67,9 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   auto& data = s.get(g.main_camera)->add<read_Data>();
   auto& lists = s.get(g.main_camera)->add<Auto_levels>();
   load_level_lists(lists, options.assets_dir, s.log());
+  // The tool mode's folder: the one given for the lists, else the data folder.
+  lists.levels_folder = options.levels_dir.empty() ? options.data_dir : options.levels_dir;
+  if (!options.levels_dir.empty()) lists.reload_lists();
 
   const BuildContext c{s, g.canvas, g.gui, g.main_camera};
   // Draw order, back to front: background, play screen, level-complete panel, home screen, coin
@@ -122,6 +126,9 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   slots.cell_template = templates.cell;
   slots.effects_parent = g.canvas;
   build_word_entry(s, slots);
+
+  // The developer's overlay: off in the shipped scene.
+  if (options.dev_overlay) s.get(g.main_camera)->add<Drawline>().mat = "overlay_line";
   return g;
 }
 

@@ -275,8 +275,9 @@ void Scene::step_frame() {
   busy_ = false;
   lines_.clear();
   uint64_t changes_before = changes_;
-  if (input_.has_queued()) busy_ = true;
+  if (input_.has_queued() || keys_.has_queued()) busy_ = true;
   input_.dispatch(*this);
+  keys_.begin_frame();
   run_starts();
   // Components attached during this loop are appended and updated this frame only if they have
   // already started; otherwise their start comes first, next frame.

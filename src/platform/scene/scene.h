@@ -3,7 +3,8 @@
 // clock, the scheduler of routines and delayed calls, the pointer and the camera.
 //
 // Frame order (one call of step_frame(), a fixed 60 Hz game frame whatever the display rate):
-//   1. pointer events queued since the last frame (pressed, entered, left, released, clicked);
+//   1. pointer events queued since the last frame (pressed, entered, left, released, clicked),
+//      and the key presses queued since then become this frame's;
 //   2. start() of components made since the last frame (and of those made by these start()s);
 //   3. update() of enabled components on objects active in the hierarchy, in attach order;
 //   4. routines whose wait has ended and delayed calls that are due, in the order they became due;
@@ -20,6 +21,7 @@
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/input/camera.h"
+#include "platform/input/key_input.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/handle.h"
@@ -104,6 +106,8 @@ class Scene {
   Random& random() const { return random_; }
   PointerInput& input() { return input_; }
   const PointerInput& input() const { return input_; }
+  KeyInput& keys() { return keys_; }
+  const KeyInput& keys() const { return keys_; }
   Camera& camera() { return camera_; }
   const Camera& camera() const { return camera_; }
   AudioDevice* audio() const { return audio_; }
@@ -167,6 +171,7 @@ class Scene {
   std::vector<ObjectId> removals_;
   Scheduler scheduler_;
   PointerInput input_;
+  KeyInput keys_;
   Camera camera_;
   int64_t frame_ = 0;
   uint64_t next_serial_ = 1;

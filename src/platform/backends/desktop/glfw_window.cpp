@@ -66,6 +66,7 @@ bool GlfwWindow::open(const Config& config, Log& log) {
   glfwSetWindowUserPointer(window_, this);
   glfwSetMouseButtonCallback(window_, on_button);
   glfwSetCursorPosCallback(window_, on_cursor);
+  glfwSetKeyCallback(window_, on_key);
   glfwSetFramebufferSizeCallback(window_, on_resize);
   glfwSetWindowRefreshCallback(window_, on_refresh);
   pointer_.reserve(64);
@@ -139,6 +140,11 @@ void GlfwWindow::on_cursor(GLFWwindow* w, double x, double y) {
   if (!self->held_) return;
   // Every move is kept: a fast swipe may cross several letters within one frame.
   self->pointer_.push_back({PointerInput::Phase::Move, self->cursor_pixels(x, y)});
+}
+
+void GlfwWindow::on_key(GLFWwindow* w, int key, int, int action, int) {
+  auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+  if (action == GLFW_PRESS && key == GLFW_KEY_SPACE) self->keys_.push_back(Key::Space);
 }
 
 void GlfwWindow::on_resize(GLFWwindow* w, int, int) {

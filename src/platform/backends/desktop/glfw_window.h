@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/input/key_input.h"
 #include "platform/scene/pointer_input.h"
 
 struct GLFWwindow;
@@ -50,12 +51,15 @@ class GlfwWindow {
 
   /// Pointer changes since the last call (press, drag while held, release).
   std::vector<PointerChange>& pointer_changes() { return pointer_; }
+  /// Keys that went down since the last call (only those the game knows).
+  std::vector<Key>& key_presses() { return keys_; }
   /// True once after the framebuffer was resized or the window needs repainting.
   bool take_needs_redraw();
 
  private:
   static void on_button(GLFWwindow* w, int button, int action, int mods);
   static void on_cursor(GLFWwindow* w, double x, double y);
+  static void on_key(GLFWwindow* w, int key, int scancode, int action, int mods);
   static void on_resize(GLFWwindow* w, int width, int height);
   static void on_refresh(GLFWwindow* w);
   Vec2 cursor_pixels(double x, double y) const;
@@ -64,6 +68,7 @@ class GlfwWindow {
   bool held_ = false;
   bool needs_redraw_ = true;
   std::vector<PointerChange> pointer_;
+  std::vector<Key> keys_;
 };
 
 }  // namespace eng

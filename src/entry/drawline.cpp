@@ -1,0 +1,33 @@
+#include "entry/drawline.h"
+
+#include "platform/core/log.h"
+#include "platform/scene/scene.h"
+
+namespace game {
+
+void Drawline::start() { startVertex = {0, 0, 0}; }
+
+void Drawline::update() {
+  const eng::Scene& s = scene();
+  const eng::Vec2 p = s.input().position();
+  mousePos = {p.x, p.y, 0};
+  if (s.keys().went_down(eng::Key::Space)) {
+    const eng::Vec2 screen = s.camera().screen_size();
+    startVertex = {mousePos.x / screen.x, mousePos.y / screen.y, 0};
+  }
+}
+
+void Drawline::after_draw() {
+  eng::Scene& s = scene();
+  if (mat.empty()) {
+    log().line(kNoMaterial);
+    return;
+  }
+  // The screen-fraction ends, back in pixels, then in the world units the immediate lines use.
+  const eng::Vec2 screen = s.camera().screen_size();
+  auto world = [&](float fx, float fy) { return s.camera().screen_to_world({fx * screen.x, fy * screen.y}); };
+  s.immediate_lines().add(world(startVertex.x, startVertex.y),
+                          world(mousePos.x / screen.x, mousePos.y / screen.y), kRed);
+}
+
+}  // namespace game

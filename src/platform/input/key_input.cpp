@@ -1,0 +1,10 @@
+#include "platform/input/key_input.h"
+
+namespace eng {
+
+std::optional<Key> key_from_name(std::string_view name) {
+  if (name == "space" || name == "Space" || name == "SPACE") return Key::Space;
+  return std::nullopt;
+}
+
+}  // namespace eng
