@@ -63,7 +63,7 @@ GridScene build_grid_scene(eng::Scene& s) {
   poly.set_color(we::kLineColor);
 
   eng::GameObject& mouse = ui::node(s, g.canvas, "mouse", {0, 0}, {0, 0});
-  ui::image(s, mouse.id(), "marker", {0, 0}, {90, 90}, we::kSparkColor, ui::circle()).set_active(false);
+  ui::image(s, mouse.id(), "marker", {0, 0}, {70, 70}, {we::kSparkColor.r, we::kSparkColor.g, we::kSparkColor.b, 0.7f}, ui::circle()).set_active(false);
 
   // The enter sound, and the two objects the component finds but never uses.
   auto& sound = s.get(s.create("move"))->add<eng::AudioSource>();

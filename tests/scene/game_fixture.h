@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,12 @@ struct Game {
   std::unique_ptr<game::GameHost> host;
   std::unique_ptr<eng::Console> console;
 
+  /// Settings of this run beyond the defaults (the scene, the levels folder, the overlay).
+  using Tweak = std::function<void(game::GameOptions&)>;
+  Tweak tweak;
+
   explicit Game(bool debug_mode = false) { launch(debug_mode); }
+  explicit Game(Tweak t) : tweak(std::move(t)) { launch(false); }
 
   /// A new launch on the same data folder (a new process, as far as the game can tell).
   void launch(bool debug_mode) {
@@ -53,6 +59,7 @@ struct Game {
     o.data_dir = dir.path;
     o.assets_dir = WORDGAME_TEST_ASSETS;
     o.debug_mode = debug_mode;
+    if (tweak) tweak(o);
     host = std::make_unique<game::GameHost>(o);
     console = std::make_unique<eng::Console>(*host);
   }

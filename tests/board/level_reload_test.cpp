@@ -1,0 +1,113 @@
+// The level lists reloaded from a data folder in tool mode: the console's reload-levels (through
+// Auto_levels' Create_lev), --levels-dir at start-up, and a bad list that keeps the old ones.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "scene/game_fixture.h"
+
+namespace {
+
+using scene_test::Game;
+
+const char* const kEnA = R"({"a":["CAT,0,2"],"d":["CAR,0,2"],"o":"3,3,TCAR"})";
+const char* const kEnB = R"({"a":["DOG,0,0"],"d":[],"o":"3,1,GOD"})";
+const char* const kTr = R"({"a":["KİTAP,0,0"],"d":[],"o":"5,1,PATİK"})";
+
+void put(const std::string& dir, const std::string& name, const std::string& text) {
+  std::filesystem::create_directories(std::filesystem::path(dir + name).parent_path());
+  std::ofstream(dir + name, std::ios::binary) << text;
+}
+
+bool logged(Game& g, const std::string& part) {
+  for (const std::string& l : g.scene().log().recorded())
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+void put_lists(const std::string& dir, const std::string& en, const std::string& tr) {
+  put(dir, "/en/all_levels.txt", en);
+  put(dir, "/tr/all_levels.txt", tr);
+}
+
+TEST(LevelReload, ReloadLevelsReadsBothListsOfTheDataFolder) {
+  Game g;
+  put_lists(g.dir.path, std::string(kEnA) + "\n\n" + kEnB + "\r\n", std::string(kTr) + "\n");
+  ASSERT_EQ(g.run("reload-levels"), "ok");
+  EXPECT_FALSE(g.lists().Create_lev);
+  ASSERT_EQ(g.lists().list_levels_en.size(), 2u);
+  EXPECT_EQ(g.lists().list_levels_en[1], kEnB);
+  ASSERT_EQ(g.lists().list_levels_tr.size(), 1u);
+  EXPECT_TRUE(logged(g, "en 2 records, tr 1 records"));
+  // The next build takes its record from the reloaded list.
+  g.play();
+  EXPECT_EQ(g.data().word_list, (std::vector<std::string>{"CAT", "CAR"}));
+}
+
+TEST(LevelReload, CreateLevIsTakenUpInTheNextFrame) {
+  Game g;
+  put_lists(g.dir.path, kEnB, kTr);
+  g.lists().Create_lev = true;
+  g.frames(1);
+  EXPECT_FALSE(g.lists().Create_lev);
+  EXPECT_EQ(g.lists().list_levels_en.size(), 1u);
+  EXPECT_TRUE(g.lists().last_reload().ok);
+}
+
+// A fault anywhere keeps both lists in play as they were, with one line naming file and line.
+TEST(LevelReload, ABadListKeepsTheOldLists) {
+  struct Case {
+    const char* name;
+    std::string en, tr;
+    const char* where;  // what the log line names
+  };
+  const std::string good = std::string(kEnA) + "\n";
+  const Case cases[] = {
+      {"not a record on line 3", good + "\n{\"a\":[", kTr, "/en/all_levels.txt:3: "},
+      {"a word outside its grid", good, std::string(kTr) + "\n" + R"({"a":["LONGWORD,0,0"],"d":[],"o":"3,1,ABC"})",
+       "/tr/all_levels.txt:2: "},
+      {"an empty list", good, "\n", "/tr/all_levels.txt: holds no level records"},
+      {"a missing file", good, "", "tr/all_levels.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    put_lists(g.dir.path, c.en, c.tr);
+    if (std::string(c.name) == "a missing file") std::filesystem::remove(g.dir.path + "/tr/all_levels.txt");
+    const game::LevelList en = g.lists().list_levels_en, tr = g.lists().list_levels_tr;
+    g.scene().log().clear();
+    const std::string reply = g.run("reload-levels");
+    EXPECT_EQ(reply.rfind("error: Level lists not reloaded", 0), 0u) << reply;
+    EXPECT_NE(reply.find(c.where), std::string::npos) << reply;
+    EXPECT_TRUE(g.lists().list_levels_en.same_as(en));
+    EXPECT_TRUE(g.lists().list_levels_tr.same_as(tr));
+    int lines = 0;
+    for (const std::string& l : g.scene().log().recorded()) lines += l.find("Level lists") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+  }
+}
+
+TEST(LevelReload, LevelsDirStartsTheGameOnItsLists) {
+  scene_test::TempDir levels;
+  put_lists(levels.path, kEnB, kTr);
+  Game g(Game::Tweak([&](game::GameOptions& o) { o.levels_dir = levels.path; }));
+  EXPECT_EQ(g.lists().list_levels_en.size(), 1u);
+  g.play();
+  EXPECT_EQ(g.data().word_list, (std::vector<std::string>{"DOG"}));
+  // A later reload reads the same folder.
+  put_lists(levels.path, std::string(kEnA) + "\n" + kEnB, kTr);
+  ASSERT_EQ(g.run("reload-levels"), "ok");
+  EXPECT_EQ(g.lists().list_levels_en.size(), 2u);
+}
+
+TEST(LevelReload, LevelsDirWithABadListStartsOnTheShippedLists) {
+  scene_test::TempDir levels;
+  put_lists(levels.path, "not a record\n", kTr);
+  Game g(Game::Tweak([&](game::GameOptions& o) { o.levels_dir = levels.path; }));
+  EXPECT_GT(g.lists().list_levels_en.size(), 1000u);
+  EXPECT_TRUE(logged(g, levels.path + "/en/all_levels.txt:1: "));
+  EXPECT_EQ(g.run("reload-levels x"), "error: reload-levels takes no arguments");
+}
+
+}  // namespace
