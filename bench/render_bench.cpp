@@ -1,4 +1,4 @@
-// The busiest frame of a 7-letter level: level 1114 of the English list (8 x 8 board, 10 words)
+// The busiest frame of a 7-letter level: the first of the English list with an 8 x 8 board and 10 words,
 // while the finger drags across all seven letters, so the trace segments, the glow, the word
 // display and every letter in its chosen look are drawn. Measures building the frame's draw list
 // on the CPU, and building plus submitting it to OpenGL ES 2 in a window (run under xvfb-run
@@ -16,6 +16,7 @@
 #include "platform/render/gl_renderer.h"
 #include "platform/render/scene_painter.h"
 #include "scene/game_host.h"
+#include "level_pick.h"
 #include "render/baked_font.h"
 
 namespace {
@@ -32,11 +33,15 @@ struct BusyLevel {
   game::GameHost host{options()};
   eng::Console console{host};
   BusyLevel() {
-    for (const char* cmd : {"pref lang 1", "pref lev 1114", "restart", "tap btn_play", "wait 1.5", "press L_0",
-                            "move L_1", "move L_2", "move L_3", "move L_4", "move L_5", "move L_6"})
+    const auto* lists = host.scene().component<game::Auto_levels>(host.roots().main_camera);
+    const int level = lists ? bench::first_level_like(lists->list_levels_en, 7, 10, 8, 8) : 0;
+    console.execute("pref lang 1");
+    console.execute("pref lev " + std::to_string(level));
+    for (const char* cmd : {"restart", "tap btn_play", "wait 1.5", "press L_0", "move L_1", "move L_2", "move L_3",
+                            "move L_4", "move L_5", "move L_6"})
       console.execute(cmd);
     host.scene().camera().set_screen_size({1080, 1920});
-    if (host.state()["letters"].size() != 7) std::fprintf(stderr, "render_bench: level 1114 did not start\n");
+    if (host.state()["letters"].size() != 7) std::fprintf(stderr, "render_bench: level %d did not start\n", level);
   }
 };
 

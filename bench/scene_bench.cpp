@@ -1,6 +1,7 @@
 // The level build and the level lists' loading, in the real scene.
-//   BM_BuildLevel: get_level_data of a 7-letter, 10-word level on an 8 x 8 grid (record 1114 of the
-//     English list), the previous board cleared by the same call; then the frame that removes it.
+//   BM_BuildLevel: get_level_data of a 7-letter, 10-word level on an 8 x 8 grid (the first such
+//     record of the English list), the previous board cleared by the same call; then the frame
+//     that removes it.
 //   BM_LoadLevelLists: reading and splitting both shipped lists (2000+ records each).
 //   BM_LaunchGame: a whole launch of the game scene (memory preferences).
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include "board/auto_levels.h"
 #include "board/level_check.h"
 #include "board/read_data.h"
+#include "level_pick.h"
 #include "scene/game_host.h"
 #include "scene/scene_parts.h"
 
@@ -22,8 +24,6 @@ const std::string& assets_dir() {
   return dir;
 }
 
-constexpr int kLevel = 1114;
-
 game::GameHost& host() {
   static game::GameHost h([] {
     game::GameOptions o;
@@ -33,17 +33,23 @@ game::GameHost& host() {
   return h;
 }
 
+// The level the build benchmarks use: a 7-letter, 10-word record on an 8 x 8 grid.
+const int kLevel = [] {
+  const auto* lists = host().scene().component<game::Auto_levels>(host().roots().main_camera);
+  return lists ? bench::first_level_like(lists->list_levels_en, 7, 10, 8, 8) : 0;
+}();
+
 void BM_BuildLevel(benchmark::State& state) {
   game::GameHost& h = host();
   eng::Scene& s = h.scene();
   auto* data = s.component<game::read_Data>(h.roots().main_camera);
   s.prefs().set("lang", 1);
-  data->get_level_data(kLevel);
-  s.step_frame();
-  if (data->_list_letter.size() != 7 || data->word_list.size() != 10) {
-    state.SkipWithError("record 1114 is not a 7-letter, 10-word level");
+  if (kLevel == 0) {
+    state.SkipWithError("the English list has no 7-letter, 10-word level on an 8 x 8 grid");
     return;
   }
+  data->get_level_data(kLevel);
+  s.step_frame();
   for (auto _ : state) {
     data->get_level_data(kLevel);
     benchmark::ClobberMemory();
@@ -73,6 +79,10 @@ BENCHMARK(BM_BuildLevelAndFrame)->Unit(benchmark::kMicrosecond);
 void BM_CheckRecord(benchmark::State& state) {
   game::GameHost& h = host();
   auto* lists = h.scene().component<game::Auto_levels>(h.roots().main_camera);
+  if (kLevel == 0) {
+    state.SkipWithError("the English list has no 7-letter, 10-word level on an 8 x 8 grid");
+    return;
+  }
   const std::string& rec = lists->list_levels_en[kLevel - 1];
   game::CheckedLevel level;
   for (auto _ : state) benchmark::DoNotOptimize(game::check_level_record(rec, level));

@@ -5,6 +5,7 @@ swap), idle CPU over 10 s on the home screen and on a level, and resident memory
 
 usage: window_measure.py build/wordgame [runs]
 """
+import json
 import os
 import statistics
 import subprocess
@@ -70,6 +71,19 @@ def idle(binary, work, name, setup, script=None):
     return 100.0 * (c1 - c0) / (t1 - t0), mem
 
 
+def busy_level():
+    """The first English level with an 8 x 8 grid, 7 wheel letters and 10 words, and a word of it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "levels", "en.txt")
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            record = json.loads(line)
+            columns, rows, letters = record["o"].split(",")
+            words = [entry.split(",")[0] for entry in record["a"] + record["d"]]
+            if (columns, rows) == ("8", "8") and len(letters) == 7 and len(words) == 10:
+                return number, max(words, key=len)
+    raise SystemExit("the English list has no 8 x 8 level of 7 letters and 10 words")
+
+
 def main():
     binary = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
@@ -79,9 +93,10 @@ def main():
           (statistics.median(ms), min(ms), max(ms), runs))
     cpu, mem = idle(binary, work, "home", ["pref lang 1"])
     print("idle home screen: %.2f%% of one core over 10 s; RSS %.1f MB (peak %.1f MB)" % (cpu, mem["VmRSS"], mem["VmHWM"]))
-    cpu, mem = idle(binary, work, "level", ["pref lang 1", "pref lev 1114"], ["tap btn_play", "wait 1.5", "spell SIXTIES"])
-    print("idle on level 1114 after a word: %.2f%% of one core over 10 s; RSS %.1f MB (peak %.1f MB)" %
-          (cpu, mem["VmRSS"], mem["VmHWM"]))
+    level, word = busy_level()
+    cpu, mem = idle(binary, work, "level", ["pref lang 1", "pref lev %d" % level], ["tap btn_play", "wait 1.5", "spell " + word])
+    print("idle on level %d after a word: %.2f%% of one core over 10 s; RSS %.1f MB (peak %.1f MB)" %
+          (level, cpu, mem["VmRSS"], mem["VmHWM"]))
 
 
 if __name__ == "__main__":

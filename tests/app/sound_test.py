@@ -6,6 +6,7 @@ with the sound switch off as well, the same play is silent.
 usage: sound_test.py WORDGAME_BINARY   (run it with an X display: tests/render/with_display.sh)
 """
 import array
+import json
 import os
 import struct
 import subprocess
@@ -43,6 +44,14 @@ def read_wave(path):
     return array.array("h")
 
 
+def level_one_words():
+    """The words of level 1 of the shipped English list, as the game reads them."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "levels", "en.txt")
+    with open(path, encoding="utf-8") as f:
+        record = json.loads(f.readline())
+    return [entry.split(",")[0] for entry in record["a"] + record["d"]]
+
+
 def play(binary, work, name, prefs):
     wav = os.path.join(work, name + ".wav")
     conf = os.path.join(work, name + ".conf")
@@ -56,14 +65,15 @@ def play(binary, work, name, prefs):
                    timeout=60, check=True)
     script = os.path.join(work, name + ".txt")
     with open(script, "w") as f:
-        f.write("\n".join(["tap btn_play", "wait 0.5", "spell WAS", "wait 1.5", "state", "quit"]) + "\n")
+        words = level_one_words()
+        f.write("\n".join(["tap btn_play", "wait 0.5", "spell " + words[0], "wait 1.5", "state", "quit"]) + "\n")
     env = dict(os.environ, ALSOFT_DRIVERS="wave", ALSOFT_CONF=conf)
     out = subprocess.run([binary, "--realtime", "--window", "270x480", "--script", script, "--data-dir", data_dir],
                          env=env, capture_output=True, text=True, timeout=120)
     if out.returncode != 0:
         print(out.stderr)
         raise SystemExit("the game did not run (exit %d)" % out.returncode)
-    if '"word:1/2"' not in out.stdout:
+    if '"word:1/%d"' % len(level_one_words()) not in out.stdout:
         print(out.stdout)
         raise SystemExit("the word was not accepted")
     if not os.path.exists(wav):

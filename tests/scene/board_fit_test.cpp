@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/level_check.h"
+
 #include "scene/game_fixture.h"
 #include "scene/theme.h"
 
@@ -55,21 +57,30 @@ void expect_inside_area(const Extent& e) {
 
 TEST(BoardFit, SmallBoardGrowsToTheCappedPitchAndLargeBoardFitsItsArea) {
   Game g;
-  // Level 1: 3 x 3, with 0_0 and 1_0 side by side.
+  // Level 1: a small board; the first two cells of its first word sit side by side.
   g.play();
   g.frames(1);
   ASSERT_EQ(g.state()["record"], 1);
   Extent small = board_extent(g);
   EXPECT_NEAR(small.pitch, theme::kMaxCellPitch / kPanelPerWorld, 1e-4f);
-  EXPECT_NEAR(distance(g, "0_0", "1_0"), small.pitch, 1e-4f);
+  const std::vector<std::string> first = board::split_plain(g.data().word_list_pos.at(0), '-');
+  ASSERT_GE(first.size(), 3u);
+  EXPECT_NEAR(distance(g, first[1].c_str(), first[2].c_str()), small.pitch, 1e-4f);
   expect_inside_area(small);
   // The letter on a cell grows with it.
-  const eng::GameObject* letter = g.scene().get(g.find("0_0")->child(0));
+  const eng::GameObject* letter = g.scene().get(g.find(first[1])->child(0));
   EXPECT_NEAR(letter->world_matrix().transform_point({1, 0, 0}).x - letter->position().x, small.pitch / g.data().size_cell,
               1e-5f);
 
-  // Level 1114: 8 x 8, larger than its area at the capped pitch: it shrinks to fit.
-  ASSERT_EQ(g.run("pref lev 1114"), "ok");
+  // The first 8 x 8 level of the list, larger than its area at the capped pitch: it shrinks to fit.
+  int large_level = 0;
+  game::CheckedLevel checked;
+  const game::LevelList& en = g.lists().list_levels_en;
+  for (std::size_t i = 0; i < en.size() && large_level == 0; ++i)
+    if (game::check_level_record(en[i], checked).ok && checked.columns == 8 && checked.rows == 8)
+      large_level = static_cast<int>(i + 1);
+  ASSERT_GT(large_level, 0) << "the English list has no 8 x 8 level";
+  ASSERT_EQ(g.run("pref lev " + std::to_string(large_level)), "ok");
   ASSERT_EQ(g.run("restart"), "ok");
   g.play();
   g.frames(1);
