@@ -66,6 +66,9 @@ TEST_F(DataFiles, MissingWordNumberKeepsItsPlaceWithThePlaceholder) {
   DataFileTools t(dir_, log_);
   ASSERT_TRUE(t.rebuild_word_list());
   EXPECT_EQ(t.new_records, (std::vector<std::string>{"ONE", "TWO", "-------", "FOUR"}));
+  // A second rebuild on the same tools starts afresh: entry k stays word number k + 1.
+  ASSERT_TRUE(t.rebuild_word_list());
+  EXPECT_EQ(t.new_records.size(), 4u);
   // A level may use the words around the gap, but not the gap itself.
   put("/levels/7", R"({"a":["4,0,0"],"d":["2,0,2"],"o":"4,3,FOURTW"})");
   ASSERT_TRUE(t.Load_lev_Data("7"));
