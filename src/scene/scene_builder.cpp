@@ -1,6 +1,7 @@
 #include "scene/scene_builder.h"
 
 #include "board/auto_levels.h"
+#include "board/generate_lev.h"
 #include "board/read_data.h"
 #include "entry/drawline.h"
 #include "flow/gui_manager.h"
@@ -66,6 +67,7 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   build_sound(s, g.gui);
   auto& data = s.get(g.main_camera)->add<read_Data>();
   auto& lists = s.get(g.main_camera)->add<Auto_levels>();
+  s.get(g.main_camera)->add<generate_lev>();
   load_level_lists(lists, options.assets_dir, s.log());
   // The tool mode's folder: the one given for the lists, else the data folder.
   lists.levels_folder = options.levels_dir.empty() ? options.data_dir : options.levels_dir;
