@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-eng::Text* first_child_text(const eng::GameObject& o) {
+eng::Text* first_child_text(eng::GameObject& o) {
   eng::GameObject* child = o.child_object(0);
   return child ? child->get<eng::Text>() : nullptr;
 }
