@@ -106,12 +106,22 @@ void games_manager4::move_active() {
 
 void games_manager4::enable_buuton(std::string w) {
   const auto parts = board::split_plain(w, '-');
-  if (eng::GameObject* o = scene().get(scene().find(parts.back()))) o->set_size({100, 100});
+  eng::GameObject* o = scene().get(scene().find(parts.back()));
+  if (!o) {
+    log().line("enable_buuton: no object named \"" + parts.back() + "\"");
+    return;
+  }
+  o->set_size({100, 100});
 }
 
 void games_manager4::enable_images() {
-  for (int k = 1; k <= 7; ++k)
-    if (auto* img = scene().component<eng::Image>(scene().find("img" + std::to_string(k)))) img->set_enabled(false);
+  for (int k = 1; k <= 7; ++k) {
+    const std::string name = "img" + std::to_string(k);
+    if (auto* img = scene().component<eng::Image>(scene().find(name)))
+      img->set_enabled(false);
+    else
+      log().line("enable_images: no image named \"" + name + "\"");
+  }
 }
 
 void games_manager4::return_node() { log().line("*"); }

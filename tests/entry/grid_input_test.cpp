@@ -114,6 +114,8 @@ TEST(GridInput, OperationsForTheSceneButtons) {
   input.enable_buuton("A-B-F");
   EXPECT_EQ(g.find("F")->size(), (eng::Vec2{100, 100}));
   EXPECT_NE(g.find("B")->size(), (eng::Vec2{100, 100}));
+  input.enable_buuton("A-nothing");  // a name the scene lacks: one line, nothing resized
+  EXPECT_TRUE(g.scene().log().contains("enable_buuton: no object named \"nothing\""));
   input.enable_images();
   for (int k = 1; k <= 7; ++k) EXPECT_FALSE(g.image("img" + std::to_string(k)).enabled()) << k;
   EXPECT_TRUE(g.image("A").enabled());
