@@ -57,9 +57,10 @@ std::optional<std::vector<std::string>> read_checked(const eng::DataFolder& fold
 
 Auto_levels::Reload Auto_levels::reload_lists() {
   const eng::DataFolder folder(levels_folder);
-  std::string error;
-  auto en = read_checked(folder, kEnFile, error);
-  auto tr = en ? read_checked(folder, kTrFile, error) : std::nullopt;
+  std::string error = "no data folder to read them from";
+  std::optional<std::vector<std::string>> en, tr;
+  if (!levels_folder.empty()) en = read_checked(folder, kEnFile, error);
+  if (en) tr = read_checked(folder, kTrFile, error);
   if (!en || !tr) {
     last_reload_ = {false, "Level lists not reloaded (the lists in play stay): " + error};
   } else {

@@ -88,6 +88,14 @@ TEST(LevelReload, ABadListKeepsTheOldLists) {
   }
 }
 
+TEST(LevelReload, WithoutADataFolderNothingIsRead) {
+  Game g;
+  g.lists().levels_folder.clear();
+  const game::LevelList en = g.lists().list_levels_en;
+  EXPECT_EQ(g.run("reload-levels"), "error: Level lists not reloaded (the lists in play stay): no data folder to read them from");
+  EXPECT_TRUE(g.lists().list_levels_en.same_as(en));
+}
+
 TEST(LevelReload, LevelsDirStartsTheGameOnItsLists) {
   scene_test::TempDir levels;
   put_lists(levels.path, kEnB, kTr);
