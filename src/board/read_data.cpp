@@ -191,6 +191,7 @@ void read_Data::clear_old_cells() {
   lettter_cell_pos.clear();
   cell_position.clear();
   index = -1;
+  remove_power_flights();
   eng::Scene& s = scene();
   // Removal happens at the end of the frame, so the child lists stay whole while we walk them.
   for (eng::ObjectId parent : {parent_cells, letter_parent})

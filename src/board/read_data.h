@@ -6,6 +6,7 @@
 //   board/read_data_wheel.cpp  the letter wheel (Genrate_Letter_circle, Random_letter, Get_word_len)
 //   entry/read_data_word.cpp   word check, removal, level end and the rocket reveal
 //   economy/read_data_unlock.cpp  the unlock message at a power's level (Check_unlocked_power)
+//   economy/read_data_powers.cpp  the power effects: cell draws, dice, fire, rocket, hint
 // Cell names are column "_" row (columns from 0 at the left, rows from 0 at the bottom); the
 // position string of a word is "-" before each of its cells' names.
 #include <cstdint>
@@ -109,6 +110,26 @@ class read_Data : public eng::ComponentOf<read_Data> {
   /// Shows the unlock message of the power whose unlock level is `index` (5, 10, 15, 20).
   void Check_unlocked_power(int32_t index);
 
+  // Power effects (economy/read_data_powers.cpp).
+  /// Draws `n` distinct hidden cells and strikes them from lettter_cell_pos at once; fewer when
+  /// fewer are hidden. A listed name without a cell gives a null handle.
+  std::vector<eng::ObjectId> get_random_cell_(int32_t n);
+  /// The same, or nothing (and no change) while fewer than 3 cells are hidden.
+  std::optional<std::vector<eng::ObjectId>> get_random_cell_2(int32_t n);
+  /// The dice: three random hidden cells, revealed by the dice group's flight.
+  void active_dices();
+  /// The fire: a spinning group named "fire_" that waits for the player's tap on a cell.
+  void active_fire();
+  /// The rocket: one random word still open (see open_word_count) revealed whole.
+  void active_rocket();
+  /// The hint: one random hidden cell, revealed by the hint group's flight.
+  void active_hint();
+  /// Words the rocket may pick: those of word_list other than a word the player has just had
+  /// accepted, which waits for its reset to leave the list.
+  int32_t open_word_count() const;
+  /// Removes the power groups still spinning over the board (with the board, at its clearing).
+  void remove_power_flights();
+
   eng::OpTable ops() const override;
   void remap_refs(const eng::RefRemap& remap) override;
 
@@ -141,8 +162,13 @@ class read_Data : public eng::ComponentOf<read_Data> {
   void finish_board(const BoardGrid& grid);
   /// Column and row of letter `j` of an entry.
   static std::pair<int, int> letter_cell(const CheckedLevel::Entry& e, bool down, std::size_t j);
+  /// Whether word_list[i] is open for the rocket (see open_word_count).
+  bool word_open(std::size_t i, const std::string& accepted) const;
+  /// The word accepted and waiting for its reset, or empty.
+  std::string accepted_word() const;
 
   int32_t built_record_ = -1;    // 0-based record of list_levels last built; -1 before any
+  std::vector<eng::ObjectId> power_flights_;  // power groups made for this board (may be gone)
   const char* list_name_ = "en";  // language of list_levels, for log lines
   std::deque<int32_t> coins_due_;  // pay of each ended level whose _coins_animation is pending
 };

@@ -1,7 +1,10 @@
-// GUI_Manager's power unlock check: a locked power gets its first use on the exact level that
-// unlocks it, and every unlocked power's button shows its stock.
+// GUI_Manager's power table, unlock check and stock: a locked power gets its first use on the
+// exact level that unlocks it, every unlocked power's button shows its stock, and a use or a
+// purchase changes the stock kept under the power's name in the preference store.
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "platform/core/log.h"
+#include "platform/core/saturate.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
@@ -37,15 +40,28 @@ std::string GUI_Manager::Get_power_info(int32_t index) const {
   }
 }
 
-void GUI_Manager::Unlocked_power(std::string power_name, int32_t index_power) {
-  if (index_power < 0 || static_cast<std::size_t>(index_power) >= Power_btn.size()) return;
-  eng::GameObject* button = scene().get(Power_btn[static_cast<std::size_t>(index_power)]);
+eng::GameObject* GUI_Manager::power_button(int32_t index) const {
+  ENG_CHECK_RET(index >= 0 && static_cast<std::size_t>(index) < Power_btn.size(), nullptr);
+  eng::GameObject* button = scene().get(Power_btn[static_cast<std::size_t>(index)]);
+  ENG_CHECK_RET(button != nullptr, nullptr);
+  return button;
+}
+
+void GUI_Manager::show_stock(int32_t index, int32_t value) const {
+  eng::GameObject* button = power_button(index);
   if (!button) return;
-  if (eng::GameObject* badge = button->child_object(0)) {
-    badge->set_active(true);
-    if (eng::GameObject* label = badge->child_object(0))
-      if (auto* t = label->get<eng::Text>()) t->set_text(std::to_string(scene().prefs().get(power_name)));
-  }
+  eng::GameObject* badge = button->child_object(0);
+  eng::GameObject* label = badge ? badge->child_object(0) : nullptr;
+  eng::Text* t = label ? label->get<eng::Text>() : nullptr;
+  ENG_CHECK_RET(t != nullptr, );
+  t->set_text(std::to_string(value));
+}
+
+void GUI_Manager::Unlocked_power(std::string power_name, int32_t index_power) {
+  eng::GameObject* button = power_button(index_power);
+  if (!button) return;
+  if (eng::GameObject* badge = button->child_object(0)) badge->set_active(true);
+  show_stock(index_power, scene().prefs().get(power_name));
   if (eng::GameObject* lock = button->child_object(1)) lock->set_active(false);
   // 255 on every channel: drawn as opaque white, channels above 1 count as full.
   if (auto* img = button->get<eng::Image>()) img->set_color({255, 255, 255, 1});
@@ -58,6 +74,30 @@ void GUI_Manager::Check_Lev_for_unlocked_power() {
     if (prefs.get(name) == kLocked && PLayer_lev == u.level) prefs.set(name, 1);
     if (prefs.get(name) != kLocked) Unlocked_power(name, u.index);
   }
+  prefs.save();
+}
+
+int32_t GUI_Manager::Check_power(std::string power_name, int32_t index_power) {
+  const int32_t v = scene().prefs().get(power_name);
+  if (v == kLocked) return kLocked;
+  show_stock(index_power, v);
+  return v;
+}
+
+int32_t GUI_Manager::Get_power_val(int32_t index) { return Check_power(Get_power_name(index), index); }
+
+void GUI_Manager::player_use_power(std::string power_name, int32_t index_power) {
+  eng::PrefStore& prefs = scene().prefs();
+  prefs.set(power_name, prefs.get(power_name) - 1);
+  show_stock(index_power, prefs.get(power_name));
+  prefs.save();
+}
+
+void GUI_Manager::update_power(std::string power_name, int32_t index_power) {
+  eng::PrefStore& prefs = scene().prefs();
+  // A stock at the 32-bit limit stays there rather than wrapping round to a negative value.
+  prefs.set(power_name, eng::saturating_add(prefs.get(power_name), 1));
+  show_stock(index_power, prefs.get(power_name));
   prefs.save();
 }
 

@@ -73,7 +73,10 @@ void GUI_Manager::Next_Lev() {
 }
 
 void GUI_Manager::Home_page() {
+  // The board goes with the power flights still over it, and a tap-blocking panel still waiting
+  // for its delayed lowering goes too: the next level starts with nothing left of this one.
   if (read_Data* data = level_data()) data->clear_old_cells();
+  stop_tap_panel();
   set_active(P_Settings, false);
   set_active(P_wheel, false);
   set_active(P_store, false);
@@ -144,6 +147,12 @@ eng::OpTable GUI_Manager::ops() const {
       eng::op<&GUI_Manager::Check_Lev_for_unlocked_power>("Check_Lev_for_unlocked_power"),
       eng::op<&GUI_Manager::buy_power_from_wheel>("buy_power_from_wheel"),
       eng::op<&GUI_Manager::spin_wheel>("spin_wheel"),
+      eng::op<&GUI_Manager::Use_by_index_power>("Use_by_index_power"),
+      eng::op<&GUI_Manager::Call_power_function>("Call_power_function"),
+      eng::op<&GUI_Manager::close_power_box>("close_power_box"),
+      eng::op<&GUI_Manager::buy_power_with_coins>("buy_power_with_coins"),
+      eng::op<&GUI_Manager::show_box_Ads>("show_box_Ads"),
+      eng::op<&GUI_Manager::hide_box_Ads>("hide_box_Ads"),
   };
   return table;
 }

@@ -6,7 +6,8 @@
 //   flow/gui_manager.cpp        start-up, Start_Game, Next_Lev, Home_page, first-run data
 //   flow/gui_panels.cpp         switches, language, panels, messages, tap-blocking panel
 //   economy/gui_coins.cpp       coin operations
-//   economy/gui_powers.cpp      power unlock check (the powers add their use and box here)
+//   economy/gui_powers.cpp      power table, unlock check and stock
+//   economy/gui_power_box.cpp   power use, the power box and the advert offer box
 //   economy/gui_power_wheel.cpp the prize wheel's award
 //   wheel/gui_spin_wheel.cpp    the paid spin of the prize wheel and its pending prize
 #include <array>
@@ -99,6 +100,35 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   std::string Get_power_info(int32_t index) const;
   void Unlocked_power(std::string power_name, int32_t index_power);
   void Check_Lev_for_unlocked_power();
+  /// The stored value of a power (-1 locked); an unlocked one also shows it on its badge.
+  int32_t Check_power(std::string power_name, int32_t index_power);
+  int32_t Get_power_val(int32_t index);
+  /// Spends one use and saves.
+  void player_use_power(std::string power_name, int32_t index_power);
+  /// Adds one use and saves, leaving the button's look as it is: a power still locked goes from
+  /// -1 to 0, which counts as unlocked from then on (its look follows at the next unlock check).
+  void update_power(std::string power_name, int32_t index_power);
+
+  // Power use and the boxes (economy/gui_power_box.cpp).
+  /// A tap on power button `index`: raises the tap-blocking panel, then opens the power box with
+  /// the reason for a refusal, or starts the effect and spends one use.
+  void Use_by_index_power(int32_t index);
+  /// Starts the effect of power `index` on the board and schedules the panel's lowering.
+  void Call_power_function(int32_t index);
+  /// Opens the power box for `index_power`; `power_sate` is one of the kBox* values below.
+  void Open_power_box(int32_t index_power, int32_t power_sate);
+  void close_power_box();
+  /// Buys one use of `index_power_Selected` for kPowerPrice coins; the box stays open.
+  void buy_power_with_coins();
+  void show_box_Ads();
+  void hide_box_Ads();
+
+  static constexpr int32_t kPowerPrice = 100;
+  // What the power box shows (Open_power_box's power_sate).
+  static constexpr int32_t kBoxNoStock = 1;           // the buy button
+  static constexpr int32_t kBoxLocked = 2;            // the power's locked text
+  static constexpr int32_t kBoxDiceNeedsLetters = 3;  // "this Power Need 3 Letters"
+  static constexpr int32_t kBoxNothingLeft = 4;       // no hidden letter or open word to reveal
 
   // The prize wheel's award (economy/gui_power_wheel.cpp).
   /// Gives the wheel's prize `index`: 0 is 20 coins, 1 to 4 one use of power index - 1.
@@ -125,6 +155,12 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void set_active(eng::ObjectId o, bool on) const;
   /// Shows exactly one of the two looks (child 0, child 1) of a two-look button.
   void show_look(eng::ObjectId button, bool first) const;
+  /// Power button `index`, or null (with a log line) when the scene has none.
+  eng::GameObject* power_button(int32_t index) const;
+  /// Writes `value` into the count badge of power button `index`.
+  void show_stock(int32_t index, int32_t value) const;
+  /// Sets the "hide" flag of a box's animation controller.
+  void set_box_hidden(eng::ObjectId box, bool hidden) const;
 };
 
 }  // namespace game

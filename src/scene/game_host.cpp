@@ -7,6 +7,7 @@
 #include "platform/prefs/file_prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/text.h"
 #include "sound/audio_manager.h"
 #include "wheel/wheel_spin.h"
@@ -20,11 +21,34 @@ std::string text_of(const eng::Scene& s, eng::ObjectId id) {
   return t ? t->text() : std::string();
 }
 
+// Whether a panel is on the screen: active, and for a box that hides with its "hide" flag (it
+// stays active when hidden), that flag false.
+bool shown(const eng::Scene& s, eng::ObjectId id) {
+  const eng::GameObject* o = s.get(id);
+  if (!o || !o->active_in_hierarchy()) return false;
+  const auto* anim = o->get<eng::Animator>();
+  return !anim || !anim->get_bool("hide");
+}
+
+// The power box while it is open: the power whose picture it shows, its message line (empty
+// while hidden) and whether it offers the buy button.
+nlohmann::json power_box(const eng::Scene& s, const GUI_Manager& gui) {
+  if (!shown(s, gui.buy_power)) return nullptr;
+  int icon = -1;
+  for (std::size_t i = 0; i < gui.buy_power_icons.size(); ++i)
+    if (const eng::GameObject* o = s.get(gui.buy_power_icons[i]); o && o->active_self()) icon = static_cast<int>(i);
+  const eng::GameObject* info = s.get(gui.info_txt.id);
+  const eng::GameObject* buy = s.get(gui.Buy_btn);
+  return {{"icon", icon},
+          {"text", info && info->active_in_hierarchy() ? text_of(s, gui.info_txt.id) : ""},
+          {"buy", buy && buy->active_in_hierarchy()}};
+}
+
 // The panels the state reports, by the fields of GUI_Manager and read_Data that hold them.
 void add_panels(const eng::Scene& s, const GUI_Manager* gui, const read_Data* data, nlohmann::json& out) {
   out = nlohmann::json::array();
   auto add = [&](eng::ObjectId id) {
-    if (const eng::GameObject* o = s.get(id); o && o->active_in_hierarchy()) out.push_back(o->name());
+    if (shown(s, id)) out.push_back(s.get(id)->name());
   };
   if (gui) {
     for (eng::ObjectId id : {gui->P_home, gui->P_Settings, gui->P_store, gui->P_wheel, gui->P_lang, gui->info,
@@ -114,6 +138,9 @@ nlohmann::json GameHost::state() {
   j["level_label"] = gui ? text_of(s, gui->lev_Display.id) : "";
   add_panels(s, gui, data, j["panels"]);
   j["wheel"] = wheel_state(s, gui);
+  j["powers"] = nlohmann::json::array();
+  for (int i = 0; i < 4; ++i) j["powers"].push_back(gui ? s.prefs().get(gui->Get_power_name(i)) : -1);
+  j["power_box"] = gui ? power_box(s, *gui) : nlohmann::json(nullptr);
   const eng::AudioSource* music = audio ? audio->MBG.get(s) : nullptr;
   j["music"] = {{"clip", music && music->clip() ? music->clip()->name : ""},
                 {"playing", music && music->is_playing()}};

@@ -12,12 +12,7 @@ namespace {
 
 // The close button in a card's top-right corner.
 void close_button(const BuildContext& c, eng::GameObject& card, const char* name, const char* op) {
-  const eng::Vec2 size = card.size();
-  const eng::Vec2 at{size.x * 0.5f - theme::kCloseButton.x * 0.5f - theme::kCloseInset,
-                     size.y * 0.5f - theme::kCloseButton.y * 0.5f - theme::kCloseInset};
-  eng::GameObject& b = ui::button(c.scene, card.id(), name, at, theme::kCloseButton, theme::kSecondary, ui::circle(), c.gui,
-                                  op, false);
-  ui::image(c.scene, b.id(), "icon", {0, 0}, theme::kCloseButton * 0.5f, theme::kTitle, ui::icon("close"));
+  ui::close_button(c.scene, card, name, c.gui, op);
 }
 
 // A row of a card: a caption on the left half, aligned to the card's padding.

@@ -76,20 +76,24 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   const BuildContext c{s, g.canvas, g.gui, g.main_camera};
   // Draw order, back to front: background, play screen, level-complete panel, home screen, coin
   // pill, tap-blocking panel, board (its cells take taps while taps are blocked, for the fire
-  // power), the panels, the message panel.
+  // power), the panels, the power and advert boxes, the message panel; the power groups and
+  // their pieces, made in play under "Canvas", draw over everything.
   eng::Picture sky = ui::rounded(0);
   sky.gradient = true;
   sky.top_color = theme::kBackgroundTop;
   ui::image(s, g.canvas, "background", {0, 0}, theme::kCanvas, theme::kBackgroundBottom, sky);
   PlayScreen play = build_play_screen(c);
+  PowerButtons powers = build_power_buttons(c, play.root);
   LevelPanel lev = build_level_panel(c);
   gui.P_home = build_home_screen(c);
   eng::ObjectId coins = build_coin_pill(c);
   gui.stop_tap = build_stop_tap(c);
   data.parent_cells = build_board_area(c, data.size_cell);
   Panels panels = build_panels(c);
+  PowerBoxes boxes = build_power_boxes(c);
   gui.info = build_info_panel(c);
   BoardTemplates templates = build_board_templates(c);
+  PowerTemplates groups = build_power_templates(c);
 
   gui.Debug_mode = options.debug_mode;
   gui.P_Settings = panels.P_Settings;
@@ -104,6 +108,12 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   gui.Game_PLAY = g.main_camera;
   gui.Coins_Display = {coins};
   gui.lev_Display = {play.lev_Display};
+  gui.Power_btn = powers.Power_btn;
+  gui.buy_power = boxes.buy_power;
+  gui.buy_power_icons = boxes.buy_power_icons;
+  gui.info_txt = {boxes.info_txt};
+  gui.Buy_btn = boxes.Buy_btn;
+  gui.watch_ads_box = boxes.watch_ads_box;
 
   data.cell = templates.cell;
   data.letter = templates.letter;
@@ -114,6 +124,12 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   data.Lev_panel = lev.panel;
   data.Lev_end_coins = {lev.Lev_end_coins};
   data._3Dices_parent = data._3fire_parent = data._3hint_parent = g.canvas;
+  data._3Dices = groups._3Dices;
+  data._3fire = groups._3fire;
+  data._3hint = groups._3hint;
+  data._3Dices_pos = powers._3Dices_pos;
+  data._3fire_pos = powers._3fire_pos;
+  data._3hint_pos = powers._3hint_pos;
   data.list_levels = lists.list_levels_en;
 
   WordEntrySlots slots;

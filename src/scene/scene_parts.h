@@ -2,6 +2,7 @@
 // The scene builder's areas, each in its own source: the play screen, the home screen, the
 // panels, the board and letter templates, and the level lists. Internal to src/scene.
 #include <string>
+#include <vector>
 
 #include "platform/scene/handle.h"
 
@@ -61,6 +62,30 @@ eng::ObjectId build_prize_wheel(const BuildContext& c, eng::ObjectId card);
 
 /// The message panel `info` with its six messages.
 eng::ObjectId build_info_panel(const BuildContext& c);
+
+struct PowerButtons {
+  std::vector<eng::ObjectId> Power_btn;  // btn_power_0 .. 3: dice, fire, rocket, hint
+  eng::ObjectId btn_ads_offer;
+  eng::ObjectId _3Dices_pos, _3fire_pos, _3hint_pos;  // where the groups spin
+};
+/// The power buttons in the play screen's four slots, the advert offer button and the groups'
+/// places.
+PowerButtons build_power_buttons(const BuildContext& c, eng::ObjectId play_screen);
+
+struct PowerTemplates {
+  eng::ObjectId _3Dices, _3fire, _3hint;
+};
+/// The dice, fire and hint group templates, three pieces each.
+PowerTemplates build_power_templates(const BuildContext& c);
+
+struct PowerBoxes {
+  eng::ObjectId buy_power;
+  std::vector<eng::ObjectId> buy_power_icons;
+  eng::ObjectId info_txt, Buy_btn;
+  eng::ObjectId watch_ads_box;
+};
+/// The power box and the advert offer box (inactive), to be drawn above the tap-blocking panel.
+PowerBoxes build_power_boxes(const BuildContext& c);
 
 /// The tap-blocking panel "stop_tap" (inactive).
 eng::ObjectId build_stop_tap(const BuildContext& c);

@@ -207,3 +207,33 @@ inline constexpr float kPriceIcon = 64;
 // ---- end of prize wheel ----
 
 }  // namespace theme
+
+// ---- Powers: the four power buttons, the power box, the advert offer box and the groups that
+// fly. Panel units. ----
+namespace theme::powers {
+inline constexpr eng::Vec2 kButton{104, 104};             // a power button: its icon, in its slot
+inline constexpr eng::Color kLocked{0.60f, 0.66f, 0.84f, 0.40f};  // the icon of a locked power: dimmed
+inline constexpr eng::Vec2 kBadgeAt{42, 42};              // count badge, top right of the button
+inline constexpr float kBadgeSize = 52;
+inline constexpr float kBadgeFont = 34;
+inline constexpr eng::Vec2 kLockAt{40, -40};              // lock sign, bottom right
+inline constexpr float kLockSize = 56;
+inline constexpr eng::Color kLockBack{0.10f, 0.12f, 0.22f, 1};
+inline constexpr float kAdsOfferSize = 130;               // the advert offer button, opposite the shuffle
+inline constexpr eng::Vec2 kAdsOfferAt{440, -820};
+// The boxes (cards of theme::kSmallCard).
+inline constexpr float kBoxIconY = 110;
+inline constexpr float kBoxIconSize = 150;
+inline constexpr float kBoxTextY = -60;
+inline constexpr eng::Vec2 kBoxText{740, 80};
+inline constexpr float kBoxButtonY = -190;
+inline constexpr float kBoxCoinSize = 70;
+inline constexpr float kBoxFade = 0.15f;                  // seconds of a box's hide
+// The groups: three pieces on a ring about the group's centre, over the middle of the wheel.
+inline constexpr eng::Vec2 kGroupAt{0, kWheelY};
+inline constexpr float kGroupRadius = 72;
+inline constexpr float kPieceSize = 62;
+inline constexpr eng::Color kDie{1, 1, 1, 1};
+inline constexpr eng::Color kFireDot{1, 0.45f, 0.10f, 1};
+inline constexpr eng::Color kHintDot{1, 0.88f, 0.30f, 1};
+}  // namespace theme::powers

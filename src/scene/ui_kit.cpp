@@ -131,4 +131,39 @@ void add_pop_in(eng::GameObject& o) {
   anim.set_default_state("show");
 }
 
+eng::GameObject& close_button(eng::Scene& s, eng::GameObject& card, std::string name, eng::ObjectId target,
+                              std::string op) {
+  const eng::Vec2 size = card.size();
+  const eng::Vec2 at{size.x * 0.5f - theme::kCloseButton.x * 0.5f - theme::kCloseInset,
+                     size.y * 0.5f - theme::kCloseButton.y * 0.5f - theme::kCloseInset};
+  eng::GameObject& b =
+      button(s, card.id(), std::move(name), at, theme::kCloseButton, theme::kSecondary, circle(), target, std::move(op), false);
+  image(s, b.id(), "icon", {0, 0}, theme::kCloseButton * 0.5f, theme::kTitle, icon("close"));
+  return b;
+}
+
+void add_hide_flag(eng::GameObject& panel, float fade_seconds) {
+  auto& anim = panel.add<eng::Animator>();
+  anim.add_bool("hide", false);
+  eng::Animator::State show;
+  show.name = "show";
+  show.apply = [](eng::GameObject& g, float) {
+    g.set_group_alpha(1);
+    g.set_blocks_input(true);
+  };
+  eng::Animator::State hide;
+  hide.name = "hide";
+  hide.duration = fade_seconds;
+  hide.apply = [fade_seconds](eng::GameObject& g, float t) {
+    g.set_group_alpha(std::max(0.0f, 1 - t / fade_seconds));
+    // Off the screen from the first frame of the fade: a hidden box takes no tap.
+    g.set_blocks_input(false);
+  };
+  anim.add_state(std::move(show));
+  anim.add_state(std::move(hide));
+  anim.add_transition({"hide", true, "hide"});
+  anim.add_transition({"hide", false, "show"});
+  anim.set_default_state("show");
+}
+
 }  // namespace game::ui

@@ -57,5 +57,11 @@ eng::GameObject& card(eng::Scene& s, eng::ObjectId panel, std::string name, eng:
                       std::string title, bool has_close = true);
 /// Gives `o` an animation that scales it in (opaque throughout) whenever it becomes active.
 void add_pop_in(eng::GameObject& o);
+/// The close button in a card's top-right corner, calling `op` on `target`.
+eng::GameObject& close_button(eng::Scene& s, eng::GameObject& card, std::string name, eng::ObjectId target,
+                              std::string op);
+/// Gives a panel that stays active an animation controller with the flag "hide": true fades it
+/// out and stops it taking input, false shows it again (it also shows when it becomes active).
+void add_hide_flag(eng::GameObject& panel, float fade_seconds);
 
 }  // namespace game::ui

@@ -1,0 +1,141 @@
+// read_Data's power effects: the draws of hidden cells, and the dice, fire, rocket and hint,
+// each deciding what it reveals and setting its flight going. A drawn cell leaves
+// lettter_cell_pos at the draw, so no later draw can take it again while its flight is on.
+#include <algorithm>
+
+#include "board/lev_word.h"
+#include "board/read_data.h"
+#include "economy/fire_animation.h"
+#include "economy/hint_animation.h"
+#include "economy/live_object.h"
+#include "economy/throwing_dice.h"
+#include "entry/controle_manager.h"
+#include "platform/core/log.h"
+#include "platform/scene/game_object.h"
+
+namespace game {
+
+namespace {
+constexpr float kRocketCellWait = 0.16f;  // seconds between two cells of the rocket's word
+constexpr std::size_t kDiceNeeds = 4;     // entries of lettter_cell_pos: the empty one and 3 cells
+
+eng::Vec3 world_position(const eng::Scene& s, eng::ObjectId marker) {
+  const eng::GameObject* o = s.get(marker);
+  return o ? o->position() : eng::Vec3{};
+}
+}  // namespace
+
+std::vector<eng::ObjectId> read_Data::get_random_cell_(int32_t n) {
+  std::vector<eng::ObjectId> out;
+  if (n <= 0 || lettter_cell_pos.size() < 2) return out;
+  eng::Scene& s = scene();
+  // Positions 1 .. size - 1: every hidden cell; the empty entry 0 is never a candidate.
+  std::vector<std::size_t> candidates;
+  for (std::size_t i = 1; i < lettter_cell_pos.size(); ++i) candidates.push_back(i);
+  const std::size_t take = std::min(static_cast<std::size_t>(n), candidates.size());
+  std::vector<std::string> chosen;
+  for (std::size_t k = 0; k < take; ++k) {
+    const auto at = static_cast<std::size_t>(s.random().range(0, static_cast<int32_t>(candidates.size())));
+    chosen.push_back(lettter_cell_pos[candidates[at]]);
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  // Struck after every draw, so the positions drawn above stayed valid.
+  for (const std::string& name : chosen) {
+    out.push_back(s.find(name));
+    lettter_cell_pos.erase(std::find(lettter_cell_pos.begin(), lettter_cell_pos.end(), name));
+  }
+  return out;
+}
+
+std::optional<std::vector<eng::ObjectId>> read_Data::get_random_cell_2(int32_t n) {
+  if (lettter_cell_pos.size() < kDiceNeeds) return std::nullopt;
+  return get_random_cell_(n);
+}
+
+void read_Data::active_dices() {
+  auto cells = get_random_cell_2(3);
+  if (!cells) return;
+  eng::Scene& s = scene();
+  eng::ObjectId copy = s.instantiate(_3Dices, _3Dices_parent, world_position(s, _3Dices_pos), eng::Quat::identity());
+  auto* dice = s.component<throwing_dice>(copy);
+  ENG_CHECK_RET(dice != nullptr, );
+  power_flights_.push_back(copy);
+  for (std::size_t i = 0; i < dice->target_dices.size() && i < cells->size(); ++i) dice->target_dices[i] = (*cells)[i];
+  dice->start_routine(dice->start_rotate_random_rock_(power_flight::kStepWait));
+}
+
+void read_Data::active_fire() {
+  eng::Scene& s = scene();
+  eng::ObjectId copy = s.instantiate(_3fire, _3fire_parent, world_position(s, _3fire_pos), eng::Quat::identity());
+  auto* fire = s.component<Fire_animation>(copy);
+  ENG_CHECK_RET(fire != nullptr, );
+  power_flights_.push_back(copy);
+  s.get(copy)->set_name("fire_");
+  fire->start_routine(fire->start_rotate_random_rock_(power_flight::kStepWait));
+}
+
+std::string read_Data::accepted_word() const {
+  const eng::Scene& s = scene();
+  const auto* cm = s.component<controle_manager>(s.find("Game_Manager"));
+  return cm && cm->reveal_pending() ? cm->word_generate : std::string();
+}
+
+bool read_Data::word_open(std::size_t i, const std::string& accepted) const {
+  return i < word_list.size() && i < word_list_pos.size() && (accepted.empty() || word_list[i] != accepted);
+}
+
+int32_t read_Data::open_word_count() const {
+  const std::string accepted = accepted_word();
+  int32_t n = 0;
+  for (std::size_t i = 0; i < word_list.size(); ++i) n += word_open(i, accepted) ? 1 : 0;
+  return n;
+}
+
+void read_Data::active_rocket() {
+  rocket_word.clear();
+  // A word accepted a moment ago is still listed until its reset strikes it: it is not offered,
+  // or the player would pay a rocket for a word already found.
+  const std::string accepted = accepted_word();
+  const int32_t open = open_word_count();
+  if (open == 0) {
+    log().line("active_rocket: no word left to reveal");
+    return;
+  }
+  int32_t pick = scene().random().range(0, open);
+  std::size_t a = 0;
+  for (std::size_t i = 0; i < word_list.size(); ++i) {
+    if (!word_open(i, accepted)) continue;
+    if (pick-- == 0) {
+      a = i;
+      break;
+    }
+  }
+  rocket_word = word_list[a];
+  start_routine(run_cell_animation(board::split_plain(word_list_pos[a], static_cast<char>(posSeperator)), kRocketCellWait));
+}
+
+void read_Data::active_hint() {
+  if (lettter_cell_pos.size() < 2) {
+    log().line("active_hint: no hidden cell left");
+    return;
+  }
+  eng::Scene& s = scene();
+  eng::ObjectId copy = s.instantiate(_3hint, _3hint_parent, world_position(s, _3hint_pos), eng::Quat::identity());
+  auto* hint = s.component<hint_animation>(copy);
+  ENG_CHECK_RET(hint != nullptr, );
+  power_flights_.push_back(copy);
+  s.get(copy)->set_name("hint_");
+  eng::ObjectId cell = get_random_cell_(1).front();
+  const eng::GameObject* c = s.get(cell);
+  log().line(c ? c->name() : std::string("(no cell)"));
+  hint->start_rotate_random_rock(cell);
+}
+
+void read_Data::remove_power_flights() {
+  eng::Scene& s = scene();
+  for (eng::ObjectId id : power_flights_)
+    if (live_object(s, id)) s.remove(id);
+  power_flights_.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The two boxes over the play screen, above the tap-blocking panel: the power box (the power's
+// picture, the reason it cannot be used or the buy button with its price) and the advert offer
+// box (coins for watching a video). Both stay active once opened and show and hide with their
+// "hide" flag.
+#include "scene/scene_parts.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+namespace tp = theme::powers;
+
+constexpr const char* kIcons[4] = {"dice", "fire", "rocket", "hint"};
+
+eng::GameObject& box_panel(const BuildContext& c, const char* name) {
+  eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, name);
+  ui::add_hide_flag(panel, tp::kBoxFade);
+  return panel;
+}
+
+void power_box(const BuildContext& c, PowerBoxes& out) {
+  eng::Scene& s = c.scene;
+  eng::GameObject& panel = box_panel(c, "buy_power");
+  eng::GameObject& card = ui::card(s, panel.id(), "buy_power_card", {0, 0}, theme::kSmallCard, "POWER");
+  ui::close_button(s, card, "btn_power_box_close", c.gui, "close_power_box");
+  for (int i = 0; i < 4; ++i) {
+    eng::GameObject& icon = ui::image(s, card.id(), std::string("buy_power_icon_") + kIcons[i], {0, tp::kBoxIconY},
+                                      {tp::kBoxIconSize, tp::kBoxIconSize}, theme::kAccent, ui::icon(kIcons[i]));
+    icon.set_active(false);
+    out.buy_power_icons.push_back(icon.id());
+  }
+  out.info_txt = ui::text(s, card.id(), "info_txt", {0, tp::kBoxTextY}, tp::kBoxText, "", theme::kLabelFont,
+                          theme::kCardText)
+                     .id();
+  // The price, with a coin beside it.
+  eng::GameObject& buy = ui::button(s, card.id(), "Buy_btn", {0, tp::kBoxButtonY}, theme::kWideButton, theme::kAccent,
+                                    ui::rounded(theme::kWideButton.y * 0.5f), c.gui, "buy_power_with_coins");
+  ui::image(s, buy.id(), "coin_icon", {-60, 0}, {tp::kBoxCoinSize, tp::kBoxCoinSize}, theme::kCoinGold, ui::icon("coin"));
+  ui::text(s, buy.id(), "price", {40, 0}, {200, theme::kWideButton.y}, "100", theme::kButtonFont, theme::kAccentText);
+  out.Buy_btn = buy.id();
+  panel.set_active(false);
+  out.buy_power = panel.id();
+}
+
+void ads_box(const BuildContext& c, PowerBoxes& out) {
+  eng::Scene& s = c.scene;
+  eng::GameObject& panel = box_panel(c, "watch_ads_box");
+  eng::GameObject& card = ui::card(s, panel.id(), "watch_ads_card", {0, 0}, theme::kSmallCard, "FREE COINS");
+  ui::close_button(s, card, "btn_ads_box_close", c.gui, "hide_box_Ads");
+  ui::image(s, card.id(), "video_icon", {0, tp::kBoxIconY}, {tp::kBoxIconSize, tp::kBoxIconSize}, theme::kSecondary,
+            ui::icon("video"));
+  ui::text(s, card.id(), "offer_txt", {0, tp::kBoxTextY}, tp::kBoxText, "Watch a video to earn 100 coins",
+           theme::kLabelFont, theme::kCardText);
+  // Bound to the rewarded video by the advert service; until then a tap does nothing.
+  ui::text_button(s, card.id(), "btn_watch_ad", {0, tp::kBoxButtonY}, theme::kWideButton, "WATCH", {}, "");
+  panel.set_active(false);
+  out.watch_ads_box = panel.id();
+}
+
+}  // namespace
+
+PowerBoxes build_power_boxes(const BuildContext& c) {
+  PowerBoxes out;
+  power_box(c, out);
+  ads_box(c, out);
+  return out;
+}
+
+}  // namespace game
