@@ -105,7 +105,7 @@ TEST(PowerEffect, FirePickOnTheLastCellEndsTheLevelAndTheFlightsGoWithTheBoard) 
   ASSERT_EQ(g.run("tap " + last), "ok");
   EXPECT_TRUE(panel_shown(g, "Lev_panel"));
   EXPECT_FALSE(panel_shown(g, "stop_tap"));
-  g.run("frames 2");
+  // Gone with the board in the frame of the pick: no dot was ever sent to the removed cell.
   expect_no_flight(g);
   EXPECT_EQ(g.run("find " + last), "null");
   EXPECT_EQ(g.run("log").find("check failed"), std::string::npos);
