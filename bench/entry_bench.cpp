@@ -4,31 +4,10 @@
 // global allocator); a steady drag (the finger moving, no new letter) should allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "alloc_counter.h"
 #include "board/animation_cell.h"
 #include "economy/move_tiles.h"
 #include "entry/mini_level.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}  // namespace
-
-// The counting operator new below pairs with these deletes through malloc and free; g++ cannot see
-// through the replacement and warns about a mismatch that is not there.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -90,9 +69,9 @@ void run(benchmark::State& state, bool with_effects) {
       busy.refresh();
       state.ResumeTiming();
     }
-    long before = g_allocs.load(std::memory_order_relaxed);
+    long before = bench::allocations();
     busy.step();
-    allocs += g_allocs.load(std::memory_order_relaxed) - before;
+    allocs += bench::allocations() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0;
