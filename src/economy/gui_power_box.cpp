@@ -6,6 +6,7 @@
 #include "flow/gui_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/animator.h"
 #include "sound/audio_manager.h"
 

@@ -12,6 +12,7 @@
 #include "entry/controle_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 
 namespace game {
 
