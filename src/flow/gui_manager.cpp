@@ -77,6 +77,7 @@ void GUI_Manager::Home_page() {
   // for its delayed lowering goes too: the next level starts with nothing left of this one.
   if (read_Data* data = level_data()) data->clear_old_cells();
   stop_tap_panel();
+  for (Lowering& l : lowerings_) l.stale = true;
   set_active(P_Settings, false);
   set_active(P_wheel, false);
   set_active(P_store, false);
@@ -139,7 +140,7 @@ eng::OpTable GUI_Manager::ops() const {
       eng::op<&GUI_Manager::show_info>("show_info"),
       eng::op<&GUI_Manager::hide_info>("hide_info"),
       eng::op<&GUI_Manager::run_tap_panel>("run_tap_panel"),
-      eng::op<&GUI_Manager::stop_tap_panel>("stop_tap_panel"),
+      eng::op<&GUI_Manager::lower_tap_panel_when_due>("stop_tap_panel"),
       eng::op<&GUI_Manager::add_coins>("add_coins"),
       eng::op<&GUI_Manager::add_coins_from_store>("add_coins_from_store"),
       eng::op<&GUI_Manager::SUB_coins>("SUB_coins"),

@@ -161,6 +161,19 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void show_stock(int32_t index, int32_t value) const;
   /// Sets the "hide" flag of a box's animation controller.
   void set_box_hidden(eng::ObjectId box, bool hidden) const;
+
+  // The delayed lowerings of the tap-blocking panel after a power ("stop_tap_panel" by name).
+  // They cannot be cancelled; one scheduled for a board the player has left (home) passes
+  // without effect, so it cannot lower the panel of a power used on the next board.
+  struct Lowering {
+    int64_t due_frame;
+    bool stale;
+  };
+  /// Schedules the lowering `seconds` from now.
+  void schedule_lowering(float seconds);
+  /// The delayed call itself: lowers the panel unless the lowering falling due now is stale.
+  void lower_tap_panel_when_due();
+  std::vector<Lowering> lowerings_;  // scheduled and not yet due, in no particular order
 };
 
 }  // namespace game

@@ -154,4 +154,20 @@ TEST(PowerEffect, HomeThenPlayDuringAFlightStartsClean) {
   }
 }
 
+TEST(PowerEffect, LoweringDueFromALeftBoardLeavesTheNextBoardsPanelUp) {
+  Game g;
+  start(g, kFiveCells, {{"power_dice", 1}, {"power_hint", 1}});
+  g.gui().Use_by_index_power(3);  // its panel would go 2 s on
+  g.run("wait 0.5");
+  g.gui().Home_page();
+  ASSERT_EQ(g.run("tap btn_play"), "ok");
+  g.run("wait 0.5");
+  ASSERT_EQ(g.run("tap btn_power_0"), "ok");  // the dice keep the panel up for 4 s
+  ASSERT_TRUE(panel_shown(g, "stop_tap"));
+  g.run("wait 1.5");  // past the hint's lowering, which belonged to the board left
+  EXPECT_TRUE(panel_shown(g, "stop_tap"));
+  g.run("wait 2.6");
+  EXPECT_FALSE(panel_shown(g, "stop_tap"));
+}
+
 }  // namespace
