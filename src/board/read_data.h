@@ -162,6 +162,9 @@ class read_Data : public eng::ComponentOf<read_Data> {
   void finish_board(const BoardGrid& grid);
   /// Column and row of letter `j` of an entry.
   static std::pair<int, int> letter_cell(const CheckedLevel::Entry& e, bool down, std::size_t j);
+  /// A copy of power group template `group` under `parent` at the world place of `place`,
+  /// unrotated, removed with the board (null when the scene lacks one of them).
+  eng::ObjectId make_power_group(eng::ObjectId group, eng::ObjectId parent, eng::ObjectId place);
   /// Whether word_list[i] is open for the rocket (see open_word_count).
   bool word_open(std::size_t i, const std::string& accepted) const;
   /// The word accepted and waiting for its reset, or empty.

@@ -3,12 +3,7 @@
 namespace game {
 
 eng::RoutineFn Fire_animation::start_rotate_random_rock_(float waitTime) {
-  bool first = true;
-  return [this, waitTime, first]() mutable -> eng::Wait {
-    if (first) {
-      angle_s = object().euler().z;
-      first = false;
-    }
+  return spin_routine(*this, [this, waitTime]() -> eng::Wait {
     turn(object());
     if (shoot_fire) {
       power_flight::send_dots(scene(), fire_dots, dices_parent, target_fire, object_id());
@@ -16,7 +11,7 @@ eng::RoutineFn Fire_animation::start_rotate_random_rock_(float waitTime) {
     }
     angle += 1;
     return eng::Wait::for_seconds(waitTime);
-  };
+  });
 }
 
 void Fire_animation::start_rotate_random_rock() { start_routine(start_rotate_random_rock_(power_flight::kStepWait)); }

@@ -13,13 +13,8 @@ void hint_animation::start_rotate_random_rock(eng::ObjectId G) {
 }
 
 eng::RoutineFn hint_animation::start_rotate_random_rock_(float waitTime) {
-  bool first = true;
-  return [this, waitTime, first]() mutable -> eng::Wait {
+  return spin_routine(*this, [this, waitTime]() -> eng::Wait {
     eng::Scene& s = scene();
-    if (first) {
-      angle_s = object().euler().z;
-      first = false;
-    }
     if (power_flight::gone(s, target_fire)) {  // the board went under the flight
       s.remove(object_id());
       return eng::Wait::done();
@@ -31,7 +26,7 @@ eng::RoutineFn hint_animation::start_rotate_random_rock_(float waitTime) {
     }
     angle += kGrowth;
     return eng::Wait::for_seconds(waitTime);
-  };
+  });
 }
 
 void hint_animation::remap_refs(const eng::RefRemap& remap) {

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "platform/core/math.h"
+#include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/scene.h"
@@ -31,6 +32,19 @@ struct power_group {
   /// Turns `group` by `angle` degrees about the depth axis through `pos`, counter-clockwise on
   /// the screen; the turns add up, so the group spins faster at every step.
   void turn(eng::GameObject& group) const;
+  /// A group's routine from one step of its spin; its first step also records the group's
+  /// rotation about the depth axis in `angle_s`.
+  template <typename Step>
+  eng::RoutineFn spin_routine(eng::Component& group, Step step) {
+    bool first = true;
+    return [this, &group, step, first]() mutable -> eng::Wait {
+      if (first) {
+        angle_s = group.object().euler().z;
+        first = false;
+      }
+      return step();
+    };
+  }
 };
 
 namespace power_flight {

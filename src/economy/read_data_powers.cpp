@@ -20,10 +20,6 @@ namespace {
 constexpr float kRocketCellWait = 0.16f;  // seconds between two cells of the rocket's word
 constexpr std::size_t kDiceNeeds = 4;     // entries of lettter_cell_pos: the empty one and 3 cells
 
-eng::Vec3 world_position(const eng::Scene& s, eng::ObjectId marker) {
-  const eng::GameObject* o = s.get(marker);
-  return o ? o->position() : eng::Vec3{};
-}
 }  // namespace
 
 std::vector<eng::ObjectId> read_Data::get_random_cell_(int32_t n) {
@@ -56,22 +52,16 @@ std::optional<std::vector<eng::ObjectId>> read_Data::get_random_cell_2(int32_t n
 void read_Data::active_dices() {
   auto cells = get_random_cell_2(3);
   if (!cells) return;
-  eng::Scene& s = scene();
-  eng::ObjectId copy = s.instantiate(_3Dices, _3Dices_parent, world_position(s, _3Dices_pos), eng::Quat::identity());
-  auto* dice = s.component<throwing_dice>(copy);
+  auto* dice = scene().component<throwing_dice>(make_power_group(_3Dices, _3Dices_parent, _3Dices_pos));
   ENG_CHECK_RET(dice != nullptr, );
-  power_flights_.push_back(copy);
   for (std::size_t i = 0; i < dice->target_dices.size() && i < cells->size(); ++i) dice->target_dices[i] = (*cells)[i];
   dice->start_routine(dice->start_rotate_random_rock_(power_flight::kStepWait));
 }
 
 void read_Data::active_fire() {
-  eng::Scene& s = scene();
-  eng::ObjectId copy = s.instantiate(_3fire, _3fire_parent, world_position(s, _3fire_pos), eng::Quat::identity());
-  auto* fire = s.component<Fire_animation>(copy);
+  auto* fire = scene().component<Fire_animation>(make_power_group(_3fire, _3fire_parent, _3fire_pos));
   ENG_CHECK_RET(fire != nullptr, );
-  power_flights_.push_back(copy);
-  s.get(copy)->set_name("fire_");
+  fire->object().set_name("fire_");
   fire->start_routine(fire->start_rotate_random_rock_(power_flight::kStepWait));
 }
 
@@ -120,16 +110,22 @@ void read_Data::active_hint() {
     log().line("active_hint: no hidden cell left");
     return;
   }
-  eng::Scene& s = scene();
-  eng::ObjectId copy = s.instantiate(_3hint, _3hint_parent, world_position(s, _3hint_pos), eng::Quat::identity());
-  auto* hint = s.component<hint_animation>(copy);
+  auto* hint = scene().component<hint_animation>(make_power_group(_3hint, _3hint_parent, _3hint_pos));
   ENG_CHECK_RET(hint != nullptr, );
-  power_flights_.push_back(copy);
-  s.get(copy)->set_name("hint_");
+  hint->object().set_name("hint_");
   eng::ObjectId cell = get_random_cell_(1).front();
-  const eng::GameObject* c = s.get(cell);
+  const eng::GameObject* c = scene().get(cell);
   log().line(c ? c->name() : std::string("(no cell)"));
   hint->start_rotate_random_rock(cell);
+}
+
+eng::ObjectId read_Data::make_power_group(eng::ObjectId group, eng::ObjectId parent, eng::ObjectId place) {
+  eng::Scene& s = scene();
+  const eng::GameObject* at = s.get(place);
+  ENG_CHECK_RET(at != nullptr, eng::ObjectId{});
+  eng::ObjectId copy = s.instantiate(group, parent, at->position(), eng::Quat::identity());
+  if (copy) power_flights_.push_back(copy);
+  return copy;
 }
 
 void read_Data::remove_power_flights() {

@@ -7,13 +7,8 @@ constexpr float kLaunchEvery = 100;  // degrees of `angle` between two dice
 }  // namespace
 
 eng::RoutineFn throwing_dice::start_rotate_random_rock_(float waitTime) {
-  bool first = true;
-  return [this, waitTime, first]() mutable -> eng::Wait {
+  return spin_routine(*this, [this, waitTime]() -> eng::Wait {
     eng::Scene& s = scene();
-    if (first) {
-      angle_s = object().euler().z;
-      first = false;
-    }
     // The board went under the flight: the dice still here go with the group.
     bool board_gone = false;
     for (eng::ObjectId cell : target_dices) board_gone = board_gone || power_flight::gone(s, cell);
@@ -29,7 +24,7 @@ eng::RoutineFn throwing_dice::start_rotate_random_rock_(float waitTime) {
       if (angle == kLaunchEvery * static_cast<float>(i + 1)) launch_die(i);
     angle += 1;
     return eng::Wait::for_seconds(waitTime);
-  };
+  });
 }
 
 void throwing_dice::start_rotate_random_rock() { start_routine(start_rotate_random_rock_(power_flight::kStepWait)); }
