@@ -44,14 +44,14 @@ eng::ObjectId power_button(const BuildContext& c, eng::ObjectId parent, int inde
 // A group template: the group (its component added by the caller) and three pieces on a ring
 // about its centre, each gliding with move_tiles once launched.
 eng::ObjectId group_template(eng::Scene& s, const char* name, const char* piece, eng::Color color, eng::Picture look,
-                             std::array<eng::ObjectId, 3>& pieces) {
+                             float size, std::array<eng::ObjectId, 3>& pieces) {
   eng::ObjectId t = s.create_template(name);
   s.get(t)->set_size({0, 0});
   for (int i = 0; i < 3; ++i) {
     const float a = (90.0f + 120.0f * static_cast<float>(i)) * eng::kDegToRad;
     eng::GameObject& p = ui::image(s, t, std::string(piece) + std::to_string(i),
                                    {tp::kGroupRadius * std::cos(a), tp::kGroupRadius * std::sin(a)},
-                                   {tp::kPieceSize, tp::kPieceSize}, color, look);
+                                   {size, size}, color, look);
     p.add<move_tiles>();
     pieces[static_cast<std::size_t>(i)] = p.id();
   }
@@ -61,7 +61,7 @@ eng::ObjectId group_template(eng::Scene& s, const char* name, const char* piece,
 eng::Picture glow() {
   eng::Picture p;
   p.shape = eng::Picture::Shape::Glow;
-  p.softness = tp::kPieceSize * 0.3f;
+  p.softness = tp::kDotSize * 0.25f;
   return p;
 }
 
@@ -91,11 +91,11 @@ PowerTemplates build_power_templates(const BuildContext& c) {
   eng::Scene& s = c.scene;
   PowerTemplates out;
   std::array<eng::ObjectId, 3> pieces;
-  out._3Dices = group_template(s, "_3Dices", "dice_", tp::kDie, ui::icon("dice"), pieces);
+  out._3Dices = group_template(s, "_3Dices", "dice_", tp::kDie, ui::icon("dice"), tp::kPieceSize, pieces);
   s.get(out._3Dices)->add<throwing_dice>().dices = pieces;
-  out._3fire = group_template(s, "_3fire", "fire_dot_", tp::kFireDot, glow(), pieces);
+  out._3fire = group_template(s, "_3fire", "fire_dot_", tp::kFireDot, glow(), tp::kDotSize, pieces);
   s.get(out._3fire)->add<Fire_animation>().fire_dots = pieces;
-  out._3hint = group_template(s, "_3hint", "hint_dot_", tp::kHintDot, glow(), pieces);
+  out._3hint = group_template(s, "_3hint", "hint_dot_", tp::kHintDot, glow(), tp::kDotSize, pieces);
   s.get(out._3hint)->add<hint_animation>().fire_dots = pieces;
   return out;
 }

@@ -232,7 +232,8 @@ inline constexpr float kBoxFade = 0.15f;                  // seconds of a box's 
 // The groups: three pieces on a ring about the group's centre, over the middle of the wheel.
 inline constexpr eng::Vec2 kGroupAt{0, kWheelY};
 inline constexpr float kGroupRadius = 72;
-inline constexpr float kPieceSize = 62;
+inline constexpr float kPieceSize = 62;                   // a die
+inline constexpr float kDotSize = 88;                     // a fire or hint dot: a soft glow
 inline constexpr eng::Color kDie{1, 1, 1, 1};
 inline constexpr eng::Color kFireDot{1, 0.45f, 0.10f, 1};
 inline constexpr eng::Color kHintDot{1, 0.88f, 0.30f, 1};

@@ -30,6 +30,11 @@ TEST(PowerBox, FreshInstallShowsEachPowersLockedText) {
     EXPECT_EQ(g.state()["powers"], (nlohmann::json{-1, -1, -1, -1}));
   }
   EXPECT_NE(g.run("log").find("THIS power not unlocked---->0"), std::string::npos);
+  // A use added to a power still locked stores 0, and its look stays as laid out until the next
+  // unlock check.
+  g.gui().update_power("power_dice", 0);
+  EXPECT_EQ(g.state()["powers"][0], 0);
+  EXPECT_TRUE(g.find("btn_power_0")->child_object(1)->active_self());
 }
 
 TEST(PowerBox, LevelFiveUnlocksTheHintWithItsLookAndMessage) {
