@@ -114,6 +114,8 @@ class read_Data : public eng::ComponentOf<read_Data> {
   /// Draws `n` distinct hidden cells and strikes them from lettter_cell_pos at once; fewer when
   /// fewer are hidden. A listed name without a cell gives a null handle.
   std::vector<eng::ObjectId> get_random_cell_(int32_t n);
+  /// Entries of lettter_cell_pos the dice need: the empty one and three hidden cells.
+  static constexpr std::size_t kDiceNeeds = 4;
   /// The same, or nothing (and no change) while fewer than 3 cells are hidden.
   std::optional<std::vector<eng::ObjectId>> get_random_cell_2(int32_t n);
   /// The dice: three random hidden cells, revealed by the dice group's flight.

@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 constexpr int32_t kLocked = -1;
-constexpr std::size_t kDiceNeeds = 4;  // entries of lettter_cell_pos: the empty one and 3 cells
 constexpr float kDiceLowering = 4.0f;  // seconds the tap-blocking panel stays up after a power
 constexpr float kShortLowering = 2.0f;
 
@@ -48,7 +47,7 @@ void GUI_Manager::Use_by_index_power(int32_t index) {
     log().line("power_is---->0");
     index_power_Selected = index;
     Open_power_box(index, kBoxNoStock);
-  } else if (index == 0 && (!data || data->lettter_cell_pos.size() < kDiceNeeds)) {
+  } else if (index == 0 && (!data || data->lettter_cell_pos.size() < read_Data::kDiceNeeds)) {
     log().line("need 3 letters");
     Open_power_box(0, kBoxDiceNeedsLetters);
   } else if (!has_something_for(data, index)) {

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 constexpr float kRocketCellWait = 0.16f;  // seconds between two cells of the rocket's word
-constexpr std::size_t kDiceNeeds = 4;     // entries of lettter_cell_pos: the empty one and 3 cells
 
 }  // namespace
 
@@ -45,7 +44,7 @@ std::vector<eng::ObjectId> read_Data::get_random_cell_(int32_t n) {
 }
 
 std::optional<std::vector<eng::ObjectId>> read_Data::get_random_cell_2(int32_t n) {
-  if (lettter_cell_pos.size() < kDiceNeeds) return std::nullopt;
+  if (lettter_cell_pos.size() < read_Data::kDiceNeeds) return std::nullopt;
   return get_random_cell_(n);
 }
 
