@@ -7,31 +7,10 @@
 //     drawn only when something changed, so the two should be equal.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "alloc_counter.h"
 #include "flow/gui_manager.h"
 #include "scene/game_host.h"
 #include "wheel/wheel_spin.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}  // namespace
-
-// The counting operator new below pairs with these deletes through malloc and free; g++ cannot see
-// through the replacement and warns about a mismatch that is not there.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -77,9 +56,9 @@ void BM_SpinFrame(benchmark::State& state) {
       w.gui.spin_wheel();
       state.ResumeTiming();
     }
-    const long before = g_allocs.load(std::memory_order_relaxed);
+    const long before = bench::allocations();
     w.s.step_frame();
-    allocs += g_allocs.load(std::memory_order_relaxed) - before;
+    allocs += bench::allocations() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);

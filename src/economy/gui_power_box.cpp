@@ -39,7 +39,7 @@ void GUI_Manager::Use_by_index_power(int32_t index) {
   const int32_t v = Check_power(name, index);
   log().line(std::to_string(v));
   run_tap_panel();
-  read_Data* data = scene().component<read_Data>(Game_PLAY);
+  read_Data* data = level_data();
   if (v == kLocked) {
     log().line("THIS power not unlocked---->0");
     Open_power_box(index, kBoxLocked);
@@ -62,7 +62,7 @@ void GUI_Manager::Use_by_index_power(int32_t index) {
 }
 
 void GUI_Manager::Call_power_function(int32_t index) {
-  read_Data* data = scene().component<read_Data>(Game_PLAY);
+  read_Data* data = level_data();
   ENG_CHECK_RET(data != nullptr, );
   switch (index) {
     case 0:
