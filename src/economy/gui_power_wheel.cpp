@@ -2,8 +2,6 @@
 // a power in its stock, shown on the power's button.
 #include "flow/gui_manager.h"
 #include "platform/core/log.h"
-#include "platform/core/saturate.h"
-#include "platform/scene/scene.h"
 
 namespace game {
 
@@ -22,11 +20,7 @@ void GUI_Manager::buy_power_from_wheel(int32_t index) {
   const int32_t power = index - 1;
   const std::string name = Get_power_name(power);
   log().line(name + "********************" + std::to_string(power));
-  eng::PrefStore& prefs = scene().prefs();
-  // A stock at the 32-bit limit stays there rather than wrapping to a negative (locked) value.
-  prefs.set(name, eng::saturating_add(prefs.get(name), 1));
-  prefs.save();
-  Unlocked_power(name, power);
+  update_power(name, power);
 }
 
 }  // namespace game

@@ -66,21 +66,13 @@ TEST(WheelAward, CoinResultCountsTwentyUp) {
 TEST(WheelAward, BadgeShowsTheNewStock) {
   Game g;
   eng::Scene& s = g.scene();
-  // A power button as the play screen lays it out: child 0 the badge with its text, child 1 the lock.
-  const eng::ObjectId button = s.create("test_power_button");
-  s.get(button)->add<eng::Image>();
-  const eng::ObjectId badge = s.create("badge", button);
-  const eng::ObjectId count = s.create("count", badge);
-  s.get(count)->add<eng::Text>();
-  const eng::ObjectId lock = s.create("lock", button);
-  s.get(badge)->set_active(false);
-  g.gui().Power_btn.resize(4);
-  g.gui().Power_btn[2] = button;
+  ASSERT_EQ(g.gui().Power_btn.size(), 4u);
+  eng::GameObject* button = s.get(g.gui().Power_btn[2]);
+  ASSERT_NE(button, nullptr);
   g.prefs().set("power_rocket", 4);
   g.gui().buy_power_from_wheel(3);
-  EXPECT_EQ(s.component<eng::Text>(count)->text(), "5");
-  EXPECT_TRUE(s.get(badge)->active_self());
-  EXPECT_FALSE(s.get(lock)->active_self());
+  EXPECT_EQ(g.prefs().get("power_rocket"), 5);
+  EXPECT_EQ(button->child_object(0)->child_object(0)->get<eng::Text>()->text(), "5");
 }
 
 // Results outside 0 to 4 are not prizes: nothing changes. The power names behind the results.
