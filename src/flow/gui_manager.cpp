@@ -7,12 +7,15 @@
 #include "platform/core/saturate.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "services/ads_manager.h"
+#include "services/ratebox.h"
 #include "sound/audio_manager.h"
 
 namespace game {
 
 namespace {
 std::string level_label(int32_t level) { return "LEVEL: " + std::to_string(level); }
+constexpr int32_t kRateLevel = 15;  // the start-up at this level offers the rate prompt again
 }  // namespace
 
 void GUI_Manager::start() { Update_Home_page(); }
@@ -40,6 +43,8 @@ void GUI_Manager::Update_Home_page() {
   Upate_Settings();
   PLayer_lev = scene().prefs().get(keys::lev);
   if (Audio_Manager* a = audio()) a->start_MBG_home();
+  if (PLayer_lev == kRateLevel)
+    if (ratebox* rate = scene().component<ratebox>(object_id())) rate->show_rate_box();
 }
 
 void GUI_Manager::Start_Game() {
@@ -54,6 +59,7 @@ void GUI_Manager::Start_Game() {
     a->Start_Game();
     a->start_MBG_game_play();
   }
+  if (Ads_Manager* ads = ads_Manager.get(scene())) ads->Hide_banner();
 }
 
 int32_t GUI_Manager::level_after(int32_t lev) { return eng::saturating_add(lev, 1); }
@@ -69,6 +75,10 @@ void GUI_Manager::Next_Lev() {
   if (Audio_Manager* a = audio()) {
     a->Start_Game();
     a->start_MBG_game_play();
+  }
+  if (Ads_Manager* ads = ads_Manager.get(scene())) {
+    ads->showInterstitial();
+    ads->Hide_banner();
   }
 }
 

@@ -22,6 +22,8 @@ inline constexpr const char* is_fire = "is_fire";
 inline constexpr const char* is_rocket = "is_rocket";
 inline constexpr const char* is_hint = "is_hint";
 inline constexpr const char* wheel_pending = "wheel_pending"; // prize + 1 of a paid spin not yet given, else 0
+/// "txn_" + a store payment's transaction id: 1 once its coins are credited (in the same save).
+inline constexpr const char* txn_prefix = "txn_";
 
 /// The first-run values, in the order they are written.
 struct FirstRun {

@@ -6,9 +6,12 @@
 #include "flow/pref_keys.h"
 #include "platform/prefs/file_prefs.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/local_ad_network.h"
+#include "platform/services/local_store.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/text.h"
+#include "services/ads_manager.h"
 #include "sound/audio_manager.h"
 #include "wheel/wheel_spin.h"
 
@@ -76,15 +79,24 @@ nlohmann::json wheel_state(const eng::Scene& s, const GUI_Manager* gui) {
 
 }  // namespace
 
-GameHost::GameHost(GameOptions options, SceneSetup setup)
-    : options_(std::move(options)), setup_(std::move(setup)), random_(options_.seed) {
+GameHost::GameHost(GameOptions options, SceneSetup setup, ServiceSetup services)
+    : options_(std::move(options)),
+      setup_(std::move(setup)),
+      service_setup_(std::move(services)),
+      random_(options_.seed) {
   launch();
 }
 
-GameHost::~GameHost() { scene_.reset(); }
+GameHost::~GameHost() {
+  if (services_) services_->attach(nullptr);
+  scene_.reset();
+  services_.reset();  // after the scene, whose components use them; cancels requests in flight
+}
 
 void GameHost::launch() {
-  scene_.reset();  // the scene goes before the store it writes to
+  if (services_) services_->attach(nullptr);
+  scene_.reset();  // the scene goes before the store it writes to, and before its services
+  services_.reset();
   if (!options_.data_dir.empty() && !(prefs_ && prefs_in_memory_)) {
     // A store that fell back to memory (the data folder could not be used) is kept across a
     // restart, so what was played this session is not lost.
@@ -97,7 +109,19 @@ void GameHost::launch() {
     prefs_in_memory_ = true;
   }
   random_.reseed(options_.seed);
+  services_ = std::make_unique<eng::Services>();
+  auto store = std::make_unique<eng::LocalStore>(prefs_in_memory_ ? std::string() : options_.data_dir,
+                                                 options_.services.store_catalogue, log_);
+  services_->local_store = store.get();
+  services_->purchase = std::move(store);
+  auto ads = std::make_unique<eng::LocalAdNetwork>(log_);
+  services_->local_ads = ads.get();
+  services_->ads = std::move(ads);
+  services_->opener = std::make_unique<eng::RecordingOpener>(log_);
+  if (service_setup_) service_setup_(*services_, log_);
   scene_ = std::make_unique<eng::Scene>(log_, *prefs_, random_);
+  scene_->set_services(services_.get());
+  services_->attach(scene_.get());
   roots_ = {};
   grid_ = {};
   if (is_grid())
@@ -146,6 +170,16 @@ nlohmann::json GameHost::state() {
                 {"playing", music && music->is_playing()}};
   const eng::AudioSource* fx = audio ? audio->box.get(s) : nullptr;
   j["sound"] = fx ? fx->last_started() : "";
+  const auto* ads = s.component<Ads_Manager>(roots_.gui);
+  j["ads"] = {{"banner", services_->local_ads && services_->local_ads->banner_shown()},
+              {"interstitial_loaded", ads && ads->interstitial && ads->interstitial->IsLoaded()},
+              {"reward_loaded", ads && ads->rewardBasedVideo && ads->rewardBasedVideo->IsLoaded()}};
+  const eng::LocalStore* store = services_->local_store;
+  j["store"] = {{"initialized", store && store->initialized()},
+                {"sheet", store && store->sheet_shown()},
+                {"unacknowledged", store ? store->unacknowledged().size() : 0}};
+  const eng::GameObject* prompt = s.get(s.find_any("btn_rate"));
+  j["rate_prompt"] = prompt && prompt->active_in_hierarchy();
   return j;
 }
 
@@ -209,12 +243,50 @@ bool GameHost::game_command(const std::vector<std::string>& words, std::string& 
     reply = "ok";
     return true;
   }
+  if (words[0] == "service") {
+    reply = service_command(words);
+    return true;
+  }
   return false;
 }
 
 bool GameHost::restart(std::string& error) {
   launch();
   return true;
+}
+
+// The local backends' test drives: the store's initialisation failure, redelivery and a stop
+// before the acknowledgement; the advert network's double reward and events from a worker thread.
+std::string GameHost::service_command(const std::vector<std::string>& w) {
+  static const char* kUsage =
+      "error: service takes store-init-fail REASON, redeliver, stop-before-ack, reward-twice or events-off-thread";
+  if (w.size() < 2) return kUsage;
+  eng::LocalStore* store = services_->local_store;
+  eng::LocalAdNetwork* ads = services_->local_ads;
+  const std::string& cmd = w[1];
+  std::string error;
+  if (cmd == "store-init-fail") {
+    if (w.size() != 3) return "error: service store-init-fail takes a reason name";
+    auto reason = eng::init_failure_from_name(w[2]);
+    if (!reason) return "error: no initialisation failure reason named " + w[2];
+    if (!store) return "error: the store is not the local one";
+    if (!store->fail_initialization(*reason, error)) return "error: " + error;
+    return "ok";
+  }
+  if (w.size() != 2) return "error: service " + cmd + " takes no argument";
+  if (cmd == "redeliver" || cmd == "stop-before-ack") {
+    if (!store) return "error: the store is not the local one";
+    if (cmd == "stop-before-ack") store->stop_before_acknowledgement();
+    else if (!store->redeliver(error)) return "error: " + error;
+    return "ok";
+  }
+  if (cmd == "reward-twice" || cmd == "events-off-thread") {
+    if (!ads) return "error: the advert network is not the local one";
+    if (cmd == "reward-twice") ads->report_reward_twice();
+    else ads->deliver_off_thread();
+    return "ok";
+  }
+  return kUsage;
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 //
 // A launch builds the scene, wakes it and runs its first frame (the start-ups), so the home screen
 // is up when the host is handed out. The preference store is the file "prefs.dat" in the data
-// folder; without a data folder it is kept in memory and survives restart() as a file would.
+// folder; without a data folder it is kept in memory and survives restart() as a file would. The
+// outside services are made anew at each launch, as a new process would make them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/core/random.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/scene.h"
+#include "platform/services/services.h"
 #include "scene/game_options.h"
 #include "scene/grid_scene.h"
 #include "scene/scene_builder.h"
@@ -28,7 +30,11 @@ class GameHost : public eng::ConsoleHost {
   /// in its drawer, audio device and screen size here; they are lost when the scene is rebuilt).
   using SceneSetup = std::function<void(eng::Scene&)>;
 
-  explicit GameHost(GameOptions options, SceneSetup setup = {});
+  /// Called with each launch's services after the local store and advert network and a recording
+  /// opener are in place: a front end puts in its web client and address opener here.
+  using ServiceSetup = std::function<void(eng::Services&, eng::Log&)>;
+
+  explicit GameHost(GameOptions options, SceneSetup setup = {}, ServiceSetup services = {});
   ~GameHost() override;
 
   eng::Scene& scene() override { return *scene_; }
@@ -36,11 +42,13 @@ class GameHost : public eng::ConsoleHost {
   std::vector<eng::ObjectId> spell_buttons(std::string_view word, std::string& error) override;
   bool restart(std::string& error) override;
   /// The game's own console commands: `reload-levels` (the lists again from the data folder,
-  /// through Auto_levels' Create_lev) and `key NAME` (a key goes down, for the dev overlay).
+  /// through Auto_levels' Create_lev), `key NAME` (a key goes down, for the dev overlay) and
+  /// `service COMMAND` (drives the local store and advert network, for tests).
   bool game_command(const std::vector<std::string>& words, std::string& reply) override;
 
   eng::Log& log() { return log_; }
   eng::PrefStore& prefs() { return *prefs_; }
+  eng::Services& services() { return *services_; }
   const GameOptions& options() const { return options_; }
   const GameScene& roots() const { return roots_; }
   /// The letter-grid scene's roots (set when options().scene is "grid").
@@ -53,13 +61,16 @@ class GameHost : public eng::ConsoleHost {
 
  private:
   void launch();
+  std::string service_command(const std::vector<std::string>& words);
 
   GameOptions options_;
   SceneSetup setup_;
+  ServiceSetup service_setup_;
   eng::Log log_;
   std::unique_ptr<eng::PrefStore> prefs_;
   bool prefs_in_memory_ = false;
   eng::Random random_;
+  std::unique_ptr<eng::Services> services_;  // made anew at each launch; outlives the scene
   std::unique_ptr<eng::Scene> scene_;
   GameScene roots_;
   GridScene grid_;

@@ -1,8 +1,11 @@
 #pragma once
 // How one game run is set up: where its data and assets are, its random seed, the scene's
-// Debug_mode setting, which scene to build and the developer's switches.
+// Debug_mode setting, which scene to build, the developer's switches and the outside services'
+// settings.
 #include <cstdint>
 #include <string>
+
+#include "scene/service_settings.h"
 
 namespace game {
 
@@ -18,6 +21,7 @@ struct GameOptions {
 
   static constexpr const char* kGameScene = "game";
   static constexpr const char* kGridScene = "grid";
+  ServiceSettings services; // store page, advert units, dictionary host
 };
 
 }  // namespace game

@@ -49,13 +49,14 @@ eng::ObjectId store_panel(const BuildContext& c) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_store");
   eng::GameObject& card = ui::card(c.scene, panel.id(), "store_card", {0, 0}, theme::kStoreCard, "COIN STORE");
   close_button(c, card, "btn_store_close", "Show_P_store");
-  // The three packs, shown as rows; the purchase service binds them.
-  static constexpr const char* kPacks[][2] = {{"pack_1000", "1000 coins"}, {"pack_5000", "5000 coins"},
-                                              {"pack_10000", "10000 coins"}};
+  // The three packs, each row a button of the coin store (in_app_p, on "GUI").
+  static constexpr const char* kPacks[][3] = {{"pack_1000", "1000 coins", "BuyConsumable1"},
+                                              {"pack_5000", "5000 coins", "BuyConsumable2"},
+                                              {"pack_10000", "10000 coins", "BuyConsumable3"}};
   for (int i = 0; i < 3; ++i) {
     const float y = theme::kPackRowSpacing * static_cast<float>(1 - i) + theme::kCardRowsY;
-    eng::GameObject& row = ui::image(c.scene, card.id(), kPacks[i][0], {0, y}, theme::kPackRow, theme::kLangIdle,
-                                     ui::rounded(theme::kPackRow.y * 0.5f));
+    eng::GameObject& row = ui::button(c.scene, card.id(), kPacks[i][0], {0, y}, theme::kPackRow, theme::kLangIdle,
+                                      ui::rounded(theme::kPackRow.y * 0.5f), c.gui, kPacks[i][2]);
     // A coin at the row's left end, the caption centred in the rest.
     const float icon_x = -theme::kPackRow.x * 0.5f + theme::kPackRow.y * 0.5f;
     ui::image(c.scene, row.id(), "coin_icon", {icon_x, 0}, {theme::kPackIconSize, theme::kPackIconSize},

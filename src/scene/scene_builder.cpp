@@ -7,12 +7,17 @@
 #include "flow/gui_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/services/service_pump.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
 #include "scene/scene_parts.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
 #include "scene/word_entry_scene.h"
+#include "services/ads_manager.h"
+#include "services/get_data.h"
+#include "services/in_app_p.h"
+#include "services/ratebox.h"
 #include "sound/audio_manager.h"
 #include "sound/clips.h"
 
@@ -50,6 +55,31 @@ Audio_Manager& build_sound(eng::Scene& s, eng::ObjectId gui) {
   s.get(effects)->add<eng::AudioSource>();
   audio.box = {effects};
   return audio;
+}
+
+// The store, adverts and rate prompt on "GUI" (after GUI_Manager and the sound), the online
+// probe on its own object, and the object whose frames run the outside services.
+void build_services(eng::Scene& s, eng::ObjectId gui, eng::ObjectId rate_prompt, const ServiceSettings& settings) {
+  eng::GameObject& g = *s.get(gui);
+  auto& ads = g.add<Ads_Manager>();
+  ads.test_id = settings.test_id;
+  ads.android_app_id = settings.android_app_id;
+  ads.android_banner = settings.android_banner;
+  ads.android_interstitial = settings.android_interstitial;
+  ads.android_reward = settings.android_reward;
+  ads.ios_app_id = settings.ios_app_id;
+  ads.ios_banner = settings.ios_banner;
+  ads.ios_interstitial = settings.ios_interstitial;
+  ads.ios_reward = settings.ios_reward;
+  ads.test_banner = settings.test_banner;
+  ads.test_interstitial = settings.test_interstitial;
+  ads.test_reward = settings.test_reward;
+  auto& rate = g.add<ratebox>();
+  rate.btn_rate = rate_prompt;
+  rate.url = settings.rate_url;
+  g.add<in_app_p>();
+  s.get(s.create("get_data"))->add<get_data>().dict_host = settings.dict_host;
+  s.get(s.create("services"))->add<eng::ServicePump>();
 }
 
 }  // namespace
@@ -92,8 +122,10 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   Panels panels = build_panels(c);
   PowerBoxes boxes = build_power_boxes(c);
   gui.info = build_info_panel(c);
+  build_service_screens(c);
   BoardTemplates templates = build_board_templates(c);
   PowerTemplates groups = build_power_templates(c);
+  build_services(s, g.gui, build_rate_prompt(c, gui.P_home), options.services);
 
   gui.Debug_mode = options.debug_mode;
   gui.P_Settings = panels.P_Settings;

@@ -86,6 +86,11 @@ struct PowerBoxes {
 };
 /// The power box and the advert offer box (inactive), to be drawn above the tap-blocking panel.
 PowerBoxes build_power_boxes(const BuildContext& c);
+/// The local service backends' screens over everything: "ad_banner", "ad_interstitial",
+/// "ad_rewarded" and the payment sheet "store_sheet" (all inactive).
+void build_service_screens(const BuildContext& c);
+/// The rate prompt "btn_rate" on the home screen, with its rate button "btn_rate_go".
+eng::ObjectId build_rate_prompt(const BuildContext& c, eng::ObjectId home);
 
 /// The tap-blocking panel "stop_tap" (inactive).
 eng::ObjectId build_stop_tap(const BuildContext& c);

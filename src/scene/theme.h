@@ -206,6 +206,27 @@ inline constexpr float kPriceIcon = 64;
 }  // namespace prize_wheel
 // ---- end of prize wheel ----
 
+// Rate prompt on the home screen, and the local service backends' screens (payment sheet, advert
+// banner, interstitial and rewarded video).
+namespace services {
+inline constexpr eng::Vec2 kRatePill{940, 190};
+inline constexpr float kRateY = -700;
+inline constexpr eng::Vec2 kRateButton{200, 110};
+inline constexpr float kRateFont = 40;
+inline constexpr eng::Color kRateBack{0, 0, 0, 0.30f};
+inline constexpr eng::Vec2 kBanner{1080, 150};  // the 320 x 50 banner across the canvas
+inline constexpr eng::Color kBannerBack{0.95f, 0.95f, 0.97f, 1};
+inline constexpr eng::Color kAdBack{0.08f, 0.08f, 0.10f, 0.97f};
+inline constexpr eng::Color kAdText{1, 1, 1, 1};
+inline constexpr float kAdFont = 72;
+inline constexpr float kCountdownFont = 160;
+inline constexpr eng::Vec2 kAdButton{300, 120};
+inline constexpr float kAdButtonY = -700;
+inline constexpr eng::Vec2 kSheetCard{860, 520};
+inline constexpr float kSheetButtonsY = -120;
+inline constexpr eng::Vec2 kSheetButton{320, 120};
+}  // namespace services
+
 }  // namespace theme
 
 // ---- Powers: the four power buttons, the power box, the advert offer box and the groups that

@@ -32,6 +32,7 @@
 namespace eng {
 
 class AudioDevice;
+class Services;
 
 /// A window front end's drawing, called from inside the frame: draw_scene() after step 4, then
 /// the after_draw() calls add their immediate lines, then finish_frame() draws those and presents.
@@ -112,6 +113,9 @@ class Scene {
   const Camera& camera() const { return camera_; }
   AudioDevice* audio() const { return audio_; }
   void set_audio(AudioDevice* device) { audio_ = device; }
+  /// The outside services (purchase, adverts, web, opener); null when the host gave none.
+  Services* services() const { return services_; }
+  void set_services(Services* services) { services_ = services; }
   /// The drawer called inside each frame (null: headless).
   void set_drawer(FrameDrawer* drawer) { drawer_ = drawer; }
   /// Lines added by after_draw() calls this frame; cleared when a frame begins.
@@ -156,6 +160,7 @@ class Scene {
   PrefStore& prefs_;
   Random& random_;
   AudioDevice* audio_ = nullptr;
+  Services* services_ = nullptr;
   FrameDrawer* drawer_ = nullptr;
   ImmediateLines lines_;
   std::vector<Slot> slots_;

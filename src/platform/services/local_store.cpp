@@ -1,0 +1,233 @@
+#include "platform/services/local_store.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/prefs/file_layer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/services/service_screen.h"
+#include "platform/ui/text.h"
+
+namespace eng {
+
+namespace {
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+std::string session_tag() {
+  std::random_device rd;
+  const uint64_t v = (static_cast<uint64_t>(rd()) << 32) ^ rd();
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+}  // namespace
+
+LocalStore::LocalStore(std::string folder, std::vector<CatalogueEntry> catalogue, Log& log)
+    : folder_(std::move(folder)), catalogue_(std::move(catalogue)), log_(log), session_(session_tag()) {
+  load_file();
+}
+
+void LocalStore::attach(Scene* scene) { scene_ = scene; }
+
+void LocalStore::Initialize(StoreListener& listener, ConfigurationBuilder builder) {
+  if (state_ == State::Starting || state_ == State::Ready) {
+    log_.line("local store: already initialising");
+    return;
+  }
+  listener_ = &listener;
+  products_.clear();
+  for (const ProductDefinition& d : builder.products)
+    products_.push_back({d, catalogue_entry(d.id) != nullptr, {}});
+  state_ = State::Starting;
+  frames_left_ = kInitFrames;
+}
+
+bool LocalStore::pump() {
+  if (state_ != State::Starting) return false;
+  if (--frames_left_ > 0) return true;
+  finish_initialization();
+  return false;
+}
+
+void LocalStore::finish_initialization() {
+  if (fail_reason_) {
+    state_ = State::Failed;
+    listener_->OnInitializeFailed(*fail_reason_);
+    return;
+  }
+  state_ = State::Ready;
+  listener_->OnInitialized(*this, *this);
+  // Payments the game never acknowledged (it stopped while handling them) come again.
+  const std::vector<Payment> again = unacknowledged_;
+  for (const Payment& p : again) {
+    log_.line("local store: delivering the unacknowledged payment " + p.transaction + " again");
+    deliver(p);
+  }
+}
+
+const Product* LocalStore::product(std::string_view id) const {
+  for (const Product& p : products_)
+    if (p.definition.id == id) return &p;
+  return nullptr;
+}
+
+void LocalStore::InitiatePurchase(const Product& product) {
+  if (state_ != State::Ready) {
+    listener_->OnPurchaseFailed(product, PurchaseFailureReason::PurchasingUnavailable);
+    return;
+  }
+  if (sheet_product_) {
+    listener_->OnPurchaseFailed(product, PurchaseFailureReason::ExistingPurchasePending);
+    return;
+  }
+  if (!product.availableToPurchase) {
+    listener_->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable);
+    return;
+  }
+  show_sheet(product.definition.id);
+}
+
+void LocalStore::sheet_buy() {
+  if (!sheet_product_) return;
+  Payment p{*sheet_product_, "local-" + session_ + "-" + std::to_string(next_transaction_++)};
+  hide_sheet();
+  // The payment is on file before the game hears of it, so a crash from here on loses nothing.
+  unacknowledged_.push_back(p);
+  save_file();
+  deliver(p);
+}
+
+void LocalStore::sheet_cancel() {
+  if (!sheet_product_) return;
+  const std::string id = *sheet_product_;
+  hide_sheet();
+  if (const Product* p = product(id)) listener_->OnPurchaseFailed(*p, PurchaseFailureReason::UserCancelled);
+}
+
+void LocalStore::deliver(const Payment& p) {
+  Product bought;
+  if (const Product* known = product(p.product)) bought = *known;
+  else bought.definition = {p.product, p.product, ProductType::Consumable};
+  bought.transactionID = p.transaction;
+  const PurchaseProcessingResult result = listener_->ProcessPurchase({bought});
+  last_completed_ = p;
+  if (stop_before_ack_) {
+    stop_before_ack_ = false;
+    log_.line("local store: stopped before acknowledging " + p.transaction);
+    return;
+  }
+  if (result == PurchaseProcessingResult::Complete) acknowledge(p.transaction);
+}
+
+void LocalStore::ConfirmPendingPurchase(const Product& product) {
+  for (const Payment& p : unacknowledged_)
+    if (p.transaction == product.transactionID) {
+      acknowledge(p.transaction);
+      return;
+    }
+}
+
+void LocalStore::acknowledge(const std::string& transaction) {
+  for (auto it = unacknowledged_.begin(); it != unacknowledged_.end(); ++it) {
+    if (it->transaction != transaction) continue;
+    unacknowledged_.erase(it);
+    save_file();
+    return;
+  }
+}
+
+bool LocalStore::fail_initialization(InitializationFailureReason reason, std::string& error) {
+  if (state_ == State::Ready || state_ == State::Failed) {
+    error = "the store has already initialised";
+    return false;
+  }
+  fail_reason_ = reason;
+  return true;
+}
+
+bool LocalStore::redeliver(std::string& error) {
+  if (!last_completed_ || !listener_) {
+    error = "no payment has completed yet";
+    return false;
+  }
+  const Payment p = *last_completed_;
+  deliver(p);
+  return true;
+}
+
+const LocalStore::CatalogueEntry* LocalStore::catalogue_entry(std::string_view id) const {
+  for (const CatalogueEntry& e : catalogue_)
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+// The sheet.
+
+bool LocalStore::sheet_shown() const {
+  if (!scene_) return false;
+  const GameObject* o = scene_->get(scene_->find_any(kSheet));
+  return o && o->active_in_hierarchy();
+}
+
+void LocalStore::show_sheet(const std::string& product_id) {
+  sheet_product_ = product_id;
+  ENG_CHECK(scene_);
+  GameObject* sheet = scene_->get(scene_->find_any(kSheet));
+  ENG_CHECK(sheet);
+  if (const auto* screen = sheet->get<ServiceScreen>())
+    if (Text* t = scene_->component<Text>(screen->message)) {
+      const CatalogueEntry* e = catalogue_entry(product_id);
+      t->set_text("Buy " + (e ? e->title : product_id) + "?");
+    }
+  sheet->set_active(true);
+}
+
+void LocalStore::hide_sheet() {
+  sheet_product_.reset();
+  if (!scene_) return;
+  if (GameObject* sheet = scene_->get(scene_->find_any(kSheet))) sheet->set_active(false);
+}
+
+// The file of unacknowledged payments: {"next": N, "unacknowledged": [{"product", "transaction"}]}.
+
+void LocalStore::load_file() {
+  if (folder_.empty()) return;
+  const std::string path = folder_ + "/" + kFile;
+  std::string bytes;
+  FileStatus s = system_files().read(path, bytes, kMaxFileBytes);
+  if (s.error == ENOENT) return;
+  try {
+    if (!s.ok()) throw std::runtime_error(s.text());
+    const nlohmann::json j = nlohmann::json::parse(bytes);
+    next_transaction_ = j.at("next").get<uint64_t>();
+    for (const auto& p : j.at("unacknowledged"))
+      unacknowledged_.push_back({p.at("product").get<std::string>(), p.at("transaction").get<std::string>()});
+  } catch (const std::exception& e) {
+    // Kept aside, never overwritten: it may hold a payment.
+    unacknowledged_.clear();
+    system_files().rename(path, path + ".bad");
+    log_.line("local store: cannot read " + path + " (" + e.what() + "); kept aside as " + kFile + ".bad");
+  }
+}
+
+void LocalStore::save_file() {
+  if (folder_.empty()) return;
+  nlohmann::json list = nlohmann::json::array();
+  for (const Payment& p : unacknowledged_) list.push_back({{"product", p.product}, {"transaction", p.transaction}});
+  const std::string bytes = nlohmann::json{{"next", next_transaction_}, {"unacknowledged", list}}.dump();
+  const std::string path = folder_ + "/" + kFile, temp = path + ".tmp";
+  FileLayer& files = system_files();
+  FileStatus s = files.write(temp, bytes);
+  if (s.ok()) s = files.sync_file(temp);
+  if (s.ok()) s = files.rename(temp, path);
+  if (s.ok()) s = files.sync_dir(folder_);
+  if (!s.ok()) log_.line("local store: cannot save " + path + " (" + s.text() + ")");
+}
+
+}  // namespace eng
