@@ -6,6 +6,8 @@
 #include <string_view>
 #include <sys/stat.h>
 
+#include "services/get_data.h"
+
 #ifndef WORDGAME_SOURCE_ASSETS
 #define WORDGAME_SOURCE_ASSETS ""
 #endif
@@ -22,7 +24,7 @@ bool is_dir(const std::string& p) {
 std::string usage() {
   return "usage: wordgame [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--assets DIR] [--debug-mode]\n"
          "                [--window WxH] [--play] [--realtime] [--timing] [--levels-dir DIR] [--scene game|grid]\n"
-         "                [--dev-overlay]\n";
+         "                [--dev-overlay] [--dict-host HOST[:PORT]]\n";
 }
 
 bool parse_options(int argc, char** argv, Options& out, std::string& error) {
@@ -78,6 +80,12 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       out.help = true;
     } else if (a == "--data-dir") {
       if (!value(out.data_dir)) return false;
+    } else if (a == "--dict-host") {
+      if (!value(out.dict_host)) return false;
+      if (!game::valid_dict_host(out.dict_host)) {
+        error = "--dict-host takes HOST or HOST:PORT (letters, digits, dots, dashes; a port from 1 to 65535)";
+        return false;
+      }
     } else if (a == "--script") {
       if (!value(out.script)) return false;
     } else if (a == "--assets") {
@@ -108,6 +116,7 @@ game::GameOptions game_options(const Options& opts) {
   g.levels_dir = opts.levels_dir;
   g.scene = opts.scene;
   g.dev_overlay = opts.dev_overlay;
+  if (!opts.dict_host.empty()) g.services.dict_host = opts.dict_host;
   g.assets_dir = opts.assets_dir.empty() ? find_assets_dir(nullptr) : opts.assets_dir;
   return g;
 }

@@ -25,6 +25,7 @@ struct Options {
   std::string levels_dir;   // --levels-dir: start on the lists of DIR/en and DIR/tr/all_levels.txt
   std::string scene = "game";  // --scene game|grid
   bool dev_overlay = false;    // --dev-overlay: the developer's line overlay
+  std::string dict_host;    // --dict-host HOST[:PORT]: the online dictionary probe's host
 };
 
 /// The game's settings for this run (data folder, seed, Debug_mode, assets).

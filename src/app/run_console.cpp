@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/desktop_services.h"
 #include "scene/game_host.h"
 
 namespace app {
@@ -12,7 +13,7 @@ int run_headless(const Options& opts) {
   std::ifstream script;
   if (!open_script(opts, script)) return 2;
   std::istream& in = opts.script.empty() ? std::cin : script;
-  game::GameHost host(g);
+  game::GameHost host(g, {}, desktop_services(false));
   host.log().add_sink([](const std::string& line) { std::cerr << line << "\n"; });
   eng::Console console(host);
   std::string line;

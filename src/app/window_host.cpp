@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/desktop_services.h"
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/png_file.h"
@@ -13,7 +14,8 @@ namespace app {
 
 WindowHost::WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio)
     : renderer_(renderer), audio_(audio) {
-  game_ = std::make_unique<game::GameHost>(std::move(options), [this](eng::Scene& s) { wire(s); });
+  game_ = std::make_unique<game::GameHost>(std::move(options), [this](eng::Scene& s) { wire(s); },
+                                           desktop_services(true));
 }
 
 void WindowHost::start_drawing(eng::Vec2 framebuffer) {
