@@ -118,7 +118,7 @@ def main():
     script = [
         "pref lang 1",      # past the first-run language choice
         "restart",
-        "wait 0.5",
+        "wait 0.3",         # before the advert banner has loaded (0.5 s): the bottom is bare
         "screenshot " + home_png,
         "dump",
         "find Coins_Display",

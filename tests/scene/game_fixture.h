@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "board/auto_levels.h"
@@ -44,12 +45,19 @@ struct Game {
   std::unique_ptr<game::GameHost> host;
   std::unique_ptr<eng::Console> console;
 
-  /// Settings of this run beyond the defaults (the scene, the levels folder, the overlay).
+  /// Settings of this run beyond the defaults (the scene, the levels folder, the overlay, the
+  /// services' settings), and what completes the launch's outside services.
   using Tweak = std::function<void(game::GameOptions&)>;
   Tweak tweak;
+  game::GameHost::ServiceSetup services;
 
   explicit Game(bool debug_mode = false) { launch(debug_mode); }
-  explicit Game(Tweak t) : tweak(std::move(t)) { launch(false); }
+  // A template, so that a lambda without captures picks this one rather than the bool.
+  template <typename F, typename = std::enable_if_t<std::is_invocable_v<F, game::GameOptions&>>>
+  explicit Game(F t, game::GameHost::ServiceSetup service_setup = {})
+      : tweak(std::move(t)), services(std::move(service_setup)) {
+    launch(false);
+  }
 
   /// A new launch on the same data folder (a new process, as far as the game can tell).
   void launch(bool debug_mode) {
@@ -60,7 +68,7 @@ struct Game {
     o.assets_dir = WORDGAME_TEST_ASSETS;
     o.debug_mode = debug_mode;
     if (tweak) tweak(o);
-    host = std::make_unique<game::GameHost>(o);
+    host = std::make_unique<game::GameHost>(o, game::GameHost::SceneSetup{}, services);
     console = std::make_unique<eng::Console>(*host);
   }
 

@@ -14,7 +14,8 @@ TEST(GameFlow, FirstLaunch) {
   const std::map<std::string, int32_t, std::less<>> first_run = {
       {"game_install", 1}, {"power_dice", -1}, {"power_fire", -1}, {"power_rocket", -1}, {"power_hint", -1},
       {"is_dice", -1},     {"is_fire", -1},    {"is_rocket", -1},  {"is_hint", -1},      {"music", 1},
-      {"sounds", 1},       {"lev", 1},         {"coins", 200},     {"lang", 1}};
+      {"sounds", 1},       {"lev", 1},         {"coins", 200},     {"lang", 1},
+      {"rate_us", 0}};  // created by the rate prompt at its own start-up
   EXPECT_EQ(g.prefs().entries(), first_run);
   nlohmann::json s = g.state();
   EXPECT_EQ(s["panels"], (nlohmann::json{"P_home", "P_lang", "stop_tap"}));
@@ -76,7 +77,7 @@ TEST(GameFlow, DebugModeWipesTheStore) {
   EXPECT_EQ(s["coins"], 200);
   EXPECT_EQ(s["level"], 1);
   EXPECT_EQ(g.prefs().get("power_hint"), -1);
-  EXPECT_FALSE(g.prefs().has("rate_us"));
+  EXPECT_EQ(g.prefs().get("rate_us"), 0);  // wiped, then created again by the rate prompt
   EXPECT_EQ(s["panels"], (nlohmann::json{"P_home", "P_lang", "stop_tap"}));
 }
 

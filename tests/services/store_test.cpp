@@ -1,0 +1,206 @@
+// The coin store through the real scene and the local store: purchases before and after the
+// store initialises, unknown products, cancel, initialisation failure, and payments delivered
+// again (on demand, and after the game stopped before acknowledging one).
+#include <fstream>
+
+#include "platform/services/local_store.h"
+#include "scene/game_fixture.h"
+#include "services/in_app_p.h"
+
+namespace {
+
+using scene_test::Game;
+
+constexpr int kInit = eng::LocalStore::kInitFrames;
+
+game::in_app_p& store(Game& g) { return *g.scene().component<game::in_app_p>(g.host->roots().gui); }
+
+bool logged(Game& g, const std::string& line) { return g.host->log().contains(line); }
+
+// Opens the store panel (closing the first-start language panel).
+void open_store(Game& g) {
+  if (g.active("P_lang")) {
+    ASSERT_EQ(g.run("tap btn_lang_close"), "ok");
+  }
+  ASSERT_EQ(g.run("tap btn_store"), "ok");
+}
+
+void buy(Game& g, const std::string& pack) {
+  ASSERT_EQ(g.run("tap " + pack), "ok");
+  ASSERT_TRUE(g.active("store_sheet"));
+  ASSERT_EQ(g.run("tap btn_sheet_buy"), "ok");
+}
+
+TEST(CoinStore, APackBoughtBeforeTheStoreIsReadyOnlyClicks) {
+  Game g;
+  open_store(g);
+  ASSERT_LT(g.scene().frame(), kInit);
+  ASSERT_EQ(g.run("tap pack_1000"), "ok");
+  EXPECT_EQ(g.state()["sound"], "btn_clicked");
+  EXPECT_TRUE(logged(g, "BuyProductID FAIL. Not initialized."));
+  EXPECT_FALSE(g.active("store_sheet"));
+  EXPECT_EQ(g.prefs().get("coins"), 200);
+}
+
+TEST(CoinStore, APaidPackIsCreditedOnceCountingUpInHundreds) {
+  Game g;
+  open_store(g);
+  g.frames(kInit);
+  EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
+  ASSERT_EQ(g.run("tap pack_5000"), "ok");
+  EXPECT_TRUE(logged(g, "Purchasing product asychronously: 'p_5000_coins'"));
+  EXPECT_EQ(g.text("sheet_text"), "Buy 5000 coins?");
+  EXPECT_EQ(g.prefs().get("coins"), 200);  // nothing before the payment
+  ASSERT_EQ(g.run("tap btn_sheet_buy"), "ok");
+  EXPECT_FALSE(g.active("store_sheet"));
+  EXPECT_EQ(g.prefs().get("coins"), 5200);
+  EXPECT_EQ(g.text("Coins_Display"), "5200");
+  std::vector<std::string> shown;
+  for (int i = 0; i < 49; ++i) {
+    g.frames(1);
+    shown.push_back(g.text("Coins_Display"));
+  }
+  std::vector<std::string> hundreds;
+  for (int v = 400; v <= 5200; v += 100) hundreds.push_back(std::to_string(v));
+  EXPECT_EQ(shown, hundreds);
+  g.frames(60);
+  EXPECT_EQ(g.prefs().get("coins"), 5200);
+  EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
+  // The payment's id was recorded with the credit.
+  int txn_keys = 0;
+  for (const auto& [k, v] : g.prefs().entries()) txn_keys += k.rfind("txn_", 0) == 0 && v == 1;
+  EXPECT_EQ(txn_keys, 1);
+}
+
+TEST(CoinStore, EachPackCreditsItsOwnCoins) {
+  Game g;
+  open_store(g);
+  g.frames(kInit);
+  buy(g, "pack_1000");
+  EXPECT_EQ(g.prefs().get("coins"), 1200);
+  buy(g, "pack_10000");
+  EXPECT_EQ(g.prefs().get("coins"), 11200);
+  buy(g, "pack_1000");  // consumable: again and again
+  EXPECT_EQ(g.prefs().get("coins"), 12200);
+}
+
+TEST(CoinStore, AProductTheStoreDoesNotSellIsNotBought) {
+  Game g([](game::GameOptions& o) { o.services.store_catalogue.pop_back(); });  // no 10000 pack
+  open_store(g);
+  g.frames(kInit);
+  ASSERT_EQ(g.run("tap pack_10000"), "ok");
+  EXPECT_TRUE(logged(g, "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+                        "purchase"));
+  EXPECT_FALSE(g.active("store_sheet"));
+}
+
+TEST(CoinStore, PaymentsForUnrecognisedIdentifiersCreditNothingAndComplete) {
+  Game g;
+  g.frames(kInit);
+  for (const char* id : {"P_5000_COINS", "p_5000_Coins", "p_500_coins", ""}) {
+    eng::PurchaseEventArgs args;
+    args.purchasedProduct.definition = {id, id, eng::ProductType::Consumable};
+    args.purchasedProduct.transactionID = std::string("t-") + id;
+    EXPECT_EQ(store(g).ProcessPurchase(args), eng::PurchaseProcessingResult::Complete) << id;
+    EXPECT_TRUE(logged(g, "ProcessPurchase: FAIL. Unrecognized product: '" + std::string(id) + "'")) << id;
+  }
+  EXPECT_EQ(g.prefs().get("coins"), 200);
+}
+
+TEST(CoinStore, CancellingThePaymentSheetCreditsNothing) {
+  Game g;
+  open_store(g);
+  g.frames(kInit);
+  ASSERT_EQ(g.run("tap pack_1000"), "ok");
+  ASSERT_EQ(g.run("tap btn_sheet_cancel"), "ok");
+  EXPECT_FALSE(g.active("store_sheet"));
+  EXPECT_TRUE(logged(g, "OnPurchaseFailed: FAIL. Product: 'p_1000_coins', PurchaseFailureReason: UserCancelled"));
+  EXPECT_EQ(g.prefs().get("coins"), 200);
+  EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
+}
+
+TEST(CoinStore, AFailedInitialisationLeavesTheStoreUnusable) {
+  Game g;
+  EXPECT_EQ(g.run("service store-init-fail Sideways"), "error: no initialisation failure reason named Sideways");
+  EXPECT_EQ(g.run("service store-init-fail"), "error: service store-init-fail takes a reason name");
+  ASSERT_EQ(g.run("service store-init-fail AppNotKnown"), "ok");
+  open_store(g);
+  g.frames(kInit);
+  EXPECT_TRUE(logged(g, "OnInitializeFailed InitializationFailureReason:AppNotKnown"));
+  EXPECT_FALSE(logged(g, "OnInitialized: PASS"));
+  ASSERT_EQ(g.run("tap pack_5000"), "ok");
+  EXPECT_TRUE(logged(g, "BuyProductID FAIL. Not initialized."));
+  EXPECT_EQ(g.run("service store-init-fail NoProductsAvailable"), "error: the store has already initialised");
+  store(g).RestorePurchases();
+  EXPECT_TRUE(logged(g, "RestorePurchases FAIL. Not initialized."));
+}
+
+TEST(CoinStore, RestoringOffTheApplePlatformsIsNotSupported) {
+  Game g;
+  g.frames(kInit);
+  store(g).RestorePurchases();
+  EXPECT_TRUE(logged(g, "RestorePurchases FAIL. Not supported on this platform. Current = LinuxPlayer"));
+}
+
+TEST(CoinStore, APaymentDeliveredAgainCreditsNothing) {
+  Game g;
+  EXPECT_EQ(g.run("service redeliver"), "error: no payment has completed yet");
+  open_store(g);
+  g.frames(kInit);
+  buy(g, "pack_5000");
+  ASSERT_EQ(g.prefs().get("coins"), 5200);
+  ASSERT_EQ(g.run("service redeliver"), "ok");
+  ASSERT_EQ(g.run("service redeliver"), "ok");
+  g.frames(60);
+  EXPECT_EQ(g.prefs().get("coins"), 5200);
+  EXPECT_EQ(g.text("Coins_Display"), "5200");
+  EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
+}
+
+// The game stops after the credit's save and before the store heard "complete": the store
+// delivers the payment again at the next launch, and the balance stays credited once.
+TEST(CoinStore, AStopBeforeTheAcknowledgementCreditsOnceAfterTheNextLaunch) {
+  Game g;
+  open_store(g);
+  g.frames(kInit);
+  ASSERT_EQ(g.run("service stop-before-ack"), "ok");
+  buy(g, "pack_1000");
+  ASSERT_EQ(g.prefs().get("coins"), 1200);
+  ASSERT_EQ(g.state()["store"]["unacknowledged"], 1);
+  g.launch(false);
+  EXPECT_EQ(g.state()["store"]["unacknowledged"], 1);  // on the store's own file
+  g.frames(kInit);
+  EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
+  EXPECT_EQ(g.prefs().get("coins"), 1200);
+  EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
+  g.launch(false);
+  g.frames(kInit);
+  EXPECT_EQ(g.prefs().get("coins"), 1200);
+}
+
+// The game stops after the payment and before crediting it: the next launch credits it once.
+TEST(CoinStore, APaymentNeverHandledIsCreditedAtTheNextLaunch) {
+  Game g;
+  g.frames(kInit);
+  {
+    std::ofstream f(g.dir.path + "/" + eng::LocalStore::kFile);
+    f << R"({"next": 8, "unacknowledged": [{"product": "p_1000_coins", "transaction": "local-x-7"}]})";
+  }
+  g.launch(false);
+  g.frames(kInit);
+  EXPECT_EQ(g.prefs().get("coins"), 1200);
+  EXPECT_EQ(g.prefs().get("txn_local-x-7"), 1);
+  EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
+}
+
+TEST(CoinStore, AnUnreadableFileOfPaymentsIsKeptAside) {
+  Game g;
+  const std::string path = g.dir.path + "/" + eng::LocalStore::kFile;
+  { std::ofstream(path) << "{not json"; }
+  g.launch(false);
+  EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+  g.frames(kInit);
+  EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
+}
+
+}  // namespace
