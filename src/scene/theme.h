@@ -211,7 +211,7 @@ inline constexpr float kPriceIcon = 64;
 namespace services {
 inline constexpr eng::Vec2 kRatePill{940, 190};
 inline constexpr float kRateY = -700;
-inline constexpr eng::Vec2 kRateButton{200, 110};
+inline constexpr eng::Vec2 kRateButton{250, 110};
 inline constexpr float kRateFont = 40;
 inline constexpr eng::Color kRateBack{0, 0, 0, 0.30f};
 inline constexpr eng::Vec2 kBanner{1080, 150};  // the 320 x 50 banner across the canvas
