@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Taps, LeaveRightAfterTheEnd,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeaveRightAfterTheEnd, TwoQuickLevelsPayEachItsOwn) {
-  Game g;
+  // No interstitial at the advance (it would cover the board for 2 s).
+  Game g([](game::GameOptions& o) { o.services.android_interstitial.clear(); });
   const int first = finish_level(g, 4);
   ASSERT_EQ(g.run("tap btn_next"), "ok");
   // Level 5 finished within the 2 s of level 4's pay.

@@ -103,6 +103,16 @@ TEST(Adverts, TwoAdvancesBeforeALoadShowNothingAndKeepOnlyTheLastLoad) {
   EXPECT_EQ(count_logged(g, "ad network: showing"), 0);
 }
 
+TEST(Adverts, AnAdvertWithoutAUnitNeverLoads) {
+  Game g([](game::GameOptions& o) { o.services.android_interstitial.clear(); });
+  g.play();
+  g.frames(Net::kLoadFrames);
+  EXPECT_TRUE(g.host->log().contains("ad network: the interstitial failed to load: no advert unit"));
+  EXPECT_FALSE(g.state()["ads"]["interstitial_loaded"]);
+  g.gui().Next_Lev();
+  EXPECT_FALSE(g.active("ad_interstitial"));
+}
+
 // Raises the tap-blocking panel as the offer box does, asks for the video and lets it run.
 void watch(Game& g, int frames) {
   g.gui().run_tap_panel();

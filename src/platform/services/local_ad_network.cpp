@@ -26,6 +26,11 @@ struct LocalAdNetwork::Ad : std::enable_shared_from_this<Ad> {
 
   void load() {
     loaded = false;
+    if (unit.empty()) {
+      // As a real network: no unit, no advert.
+      network->log_.line(std::string("ad network: the ") + kind_name() + " failed to load: no advert unit");
+      return;
+    }
     frames_left = kLoadFrames;
     network->loading_.push_back(weak_from_this());
   }

@@ -3,8 +3,8 @@
 // bottom ("ad_banner"), an interstitial card over the game ("ad_interstitial", closable with
 // "btn_ad_close" after 2 s) and a rewarded video ("ad_rewarded": a 5 s countdown, then the reward
 // event and "btn_ad_close"; "btn_ad_skip" closes it early and earns nothing). Loads finish a few
-// frames after they are asked for, and the log names the unit each advert was loaded for. A
-// loaded banner shows itself unless it was hidden.
+// frames after they are asked for (an advert without a unit never loads), and the log names the
+// unit each advert was loaded for. A loaded banner shows itself unless it was hidden.
 //
 // Events are fired on the main thread, or, after deliver_off_thread(), from a worker thread, as
 // some networks do: handlers must bring their work to the main thread themselves.
