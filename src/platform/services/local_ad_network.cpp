@@ -126,7 +126,9 @@ bool LocalAdNetwork::pump() {
   }
   loading_.resize(kept);
   if (shown_) tick_shown();
-  return !loading_.empty() || shown_ != nullptr;
+  // Frames are needed while something is timed; an advert that only waits for its close is idle.
+  const bool timing = shown_ && (shown_->kind == AdKind::Interstitial ? shown_frames_ < kCloseAfterFrames : !rewarded_);
+  return !loading_.empty() || timing;
 }
 
 void LocalAdNetwork::show_ad(std::shared_ptr<Ad> ad) {

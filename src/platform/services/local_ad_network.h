@@ -33,7 +33,7 @@ class LocalAdNetwork : public AdService {
 
   /// The scene that shows the adverts (null: none).
   void attach(Scene* scene);
-  /// A frame went by; true while a load, a countdown or the initialisation is under way.
+  /// A frame went by; true while a load or a countdown is under way.
   bool pump();
   /// The shown interstitial or video is closed (`early`: the video's skip button).
   void close_shown(bool early);
