@@ -78,6 +78,7 @@ const Product* LocalStore::product(std::string_view id) const {
 }
 
 void LocalStore::InitiatePurchase(const Product& product) {
+  ENG_CHECK(listener_);  // products come from an initialised store
   if (state_ != State::Ready) {
     listener_->OnPurchaseFailed(product, PurchaseFailureReason::PurchasingUnavailable);
     return;
