@@ -105,6 +105,24 @@ TEST(OnlineProbe, ARequestInFlightAtExitIsCancelled) {
   SUCCEED();
 }
 
+TEST(CurlWebClient, AReleasedRequestIsCancelledAndTheClientGoesOn) {
+  LoopbackServer held({200, "", /*hold=*/true}), answering({200, "ok"});
+  eng::CurlWebClient client;
+  auto first = client.Get("http://" + held.host() + "/a");
+  first->SendWebRequest();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (held.requests().empty() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  ASSERT_EQ(held.requests().size(), 1u);
+  first.reset();
+  auto second = client.Get("http://" + answering.host() + "/b");
+  second->SendWebRequest();
+  while (!second->isDone() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  ASSERT_TRUE(second->isDone());
+  EXPECT_FALSE(second->isNetworkError());
+  EXPECT_EQ(second->responseCode(), 200);
+  EXPECT_EQ(second->text(), "ok");
+}
+
 TEST(OnlineProbe, HostsThatCouldChangeTheAddressAreRefused) {
   for (const char* ok : {"dict.example", "127.0.0.1:8080", "a-b.c:1", "x:65535"}) EXPECT_TRUE(game::valid_dict_host(ok)) << ok;
   for (const char* bad : {"", ":80", "evil.example/path?", "a@b", "x:0", "x:65536", "x:", "x:8a", "-x", "a b",
