@@ -53,8 +53,9 @@ void ads_box(const BuildContext& c, PowerBoxes& out) {
             ui::icon("video"));
   ui::text(s, card.id(), "offer_txt", {0, tp::kBoxTextY}, tp::kBoxText, "Watch a video to earn 100 coins",
            theme::kLabelFont, theme::kCardText);
-  // Bound to the rewarded video by the advert service; until then a tap does nothing.
-  ui::text_button(s, card.id(), "btn_watch_ad", {0, tp::kBoxButtonY}, theme::kWideButton, "WATCH", {}, "");
+  // The rewarded video (Ads_Manager, on "GUI"): its reward pays and lowers the tap-blocking panel.
+  ui::text_button(s, card.id(), "btn_watch_ad", {0, tp::kBoxButtonY}, theme::kWideButton, "WATCH", c.gui,
+                  "showRewardVideo");
   panel.set_active(false);
   out.watch_ads_box = panel.id();
 }

@@ -132,7 +132,11 @@ TEST(PowerBox, AdvertOfferBoxOpensAndClosesOverThePanel) {
   EXPECT_TRUE(panel_shown(g, "watch_ads_box"));
   EXPECT_TRUE(panel_shown(g, "stop_tap"));
   EXPECT_EQ(g.state()["sound"], "box_Open");
-  ASSERT_EQ(g.run("tap btn_watch_ad"), "ok");  // not bound yet: nothing changes
+  // The watch button asks for the rewarded video; none has loaded this early, so nothing shows
+  // (tests/services/ads_test.cpp follows a loaded one's reward).
+  ASSERT_FALSE(g.state()["ads"]["reward_loaded"]);
+  ASSERT_EQ(g.run("tap btn_watch_ad"), "ok");
+  EXPECT_FALSE(g.active("ad_rewarded"));
   EXPECT_TRUE(panel_shown(g, "watch_ads_box"));
   ASSERT_EQ(g.run("tap btn_ads_box_close"), "ok");
   EXPECT_FALSE(panel_shown(g, "watch_ads_box"));

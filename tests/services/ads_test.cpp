@@ -143,6 +143,25 @@ TEST(Adverts, AnEarnedRewardPaysOneHundredOnceAndLowersTheTapPanel) {
   EXPECT_TRUE(g.state()["ads"]["reward_loaded"]);
 }
 
+TEST(Adverts, TheOfferBoxsWatchButtonPaysOnceLowersTheTapPanelAndLeavesTheBox) {
+  Game g;
+  g.play();
+  g.frames(Net::kLoadFrames);
+  ASSERT_EQ(g.run("tap btn_ads_offer"), "ok");
+  ASSERT_TRUE(g.active("watch_ads_box"));
+  ASSERT_TRUE(g.active("stop_tap"));
+  ASSERT_EQ(g.run("tap btn_watch_ad"), "ok");
+  ASSERT_TRUE(g.active("ad_rewarded"));
+  g.frames(Net::kRewardFrames);
+  EXPECT_EQ(g.prefs().get("coins"), 300);
+  EXPECT_FALSE(g.active("stop_tap"));
+  EXPECT_TRUE(g.active("watch_ads_box"));
+  ASSERT_EQ(g.run("tap btn_ad_close"), "ok");
+  g.frames(Net::kRewardFrames);
+  EXPECT_EQ(g.prefs().get("coins"), 300);
+  EXPECT_TRUE(g.active("watch_ads_box"));
+}
+
 TEST(Adverts, AVideoClosedEarlyPaysNothing) {
   Game g;
   g.frames(Net::kLoadFrames);
