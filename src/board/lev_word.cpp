@@ -27,11 +27,17 @@ RecordResult fail(RecordFault f, std::string msg) {
 
 RecordResult parse_lev_word(std::string_view line) {
   ordered j;
+#ifdef __EMSCRIPTEN__
+  // The web build cannot catch exceptions (a throw would stop the page): parse without them.
+  j = ordered::parse(line.begin(), line.end(), nullptr, false);
+  if (j.is_discarded()) return fail(RecordFault::Json, "not valid JSON");
+#else
   try {
     j = ordered::parse(line.begin(), line.end());
   } catch (const nlohmann::json::exception& e) {
     return fail(RecordFault::Json, std::string("not valid JSON: ") + e.what());
   }
+#endif
   if (!j.is_object()) return fail(RecordFault::Json, "not a JSON object");
   static constexpr const char* kKeys[] = {"a", "d", "o"};
   std::size_t i = 0;

@@ -97,11 +97,13 @@ void GameHost::launch() {
   if (services_) services_->attach(nullptr);
   scene_.reset();  // the scene goes before the store it writes to, and before its services
   services_.reset();
-  if (!options_.data_dir.empty() && !(prefs_ && prefs_in_memory_)) {
-    // A store that fell back to memory (the data folder could not be used) is kept across a
-    // restart, so what was played this session is not lost.
+  const bool stored = options_.open_prefs || !options_.data_dir.empty();
+  if (stored && !(prefs_ && prefs_in_memory_)) {
+    // A store that fell back to memory (the data folder or the browser's storage could not be
+    // used) is kept across a restart, so what was played this session is not lost.
     prefs_.reset();
-    auto opened = eng::FilePrefs::open(options_.data_dir, kPrefsFile, log_);
+    auto opened = options_.open_prefs ? options_.open_prefs(log_)
+                                      : eng::FilePrefs::open(options_.data_dir, kPrefsFile, log_);
     prefs_ = std::move(opened.store);
     prefs_in_memory_ = opened.in_memory;
   } else if (!prefs_) {

@@ -3,8 +3,11 @@
 // Debug_mode setting, which scene to build, the developer's switches and the outside services'
 // settings.
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "platform/core/log.h"
+#include "platform/prefs/file_prefs.h"
 #include "scene/service_settings.h"
 
 namespace game {
@@ -22,6 +25,9 @@ struct GameOptions {
   static constexpr const char* kGameScene = "game";
   static constexpr const char* kGridScene = "grid";
   ServiceSettings services; // store page, advert units, dictionary host
+  /// Opens the preference store in place of the data folder's file (the browser's local
+  /// storage); empty: the file in data_dir.
+  std::function<eng::FilePrefs::Opened(eng::Log&)> open_prefs;
 };
 
 }  // namespace game

@@ -105,11 +105,7 @@ bool parse_hex8(std::string_view s, uint32_t& out) {
   return true;
 }
 
-struct Decoded {
-  bool ok = false;
-  std::string reason;  // why it did not load, for the log line
-  FilePrefs::Entries entries;
-};
+using Decoded = FilePrefs::Decoded;
 
 Decoded fail(std::string reason) {
   Decoded d;
@@ -117,7 +113,9 @@ Decoded fail(std::string reason) {
   return d;
 }
 
-Decoded decode(std::string_view bytes) {
+}  // namespace
+
+FilePrefs::Decoded FilePrefs::decode(std::string_view bytes) {
   if (bytes.empty()) return fail("empty file");
   Cursor head(bytes, 0, bytes.size());
   if (!head.literal(kMagic)) return fail("not a preference file");
@@ -156,6 +154,8 @@ Decoded decode(std::string_view bytes) {
   d.ok = true;
   return d;
 }
+
+namespace {
 
 std::string join(const std::string& dir, const std::string& name) {
   if (!dir.empty() && dir.back() == '/') return dir + name;

@@ -50,8 +50,18 @@ class FilePrefs : public MemoryPrefs {
 
   const std::string& path() const { return path_; }
 
+  /// What decode() made of some bytes: the entries, or why they are not a preference file.
+  struct Decoded {
+    bool ok = false;
+    std::string reason;  // for the log line, when !ok
+    Entries entries;
+  };
+
   /// The file's bytes for `entries`.
   static std::string encode(const Entries& entries);
+  /// The entries of encode()'s bytes; any other bytes (not ours, truncated, a bad checksum, an
+  /// unknown version) give !ok and a reason.
+  static Decoded decode(std::string_view bytes);
   /// CRC-32 (IEEE 802.3, reflected, as zlib computes it).
   static uint32_t checksum(std::string_view bytes);
   /// "20261223T053000Z" for the given UTC seconds.

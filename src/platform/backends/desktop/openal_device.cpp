@@ -2,8 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <dlfcn.h>
 #include <stdlib.h>
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
 
 #include "platform/core/log.h"
 
@@ -15,9 +17,10 @@ constexpr std::size_t kMaxSources = 32;
 // OpenAL Soft tries ALSA on its way to finding (or not finding) a device, and ALSA prints its
 // own errors to standard error. The game says once in its log that it plays silently, so ALSA's
 // messages are turned off (in the same ALSA library OpenAL loads; nothing happens without it).
-void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+[[maybe_unused]] void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
 
 void quiet_alsa() {
+#ifndef __EMSCRIPTEN__  // in the browser OpenAL is Web Audio: no ALSA to quiet
   void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
   if (!lib) lib = dlopen("libasound.so.2", RTLD_LAZY);
   if (!lib) return;
@@ -26,6 +29,7 @@ void quiet_alsa() {
   if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
     set(ignore_alsa_error);
   // The library stays loaded: OpenAL uses it.
+#endif
 }
 }  // namespace
 

@@ -1,0 +1,138 @@
+#include "app/run_web.h"
+
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/window_host.h"
+#include "platform/backends/desktop/openal_device.h"
+#include "platform/backends/frame_pacer.h"
+#include "platform/backends/web/audio_unlock.h"
+#include "platform/backends/web/frame_requests.h"
+#include "platform/backends/web/local_storage.h"
+#include "platform/backends/web/web_canvas.h"
+#include "platform/console/console.h"
+#include "platform/prefs/storage_prefs.h"
+#include "platform/render/font_atlas.h"
+#include "platform/render/gl_renderer.h"
+#include "scene/theme.h"
+
+namespace app {
+
+namespace {
+
+// Where the build puts the shipped files in the page's file system.
+constexpr const char* kAssets = "/assets";
+constexpr const char* kFont = "/assets/font.ttf";
+// The local-storage key of the preference store.
+constexpr const char* kPrefsKey = "wordgame.prefs";
+
+// One game for the page's whole life (the page never ends it).
+struct WebGame {
+  eng::Log boot_log;
+  eng::FontAtlas font;
+  eng::Renderer renderer{font};
+  eng::OpenAlDevice audio;
+  eng::WebCanvas canvas;
+  eng::LocalStorage storage;
+  eng::FramePacer pacer;
+  eng::FrameRequests frames{[this](double now) { tick(now); }};
+  std::unique_ptr<WindowHost> host;
+  std::unique_ptr<eng::Console> console;
+  double t0 = 0;
+  std::string reply;
+
+  void tick(double now);
+};
+
+WebGame* g_game = nullptr;
+
+void WebGame::tick(double now) {
+  now -= t0;
+  auto& changes = canvas.pointer_changes();
+  if (!changes.empty()) {
+    for (const auto& c : changes) host->scene().input().push(c.phase, c.pixels);
+    changes.clear();
+    pacer.wake();
+  }
+  bool redraw = false;
+  if (canvas.take_needs_redraw()) {
+    host->resize(canvas.framebuffer_size());
+    redraw = true;
+  }
+  // Frames that are due run now (the last one drawn); then the next tick is asked for, or none
+  // while the game is idle.
+  for (int round = 0; round < 4; ++round) {
+    eng::Scene& scene = host->scene();
+    bool busy = scene.busy() || scene.input().held() || scene.input().has_queued();
+    auto plan = pacer.plan(now, scene.frame(), busy, scene.scheduler().next_due());
+    if (plan.frames > 0) {
+      host->advance(plan.frames);
+      redraw = false;
+      continue;
+    }
+    if (redraw) renderer.redraw(scene);
+    if (plan.wait >= 0) frames.request(plan.wait);
+    return;
+  }
+  frames.request(0);
+}
+
+// clang-format off
+EM_JS(void, wg_page_ready, (), {
+  var call = Module["cwrap"]("wordgame_command", "string", ["string"]);
+  var page = window.wordgame = window.wordgame || {};
+  page.command = function(line) { return call(String(line)); };
+  page.ready = true;
+  if (typeof page.onready === "function") page.onready();
+});
+
+EM_JS(void, wg_page_failed, (const char* message), {
+  var page = window.wordgame = window.wordgame || {};
+  page.error = UTF8ToString(message);
+  if (typeof page.onerror === "function") page.onerror(page.error);
+});
+// clang-format on
+
+}  // namespace
+
+int run_web() {
+  auto* game = new WebGame;  // lives as long as the page
+  g_game = game;
+  game->t0 = eng::FrameRequests::now();
+  game->boot_log.add_sink([](const std::string& line) { std::cerr << line << "\n"; });
+  if (game->font.load_file(kFont, game->boot_log)) game->font.bake(eng::FontAtlas::game_glyph_set());
+  if (!game->canvas.open(game->boot_log) || !game->renderer.init(game->boot_log)) {
+    wg_page_failed("This game needs WebGL, and this browser does not offer it.");
+    return 1;
+  }
+  game->audio.open(game->boot_log);
+  if (game->audio.is_open()) eng::resume_audio_on_first_gesture();
+
+  game::GameOptions options;
+  options.assets_dir = kAssets;
+  options.open_prefs = [game](eng::Log& log) { return eng::StoragePrefs::open(game->storage, kPrefsKey, log); };
+  game->host = std::make_unique<WindowHost>(std::move(options), game->renderer, game->audio);
+  game->console = std::make_unique<eng::Console>(*game->host);
+  game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
+  game->host->start_drawing(game->canvas.framebuffer_size());
+  game->canvas.take_needs_redraw();
+  game->canvas.listen([game] { game->frames.request(0); });
+  wg_page_ready();
+  game->frames.request(0);
+  return 0;
+}
+
+}  // namespace app
+
+/// The page's console: one command line in, its reply line out (window.wordgame.command).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wordgame_command(const char* line) {
+  app::WebGame* game = app::g_game;
+  if (!game || !game->console) return "error: the game is not running";
+  game->reply = game->console->execute(line ? line : "");
+  // What the command changed is drawn by its frames; a press or a held pointer keeps them coming.
+  game->frames.request(0);
+  return game->reply.c_str();
+}

@@ -1,0 +1,38 @@
+#include "platform/backends/web/audio_unlock.h"
+
+#include <emscripten.h>
+
+// Emscripten's OpenAL keeps its contexts in AL.contexts, each with its Web Audio context. Chrome
+// counts only touchend, pointerup, click and keydown as a gesture that may start sound, so those
+// are listened for, once each until the sound runs.
+// clang-format off
+EM_JS(void, wg_resume_audio_on_gesture, (), {
+  var events = ["touchstart", "touchend", "pointerup", "mousedown", "click", "keydown"];
+  function contexts() {
+    var out = [];
+    if (typeof AL === "undefined" || !AL.contexts) return out;
+    for (var id in AL.contexts) {
+      var c = AL.contexts[id];
+      if (c && c.audioCtx) out.push(c.audioCtx);
+    }
+    return out;
+  }
+  function resume() {
+    var waiting = false;
+    contexts().forEach(function(ac) {
+      if (ac.state !== "running") {
+        waiting = true;
+        ac.resume();
+      }
+    });
+    if (!waiting) events.forEach(function(e) { document.removeEventListener(e, resume, true); });
+  }
+  events.forEach(function(e) { document.addEventListener(e, resume, true); });
+});
+// clang-format on
+
+namespace eng {
+
+void resume_audio_on_first_gesture() { wg_resume_audio_on_gesture(); }
+
+}  // namespace eng
