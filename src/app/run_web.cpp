@@ -12,6 +12,7 @@
 #include "platform/backends/web/audio_unlock.h"
 #include "platform/backends/web/frame_requests.h"
 #include "platform/backends/web/local_storage.h"
+#include "platform/backends/web/packed_file.h"
 #include "platform/backends/web/web_canvas.h"
 #include "platform/console/console.h"
 #include "platform/prefs/storage_prefs.h"
@@ -103,6 +104,10 @@ int run_web() {
   g_game = game;
   game->t0 = eng::FrameRequests::now();
   game->boot_log.add_sink([](const std::string& line) { std::cerr << line << "\n"; });
+  for (const char* list : {"en", "tr"}) {
+    std::string path = std::string(kAssets) + "/levels/" + list + ".txt";
+    eng::unpack_file(path + ".z", path, game->boot_log);
+  }
   if (game->font.load_file(kFont, game->boot_log)) game->font.bake(eng::FontAtlas::game_glyph_set());
   if (!game->canvas.open(game->boot_log) || !game->renderer.init(game->boot_log)) {
     wg_page_failed("This game needs WebGL, and this browser does not offer it.");

@@ -1,0 +1,118 @@
+// Shared by the browser tests and the page measurement: a static server for build/web/ on the
+// loopback address, and Debian's Chromium started through playwright-core (no browser download),
+// with WebGL through SwiftShader.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { existsSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, "..", "..");
+export const webDir = path.join(root, "build", "web");
+
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
+
+/** Serves `dir` on 127.0.0.1 at a free port; resolves to { url, close, requests }. */
+export function serve(dir = webDir) {
+  const requests = [];
+  const server = createServer(async (req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    requests.push(name);
+    const file = path.join(dir, name === "/" ? "index.html" : name);
+    if (!file.startsWith(dir + path.sep)) {
+      res.writeHead(404).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+                           "Content-Length": body.length, "Cache-Control": "no-cache" });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve, reject) => {
+    server.on("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      resolve({ url: `http://127.0.0.1:${port}/`, requests, close: () => new Promise((r) => server.close(r)) });
+    });
+  });
+}
+
+/** The Chromium to drive: $WORDGAME_CHROMIUM, else chromium (or chromium-browser) on PATH. */
+export function findChromium() {
+  if (process.env.WORDGAME_CHROMIUM) return process.env.WORDGAME_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      const p = execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+      if (p) return p;
+    } catch {}
+  }
+  return null;
+}
+
+export const chromiumFlags = [
+  "--use-angle=swiftshader",
+  "--enable-unsafe-swiftshader",
+  "--ignore-gpu-blocklist",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--disable-default-apps",
+  "--disable-extensions",
+  "--autoplay-policy=no-user-gesture-required",
+  ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+];
+
+/** Starts headless Chromium; resolves to the browser, or to { skip: reason } when it cannot start. */
+export async function launch() {
+  const executablePath = findChromium();
+  if (!executablePath) return { skip: "no chromium on PATH (./test.sh installs Debian's chromium)" };
+  let chromium;
+  try {
+    ({ chromium } = await import("playwright-core"));
+  } catch {
+    return { skip: "playwright-core is not installed (npm ci in tests/web)" };
+  }
+  try {
+    return { browser: await chromium.launch({ executablePath, headless: true, args: chromiumFlags, timeout: 60000 }) };
+  } catch (e) {
+    return { skip: "Chromium would not start: " + String(e.message).split("\n")[0] };
+  }
+}
+
+export function haveBuild() {
+  return ["index.html", "wordgame.js", "wordgame.wasm"].every((f) => existsSync(path.join(webDir, f)));
+}
+
+/** Opens the page and waits until window.wordgame.ready. */
+export async function openGame(context, url) {
+  const page = await context.newPage();
+  const lines = [];
+  page.on("console", (m) => lines.push(m.text()));
+  page.on("pageerror", (e) => lines.push("pageerror: " + e.message));
+  await page.goto(url);
+  await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+  page.consoleLines = lines;
+  return page;
+}
+
+/** One console command through window.wordgame.command; the reply line. */
+export function command(page, line) {
+  return page.evaluate((l) => window.wordgame.command(l), line);
+}
+
+export async function commandJson(page, line) {
+  const reply = await command(page, line);
+  try {
+    return JSON.parse(reply);
+  } catch {
+    throw new Error(`${line}: not JSON: ${reply}`);
+  }
+}
