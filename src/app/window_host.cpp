@@ -27,7 +27,9 @@ void WindowHost::start_drawing(eng::Vec2 framebuffer) {
 
 void WindowHost::wire(eng::Scene& s) {
   if (!log_wired_) {
-    // The host's log lives as long as the host; its lines go to standard error.
+    // The host's log lives as long as the host; its lines go to standard error, those written
+    // while the store opened and the scene was built included.
+    for (const std::string& line : s.log().recorded()) std::cerr << line << "\n";
     s.log().add_sink([](const std::string& line) { std::cerr << line << "\n"; });
     log_wired_ = true;
   }

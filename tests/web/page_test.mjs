@@ -1,0 +1,255 @@
+// The game in headless Chromium (WebGL through SwiftShader), driven as a player would: real mouse
+// clicks and drags, a touch drag, reloads. Screen positions come from the console's dump and
+// find; what happened is read from `state`, local storage and the drawn pixels.
+//
+// usage: node --test tests/web/page_test.mjs   (after scripts/build-web.sh)
+// Skipped, saying so, only where Chromium cannot start.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+
+import { command, commandJson, haveBuild, launch, openGame, serve } from "./harness.mjs";
+import { readPng } from "./png.mjs";
+
+const PREFS_KEY = "wordgame.prefs";
+const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
+
+let server = null;
+let browser = null;
+let skipped = null;
+
+before(async () => {
+  if (!haveBuild()) throw new Error("no web build in build/web (run scripts/build-web.sh)");
+  server = await serve();
+  const started = await launch();
+  if (started.skip) {
+    skipped = started.skip;
+    console.log("SKIPPED: browser tests: " + skipped);
+  } else {
+    browser = started.browser;
+  }
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.close();
+});
+
+const state = (page) => commandJson(page, "state");
+
+/** Polls `state` until `ok(state)` holds; the page runs its frames in real time meanwhile. */
+async function until(page, ok, what, timeout = 15000) {
+  const end = Date.now() + timeout;
+  let s;
+  for (;;) {
+    s = await state(page);
+    if (ok(s)) return s;
+    if (Date.now() > end) assert.fail(`timed out waiting for ${what}; state ${JSON.stringify(s)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+/** Page (CSS) coordinates of a game screen position (drawing-buffer pixels from the bottom left). */
+async function toPage(page, screen) {
+  const { ratio, height } = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { ratio: c.width / c.clientWidth, height: c.height };
+  });
+  return { x: screen[0] / ratio, y: (height - screen[1]) / ratio };
+}
+
+async function where(page, name) {
+  const o = await commandJson(page, "find " + name);
+  assert.ok(o.active, `${name} is shown`);
+  return toPage(page, o.screen);
+}
+
+async function click(page, name) {
+  const p = await where(page, name);
+  await page.mouse.click(p.x, p.y);
+}
+
+/** Closes the first-start language panel and starts the stored level, by real clicks. */
+async function startLevel(page) {
+  await until(page, (s) => s.panels.includes("P_lang"), "the language panel");
+  await click(page, "btn_lang_close");
+  await until(page, (s) => !s.panels.includes("P_lang") && !s.panels.includes("stop_tap"), "the home screen");
+  await click(page, "btn_play");
+  const s = await until(page, (s) => s.letters.length > 0 && s.panels.length === 0, "the level");
+  await command(page, "wait 1");  // the wheel's letters finish spinning in
+  return s;
+}
+
+/** The letter buttons' page positions that spell `word`, each button once. */
+async function spellPath(page, word) {
+  const wheel = await commandJson(page, "dump letter_parent");
+  const free = wheel.children.filter((b) => b.active);
+  const path = [];
+  for (const letter of [...word]) {
+    const i = free.findIndex((b) => b.children[0] && b.children[0].text === letter);
+    assert.ok(i >= 0, `a free letter ${letter} for ${word}`);
+    path.push(await toPage(page, free[i].screen));
+    free.splice(i, 1);
+  }
+  return path;
+}
+
+async function mouseDrag(page, path) {
+  await page.mouse.move(path[0].x, path[0].y);
+  await page.mouse.down();
+  for (const p of path.slice(1)) await page.mouse.move(p.x, p.y, { steps: 6 });
+  await page.mouse.up();
+}
+
+function near(a, b, tol) {
+  return a.every((v, i) => Math.abs(v - b[i]) <= tol);
+}
+
+const rgb = (color) => color.slice(0, 3).map((c) => Math.round(c * 255));
+
+describe("the web page", () => {
+  test("loads, draws its first frame sharp at the pixel ratio, and asks for no frames when idle", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    await context.addInitScript(() => {
+      window.__frames = 0;
+      const raf = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (cb) => {
+        window.__frames++;
+        return raf(cb);
+      };
+    });
+    const page = await openGame(context, server.url);
+    const look = await page.evaluate(() => {
+      const c = document.getElementById("canvas");
+      return { w: c.width, h: c.height, status: getComputedStyle(document.getElementById("status")).display,
+               scrollable: document.documentElement.scrollHeight > innerHeight };
+    });
+    assert.deepEqual([look.w, look.h], [720, 1280], "the drawing buffer is the viewport at the pixel ratio");
+    assert.equal(look.status, "none", "the loading state is gone");
+    assert.equal(look.scrollable, false);
+    const s = await state(page);
+    assert.deepEqual([s.level, s.coins], [1, 200]);
+    assert.ok(s.panels.includes("P_home"));
+
+    // The first start's panels settle; from then on the page requests nothing.
+    await command(page, "wait 2");
+    await page.waitForTimeout(300);
+    const before = await page.evaluate(() => window.__frames);
+    await page.waitForTimeout(1000);
+    const idle = (await page.evaluate(() => window.__frames)) - before;
+    assert.equal(idle, 0, "animation frames requested on an idle home screen");
+
+    // A resize (a phone turned) gives a new drawing buffer and a new frame, letterboxed 9:16.
+    await page.setViewportSize({ width: 640, height: 360 });
+    await page.waitForFunction(() => document.getElementById("canvas").width === 1280);
+    const wide = await commandJson(page, "find btn_play");
+    assert.ok(Math.abs(wide.screen[0] - 640) < 1, "the canvas stays centred");
+    assert.deepEqual(page.consoleLines.filter((l) => l.startsWith("pageerror")), []);
+    await context.close();
+  });
+
+  test("level 1 played to the end by mouse drags, and a reload keeps the level and the coins", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    const level = await startLevel(page);
+    assert.equal(level.record, 1);
+
+    // What is drawn: every cell of the board in its colour at its place, every letter button at
+    // its place on the wheel, in its own colour around the letter.
+    const png = readPng(await page.screenshot());
+    const cells = (await commandJson(page, "dump parent_cells")).children.filter((c) => c.active);
+    assert.equal(cells.length, level.lettter_cell_pos.filter((c) => c).length);
+    for (const c of cells)
+      assert.ok(near(png.at(c.screen[0], c.screen[1]), rgb(c.color), 10),
+                `cell ${c.name}: ${png.at(c.screen[0], c.screen[1])} is not ${rgb(c.color)}`);
+    const buttons = (await commandJson(page, "dump letter_parent")).children.filter((b) => b.active);
+    assert.equal(buttons.length, level.letters.length);
+    const perUnit = png.height / 1920;
+    for (const b of buttons) {
+      const [x, y] = b.screen;
+      const r = b.size[1] * perUnit * 0.4;
+      const ring = [[x, y + r], [x, y - r], [x - r, y], [x + r, y]].map(([px, py]) => png.at(px, py));
+      const inColour = ring.filter((p) => near(p, rgb(b.color), 12)).length;
+      assert.ok(inColour >= 3, `letter button ${b.name} ${b.children[0].text}: ${JSON.stringify(ring)}`);
+    }
+
+    for (const word of level.word_list) {
+      await mouseDrag(page, await spellPath(page, word));
+      await until(page, (s) => !s.word_list.includes(word), `${word} to be found`);
+    }
+    const done = await until(page, (s) => s.panels.includes("Lev_panel") && s.coins === 200 + 10 * level.word_list.length,
+                             "the level-complete panel and its coins");
+    const stored = await page.evaluate((k) => localStorage.getItem(k), PREFS_KEY);
+    assert.ok(stored.startsWith("WORDGAME-PREFS\nversion 1\n"), "the store is in local storage");
+
+    await command(page, "wait 1");
+    await click(page, "btn_next");
+    const next = await until(page, (s) => s.level === 2 && s.record === 2, "level 2");
+    await page.reload();
+    await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true);
+    const again = await state(page);
+    assert.deepEqual([again.level, again.coins], [next.level, done.coins]);
+    await context.close();
+  });
+
+  test("a word spelled by a touch drag; a second finger plays no part", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext({ ...VIEW, hasTouch: true, isMobile: true });
+    const page = await openGame(context, server.url);
+    const level = await startLevel(page);
+    const word = level.word_list[0];
+    const path = await spellPath(page, word);
+    const cdp = await context.newCDPSession(page);
+    const finger = (p) => ({ x: p.x, y: p.y, id: 1 });
+    const touch = (type, touchPoints) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
+    await touch("touchStart", [finger(path[0])]);
+    for (let i = 1; i < path.length; ++i) {
+      for (let k = 1; k <= 6; ++k) {
+        const a = path[i - 1], b = path[i];
+        await touch("touchMove", [finger({ x: a.x + ((b.x - a.x) * k) / 6, y: a.y + ((b.y - a.y) * k) / 6 })]);
+      }
+      if (i === 1) {
+        // A second finger lands on the last letter and lifts again: neither a press nor a release.
+        const other = { x: path[path.length - 1].x, y: path[path.length - 1].y, id: 2 };
+        await touch("touchStart", [finger(path[1]), other]);
+        await touch("touchMove", [finger(path[1])]);  // the points left down: the second one lifts
+      }
+    }
+    await touch("touchEnd", []);
+    const s = await until(page, (s) => !s.word_list.includes(word), `${word} to be found by touch`);
+    assert.equal(s.word_list.length, level.word_list.length - 1);
+    await context.close();
+  });
+
+  test("a stored value that does not load is kept aside and the game starts afresh", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    await command(page, "pref coins 777");
+    const good = await page.evaluate((k) => localStorage.getItem(k), PREFS_KEY);
+    assert.ok(good && good.includes(" coins 777\n"), "the store is saved under its key");
+    const cases = [
+      ["not ours", "{\"coins\": 99999}", "not a preference file"],
+      ["truncated", good.slice(0, Math.floor(good.length / 2)), "truncated"],
+      ["a bad checksum", good.replace(" coins 777\n", " coins 900\n"), "checksum mismatch"],
+    ];
+    for (const [what, value, reason] of cases) {
+      await page.evaluate(([k, v]) => { localStorage.clear(); localStorage.setItem(k, v); }, [PREFS_KEY, value]);
+      page.consoleLines.length = 0;
+      await page.reload();
+      await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true);
+      const s = await state(page);
+      assert.deepEqual([s.level, s.coins], [1, 200], `${what}: a fresh start`);
+      const kept = await page.evaluate((k) => Object.keys(localStorage).filter((n) => n.startsWith(k + ".corrupt-"))
+                                                  .map((n) => localStorage.getItem(n)), PREFS_KEY);
+      assert.deepEqual(kept, [value], `${what}: kept aside exactly as stored`);
+      const lines = page.consoleLines.filter((l) => l.startsWith("prefs: "));
+      assert.equal(lines.length, 1, `${what}: one console line (${lines})`);
+      assert.match(lines[0], new RegExp(`^prefs: the stored value ${PREFS_KEY} does not load \\(${reason}\\); kept it as ${PREFS_KEY}\\.corrupt-\\d{8}T\\d{6}Z`));
+      const fresh = await page.evaluate((k) => localStorage.getItem(k), PREFS_KEY);
+      assert.ok(fresh.startsWith("WORDGAME-PREFS\n"), `${what}: the new store is saved under the key`);
+    }
+    await context.close();
+  });
+});
