@@ -9,10 +9,10 @@
 #include "app/window_host.h"
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/backends/frame_pacer.h"
-#include "platform/backends/web/audio_unlock.h"
 #include "platform/backends/web/frame_requests.h"
 #include "platform/backends/web/local_storage.h"
 #include "platform/backends/web/packed_file.h"
+#include "platform/backends/web/web_audio.h"
 #include "platform/backends/web/web_canvas.h"
 #include "platform/console/console.h"
 #include "platform/prefs/storage_prefs.h"
@@ -113,6 +113,7 @@ int run_web() {
     wg_page_failed("This game needs WebGL, and this browser does not offer it.");
     return 1;
   }
+  eng::prepare_web_audio();
   game->audio.open(game->boot_log);
   if (game->audio.is_open()) eng::resume_audio_on_first_gesture();
 

@@ -66,7 +66,6 @@ export const chromiumFlags = [
   "--disable-sync",
   "--disable-default-apps",
   "--disable-extensions",
-  "--autoplay-policy=no-user-gesture-required",
   ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
 ];
 

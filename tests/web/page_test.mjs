@@ -107,7 +107,7 @@ function near(a, b, tol) {
 const rgb = (color) => color.slice(0, 3).map((c) => Math.round(c * 255));
 
 describe("the web page", () => {
-  test("loads, draws its first frame sharp at the pixel ratio, and asks for no frames when idle", async (t) => {
+  test("loads, draws its first frame sharp at the pixel ratio, asks for no frames when idle, starts sound on a gesture", async (t) => {
     if (skipped) return t.skip(skipped);
     const context = await browser.newContext(VIEW);
     await context.addInitScript(() => {
@@ -138,6 +138,12 @@ describe("the web page", () => {
     await page.waitForTimeout(1000);
     const idle = (await page.evaluate(() => window.__frames)) - before;
     assert.equal(idle, 0, "animation frames requested on an idle home screen");
+
+    // Sound waits for the player's first gesture, as browsers require, and then runs.
+    const audio = () => page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state));
+    assert.deepEqual(await audio(), ["suspended"]);
+    await page.mouse.click(20, 20);
+    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
 
     // A resize (a phone turned) gives a new drawing buffer and a new frame, letterboxed 9:16.
     await page.setViewportSize({ width: 640, height: 360 });

@@ -1,6 +1,14 @@
-#include "platform/backends/web/audio_unlock.h"
+#include "platform/backends/web/web_audio.h"
 
 #include <emscripten.h>
+
+// clang-format off
+EM_JS(void, wg_slow_audio_queue, (), {
+  if (typeof AL === "undefined") return;
+  AL.QUEUE_INTERVAL = 1000;
+  AL.QUEUE_LOOKAHEAD = 1.5;  // seconds, longer than the interval, should a clip ever be queued
+});
+// clang-format on
 
 // Emscripten's OpenAL keeps its contexts in AL.contexts, each with its Web Audio context. Chrome
 // counts only touchend, pointerup, click and keydown as a gesture that may start sound, so those
@@ -32,6 +40,8 @@ EM_JS(void, wg_resume_audio_on_gesture, (), {
 // clang-format on
 
 namespace eng {
+
+void prepare_web_audio() { wg_slow_audio_queue(); }
 
 void resume_audio_on_first_gesture() { wg_resume_audio_on_gesture(); }
 

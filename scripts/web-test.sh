@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs the browser tests on the built page (scripts/build-web.sh) in Debian's Chromium, through
+# playwright-core (installed by scripts/setup.sh with npm ci). Skipped, saying so, only where
+# Chromium cannot start.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+exec node --test tests/web/page_test.mjs

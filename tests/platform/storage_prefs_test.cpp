@@ -1,0 +1,172 @@
+// The preference store in a key-value storage area (the browser's local storage): round trips,
+// values that do not load (kept aside exactly, never dropped), an area that refuses to copy or
+// to save, and an area that cannot be used at all.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/prefs/storage_prefs.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr const char* kKey = "wordgame.prefs";
+constexpr int64_t kNoon = 1798200000;  // a fixed moment: the stamp of copies kept aside
+
+// Local storage as a map, with the refusals a browser can give.
+class FakeArea : public StorageArea {
+ public:
+  std::map<std::string, std::string> values;
+  bool usable = true;
+  bool refuse_writes = false;  // QuotaExceededError on every set and copy
+
+  bool available(std::string& error) override {
+    if (!usable) error = "SecurityError: storage is disabled";
+    return usable;
+  }
+  bool get(const std::string& key, std::string& out) override {
+    auto it = values.find(key);
+    if (it == values.end()) return false;
+    out = it->second;
+    return true;
+  }
+  bool contains(const std::string& key) override { return values.count(key) != 0; }
+  bool set(const std::string& key, std::string_view bytes, std::string& error) override {
+    if (refuse_writes) {
+      error = "QuotaExceededError: the quota has been exceeded";
+      return false;
+    }
+    values[key] = std::string(bytes);
+    return true;
+  }
+  bool copy(const std::string& from, const std::string& to, std::string& error) override {
+    std::string v;
+    if (!get(from, v)) return false;
+    return set(to, v, error);
+  }
+  void remove(const std::string& key) override { values.erase(key); }
+};
+
+FilePrefs::Opened open(FakeArea& area, Log& log) {
+  return StoragePrefs::open(area, kKey, log, [] { return kNoon; });
+}
+
+std::string stored(const FilePrefs::Entries& entries) { return FilePrefs::encode(entries); }
+
+}  // namespace
+
+TEST(StoragePrefs, SavesTheWholeStoreUnderItsKeyAndLoadsItBack) {
+  FakeArea area;
+  Log log;
+  {
+    auto opened = open(area, log);
+    ASSERT_FALSE(opened.in_memory);
+    EXPECT_TRUE(opened.store->entries().empty());
+    opened.store->set("coins", 350);
+    opened.store->set("lev", -7);
+    opened.store->set("ключ with spaces\n", 2147483647);
+    ASSERT_TRUE(opened.store->save());
+  }
+  ASSERT_EQ(area.values.size(), 1u);
+  EXPECT_EQ(area.values[kKey], stored({{"coins", 350}, {"lev", -7}, {"ключ with spaces\n", 2147483647}}));
+  auto again = open(area, log);
+  EXPECT_EQ(again.store->get("coins"), 350);
+  EXPECT_EQ(again.store->get("lev"), -7);
+  EXPECT_EQ(again.store->entries().size(), 3u);
+  EXPECT_TRUE(log.recorded().empty());
+}
+
+TEST(StoragePrefs, AValueThatDoesNotLoadIsKeptAsideExactlyAndTheGameStartsEmpty) {
+  const std::string good = stored({{"coins", 500}, {"lev", 12}});
+  std::string bad_crc = good;
+  bad_crc[bad_crc.find("500")] = '9';
+  const struct {
+    const char* what;
+    std::string value;
+    const char* reason;
+  } cases[] = {
+      {"not ours", "{\"coins\": 99999}", "not a preference file"},
+      {"empty", "", "empty file"},
+      {"truncated", good.substr(0, good.size() / 2), "truncated"},
+      {"a bad checksum", bad_crc, "checksum mismatch"},
+      {"another version", "WORDGAME-PREFS\nversion 2\ncount 0\ncrc32 00000000\n", "unsupported version 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeArea area;
+    area.values[kKey] = c.value;
+    area.values[std::string(kKey) + ".corrupt-" + FilePrefs::utc_stamp(kNoon)] = "an older copy";
+    Log log;
+    auto opened = open(area, log);
+    EXPECT_FALSE(opened.in_memory);
+    EXPECT_TRUE(opened.store->entries().empty());
+    const std::string aside = std::string(kKey) + ".corrupt-" + FilePrefs::utc_stamp(kNoon) + "-1";
+    EXPECT_EQ(opened.kept_aside, aside);
+    EXPECT_EQ(area.values[aside], c.value);
+    EXPECT_EQ(area.values[std::string(kKey) + ".corrupt-" + FilePrefs::utc_stamp(kNoon)], "an older copy");
+    EXPECT_EQ(area.values.count(kKey), 0u);
+    ASSERT_EQ(log.recorded().size(), 1u);
+    EXPECT_EQ(log.recorded()[0], std::string("prefs: the stored value wordgame.prefs does not load (") + c.reason +
+                                     "); kept it as " + aside + " and started with empty preferences");
+    // The next save writes a fresh store; the copy stays.
+    opened.store->set("coins", 200);
+    ASSERT_TRUE(opened.store->save());
+    EXPECT_EQ(area.values[kKey], stored({{"coins", 200}}));
+    EXPECT_EQ(area.values[aside], c.value);
+  }
+}
+
+TEST(StoragePrefs, AValueThatCannotBeKeptAsideIsLeftUntouchedAndTheStoreLivesInMemory) {
+  FakeArea area;
+  area.values[kKey] = "not ours";
+  area.refuse_writes = true;
+  Log log;
+  auto opened = open(area, log);
+  EXPECT_TRUE(opened.in_memory);
+  opened.store->set("coins", 10);
+  EXPECT_TRUE(opened.store->save());  // to memory
+  EXPECT_EQ(area.values.size(), 1u);
+  EXPECT_EQ(area.values[kKey], "not ours");
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_EQ(log.recorded()[0],
+            "prefs: the stored value wordgame.prefs does not load (not a preference file) and cannot be kept aside "
+            "(QuotaExceededError: the quota has been exceeded); it is left untouched and preferences are kept in "
+            "memory only this session");
+}
+
+TEST(StoragePrefs, AFailedSaveKeepsTheValuesAndTheStoredOne) {
+  FakeArea area;
+  area.values[kKey] = stored({{"coins", 40}});
+  Log log;
+  auto opened = open(area, log);
+  area.refuse_writes = true;
+  opened.store->set("coins", 90);
+  EXPECT_FALSE(opened.store->save());
+  EXPECT_EQ(opened.store->get("coins"), 90);
+  EXPECT_EQ(area.values[kKey], stored({{"coins", 40}}));
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_EQ(log.recorded()[0],
+            "prefs: cannot save wordgame.prefs in the browser's storage (QuotaExceededError: the quota has been "
+            "exceeded); the values are kept in memory");
+  area.refuse_writes = false;
+  EXPECT_TRUE(opened.store->save());
+  EXPECT_EQ(area.values[kKey], stored({{"coins", 90}}));
+}
+
+TEST(StoragePrefs, AnUnusableAreaGivesAStoreInMemory) {
+  FakeArea area;
+  area.usable = false;
+  Log log;
+  auto opened = open(area, log);
+  EXPECT_TRUE(opened.in_memory);
+  opened.store->set("lev", 3);
+  EXPECT_TRUE(opened.store->save());
+  EXPECT_EQ(opened.store->get("lev"), 3);
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_EQ(log.recorded()[0],
+            "prefs: the browser's storage cannot be used (SecurityError: storage is disabled); preferences are kept in "
+            "memory only this session");
+}
