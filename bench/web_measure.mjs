@@ -22,6 +22,7 @@ const targets = {
   js_heap_bytes: 16 << 20,
   wasm_memory_bytes: 32 << 20,
   drag_frame_ms_max: 4,
+  drag_frame_ms_p95: 4,
 };
 
 // The first level of the English list with seven letters, and its longest word.
@@ -113,6 +114,7 @@ async function dragFrames(page, cdp, level, word) {
   await page.mouse.down();
   for (const p of points.slice(1)) await page.mouse.move(p.x, p.y, { steps: 10 });
   const times = await page.evaluate(() => { window.__raf.on = false; return window.__raf.times; });
+  if (process.env.WORDGAME_SHOW_FRAMES) console.log(times.map((t) => t.toFixed(1)).join(" "));
   const m1 = await metrics(cdp);
   const f1 = (await commandJson(page, "state")).frame;
   await page.mouse.up();
@@ -121,6 +123,7 @@ async function dragFrames(page, cdp, level, word) {
   return {
     drag_frames: frames,
     drag_frame_ms_median: times[Math.floor(times.length / 2)],
+    drag_frame_ms_p95: times[Math.floor(times.length * 0.95)],
     drag_frame_ms_max: times[times.length - 1],
     drag_main_thread_ms_per_frame: (1000 * (m1.TaskDuration - m0.TaskDuration)) / Math.max(frames, 1),
   };

@@ -138,6 +138,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wordgame_command(const char* line) {
   app::WebGame* game = app::g_game;
   if (!game || !game->console) return "error: the game is not running";
   game->reply = game->console->execute(line ? line : "");
+  // The command may have run frames of its own: real-time frames count on from here, not from
+  // where the page's clock had them (a pacer still awake would otherwise wait for that time).
+  game->pacer = eng::FramePacer{};
   // What the command changed is drawn by its frames; a press or a held pointer keeps them coming.
   game->frames.request(0);
   return game->reply.c_str();
