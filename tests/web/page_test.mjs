@@ -154,6 +154,23 @@ describe("the web page", () => {
     await context.close();
   });
 
+  test("says clearly that WebGL is missing where it is", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    await context.addInitScript(() => {
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return /webgl/.test(type) ? null : get.call(this, type, ...rest);
+      };
+    });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.getElementById("status").textContent.includes("WebGL"));
+    assert.equal(await page.textContent("#status"), "This game needs WebGL, and this browser does not offer it.");
+    assert.equal(await page.evaluate(() => window.wordgame.ready), false);
+    await context.close();
+  });
+
   test("level 1 played to the end by mouse drags, and a reload keeps the level and the coins", async (t) => {
     if (skipped) return t.skip(skipped);
     const context = await browser.newContext(VIEW);
@@ -206,6 +223,10 @@ describe("the web page", () => {
     const level = await startLevel(page);
     const word = level.word_list[0];
     const path = await spellPath(page, word);
+    await page.evaluate(() => {
+      window.__fingers = 0;
+      document.addEventListener("touchstart", (e) => (window.__fingers = Math.max(window.__fingers, e.touches.length)), true);
+    });
     const cdp = await context.newCDPSession(page);
     const finger = (p) => ({ x: p.x, y: p.y, id: 1 });
     const touch = (type, touchPoints) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
@@ -223,6 +244,7 @@ describe("the web page", () => {
       }
     }
     await touch("touchEnd", []);
+    assert.equal(await page.evaluate(() => window.__fingers), 2, "the page felt the second finger");
     const s = await until(page, (s) => !s.word_list.includes(word), `${word} to be found by touch`);
     assert.equal(s.word_list.length, level.word_list.length - 1);
     await context.close();
