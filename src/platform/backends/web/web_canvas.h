@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/input/pointer_input.h"
+#include "platform/scene/pointer_input.h"
 
 namespace eng {
 
