@@ -153,6 +153,7 @@ async function main() {
     transfer_bytes: last.bytes,
     requests: last.requests,
     first_frame_ms: median(loads.map((l) => l.first_frame_ms)),
+    first_frame_ms_fresh_browser: loads[0].first_frame_ms,  // the browser's first page: its renderer and GL start too
     load_event_ms: median(loads.map((l) => l.load_event_ms)),
   };
   await command(page, "tap btn_lang_close");
