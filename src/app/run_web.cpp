@@ -30,6 +30,17 @@ constexpr const char* kFont = "/assets/font.ttf";
 // The local-storage key of the preference store.
 constexpr const char* kPrefsKey = "wordgame.prefs";
 
+// The window host as the page's console sees it: a screenshot would land in the page's own
+// memory, so the command says to take the browser's instead.
+class PageHost : public WindowHost {
+ public:
+  using WindowHost::WindowHost;
+  bool screenshot(const std::string&, std::string& error) override {
+    error = "screenshot needs the desktop window; take the browser's own of the page";
+    return false;
+  }
+};
+
 // One game for the page's whole life (the page never ends it).
 struct WebGame {
   eng::Log boot_log;
@@ -40,7 +51,7 @@ struct WebGame {
   eng::LocalStorage storage;
   eng::FramePacer pacer;
   eng::FrameRequests frames{[this](double now) { tick(now); }};
-  std::unique_ptr<WindowHost> host;
+  std::unique_ptr<PageHost> host;
   std::unique_ptr<eng::Console> console;
   double t0 = 0;
   std::string reply;
@@ -120,7 +131,7 @@ int run_web() {
   game::GameOptions options;
   options.assets_dir = kAssets;
   options.open_prefs = [game](eng::Log& log) { return eng::StoragePrefs::open(game->storage, kPrefsKey, log); };
-  game->host = std::make_unique<WindowHost>(std::move(options), game->renderer, game->audio);
+  game->host = std::make_unique<PageHost>(std::move(options), game->renderer, game->audio);
   game->console = std::make_unique<eng::Console>(*game->host);
   game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   game->host->start_drawing(game->canvas.framebuffer_size());

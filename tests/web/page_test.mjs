@@ -144,6 +144,16 @@ describe("the web page", () => {
     assert.deepEqual(await audio(), ["suspended"]);
     await page.mouse.click(20, 20);
     await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
+    // A page put away falls silent, and sounds again when it is back.
+    const show = (state) => page.evaluate((v) => {
+      Object.defineProperty(document, "visibilityState", { value: v, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, state);
+    await show("hidden");
+    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "suspended"));
+    await show("visible");
+    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
+    assert.match(await command(page, "screenshot shot.png"), /^error: screenshot needs the desktop window/);
 
     // A resize (a phone turned) gives a new drawing buffer and a new frame, letterboxed 9:16.
     await page.setViewportSize({ width: 640, height: 360 });

@@ -36,6 +36,18 @@ EM_JS(void, wg_resume_audio_on_gesture, (), {
     if (!waiting) events.forEach(function(e) { document.removeEventListener(e, resume, true); });
   }
   events.forEach(function(e) { document.addEventListener(e, resume, true); });
+  // A page put away (another tab, the phone's home screen) falls silent, and sounds again when it
+  // is back, if it was sounding before.
+  var paused = [];
+  document.addEventListener("visibilitychange", function() {
+    if (document.visibilityState === "hidden") {
+      paused = contexts().filter(function(ac) { return ac.state === "running"; });
+      paused.forEach(function(ac) { ac.suspend(); });
+    } else {
+      paused.forEach(function(ac) { ac.resume(); });
+      paused = [];
+    }
+  });
 });
 // clang-format on
 

@@ -9,7 +9,7 @@ namespace eng {
 void prepare_web_audio();
 /// After the device opens: browsers start Web Audio suspended until the player touches the page,
 /// so the first touch, click or key press resumes it (and every later one until it runs, in case
-/// a browser refused one).
+/// a browser refused one). A hidden page is silent until it shows again.
 void resume_audio_on_first_gesture();
 
 }  // namespace eng
