@@ -119,7 +119,16 @@ int run_web() {
     std::string path = std::string(kAssets) + "/levels/" + list + ".txt";
     eng::unpack_file(path + ".z", path, game->boot_log);
   }
-  if (game->font.load_file(kFont, game->boot_log)) game->font.bake(eng::FontAtlas::game_glyph_set());
+  if (game->font.load_file(kFont, game->boot_log)) {
+    const std::u32string glyphs = eng::FontAtlas::game_glyph_set();
+    game->font.bake(glyphs);
+    // The page's font is cut to the game's glyphs at build time; a glyph added since shows here.
+    std::size_t missing = 0;
+    for (char32_t cp : glyphs) missing += game->font.has(cp) ? 0 : 1;
+    if (missing)
+      game->boot_log.line("font: the page's font lacks " + std::to_string(missing) + " of the game's " +
+                          std::to_string(glyphs.size()) + " glyphs (the build's glyph list is behind)");
+  }
   if (!game->canvas.open(game->boot_log) || !game->renderer.init(game->boot_log)) {
     wg_page_failed("This game needs WebGL, and this browser does not offer it.");
     return 1;

@@ -160,7 +160,7 @@ describe("the web page", () => {
     await page.waitForFunction(() => document.getElementById("canvas").width === 1280);
     const wide = await commandJson(page, "find btn_play");
     assert.ok(Math.abs(wide.screen[0] - 640) < 1, "the canvas stays centred");
-    assert.deepEqual(page.consoleLines.filter((l) => l.startsWith("pageerror")), []);
+    assert.deepEqual(page.consoleLines.filter((l) => l.startsWith("pageerror") || l.startsWith("font: ")), []);
     await context.close();
   });
 
