@@ -6,8 +6,9 @@
 // usage: node bench/web_measure.mjs [--runs N]     (after scripts/build-web.sh and scripts/setup.sh)
 import { readFileSync } from "node:fs";
 import path from "node:path";
+import { gzipSync } from "node:zlib";
 
-import { command, commandJson, launch, openGame, root, serve } from "../tests/web/harness.mjs";
+import { command, commandJson, launch, root, serve, webDir } from "../tests/web/harness.mjs";
 
 const runs = Number(process.argv[process.argv.indexOf("--runs") + 1]) || 3;
 const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
@@ -155,6 +156,10 @@ async function main() {
     first_frame_ms: median(loads.map((l) => l.first_frame_ms)),
     first_frame_ms_fresh_browser: loads[0].first_frame_ms,  // the browser's first page: its renderer and GL start too
     load_event_ms: median(loads.map((l) => l.load_event_ms)),
+    // What the same files weigh as scripts/serve-web.py sends them to a browser that takes gzip.
+    transfer_bytes_gzip: ["index.html", "wordgame.js", "wordgame.wasm"]
+      .map((f) => gzipSync(readFileSync(path.join(webDir, f)), { level: 9 }).length)
+      .reduce((a, b) => a + b, 0),
   };
   await command(page, "tap btn_lang_close");
   await command(page, "wait 1");

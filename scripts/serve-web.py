@@ -1,15 +1,35 @@
 #!/usr/bin/env python3
 """Serves the built web page (build/web/) on the loopback address only, with the right type for
-the .wasm (so the browser compiles it while it downloads) and no caching, so a rebuild shows at
-the next reload. Prints the address, then serves until stopped.
+the .wasm (so the browser compiles it while it downloads), gzip to browsers that take it, and no
+caching, so a rebuild shows at the next reload. Prints the address, then serves until stopped.
 
 usage: serve-web.py [--port N] [--dir DIR]
 """
 import argparse
 import functools
+import gzip
 import http.server
+import io
 import os
 import sys
+import threading
+
+_packed = {}  # path -> (mtime, size, gzip bytes)
+_packed_lock = threading.Lock()
+
+
+def packed(path):
+    """The file's gzip bytes, made once per version of the file."""
+    st = os.stat(path)
+    with _packed_lock:
+        hit = _packed.get(path)
+        if hit and hit[0] == st.st_mtime_ns and hit[1] == st.st_size:
+            return hit[2]
+    with open(path, "rb") as f:
+        data = gzip.compress(f.read(), 9, mtime=0)
+    with _packed_lock:
+        _packed[path] = (st.st_mtime_ns, st.st_size, data)
+    return data
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -24,6 +44,26 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not accepts or not os.path.isfile(path) or os.path.splitext(path)[1] not in (".html", ".js", ".wasm"):
+            return super().send_head()
+        try:
+            body = packed(path)
+        except OSError:
+            self.send_error(404, "Not found")
+            return None
+        self.send_response(200)
+        self.send_header("Content-Type", self.extensions_map[os.path.splitext(path)[1]])
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return io.BytesIO(body)
 
     def list_directory(self, path):
         self.send_error(404, "Not found")
