@@ -69,6 +69,12 @@ void WebGame::tick(double now) {
     changes.clear();
     pacer.wake();
   }
+  auto& keys = canvas.key_presses();
+  if (!keys.empty()) {
+    for (eng::Key k : keys) host->scene().keys().push_down(k);
+    keys.clear();
+    pacer.wake();
+  }
   bool redraw = false;
   if (canvas.take_needs_redraw()) {
     host->resize(canvas.framebuffer_size());
@@ -78,7 +84,7 @@ void WebGame::tick(double now) {
   // while the game is idle.
   for (int round = 0; round < 4; ++round) {
     eng::Scene& scene = host->scene();
-    bool busy = scene.busy() || scene.input().held() || scene.input().has_queued();
+    bool busy = scene.busy() || scene.input().held() || scene.input().has_queued() || scene.keys().has_queued();
     auto plan = pacer.plan(now, scene.frame(), busy, scene.scheduler().next_due());
     if (plan.frames > 0) {
       host->advance(plan.frames);

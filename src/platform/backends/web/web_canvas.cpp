@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/log.h"
 
@@ -56,6 +57,14 @@ struct WebCanvasEvents {
     return EM_FALSE;
   }
 
+  static EM_BOOL key(int, const EmscriptenKeyboardEvent* e, void* user) {
+    auto* c = static_cast<WebCanvas*>(user);
+    if (e->repeat || std::strcmp(e->code, "Space") != 0) return EM_FALSE;
+    c->keys_.push_back(Key::Space);
+    if (c->wake_) c->wake_();
+    return EM_TRUE;  // no page scroll
+  }
+
   static EM_BOOL resize(int, const EmscriptenUiEvent*, void* user) {
     auto* c = static_cast<WebCanvas*>(user);
     c->fit();
@@ -102,6 +111,7 @@ void WebCanvas::listen(std::function<void()> wake) {
   emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, WebCanvasEvents::mouse);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebCanvasEvents::mouse);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebCanvasEvents::mouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebCanvasEvents::key);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, WebCanvasEvents::resize);
 }
 

@@ -3,12 +3,13 @@
 // drawing buffer at the device's pixel ratio that follows the page's size (rotation included),
 // and the pointer. One finger (the first down; any further finger is ignored until it lifts) and
 // the left mouse button both become pointer changes in drawing-buffer pixels with the origin at
-// the bottom left, as the desktop window gives them. Touches are taken from the page, so a drag
-// neither scrolls, zooms nor selects text.
+// the bottom left, as the desktop window gives them, and so do the keys the game asks about.
+// Touches are taken from the page, so a drag neither scrolls, zooms nor selects text.
 #include <functional>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/input/key_input.h"
 #include "platform/scene/pointer_input.h"
 
 namespace eng {
@@ -29,13 +30,16 @@ class WebCanvas {
 
   /// Creates the WebGL context and makes it current; false (with one log line) without WebGL.
   bool open(Log& log);
-  /// Listens for touches, the mouse and resizes; `wake` is called after each (the loop's cue).
+  /// Listens for touches, the mouse, keys and resizes; `wake` is called after each (the loop's
+  /// cue).
   void listen(std::function<void()> wake);
 
   /// Drawing-buffer size in pixels.
   Vec2 framebuffer_size() const { return size_; }
   /// Pointer changes since the last call (press, drag while held, release).
   std::vector<PointerChange>& pointer_changes() { return pointer_; }
+  /// Key presses since the last call.
+  std::vector<Key>& key_presses() { return keys_; }
   /// True once after the page was resized (the drawing buffer then has its new size).
   bool take_needs_redraw();
 
@@ -56,6 +60,7 @@ class WebCanvas {
   bool by_touch_ = false;
   long touch_id_ = -1;
   std::vector<PointerChange> pointer_;
+  std::vector<Key> keys_;
   std::function<void()> wake_;
 };
 
