@@ -46,22 +46,26 @@ async function metrics(cdp) {
   return Object.fromEntries(metrics.map((m) => [m.name, m.value]));
 }
 
-async function busyShare(page, cdp, seconds) {
+/** The main thread's busy share (percent) over `seconds`, and the animation frames run meanwhile. */
+async function idle(page, cdp, seconds) {
   const a = await metrics(cdp);
+  const f0 = await page.evaluate(() => window.__raf.count);
   await page.waitForTimeout(seconds * 1000);
   const b = await metrics(cdp);
-  return (100 * (b.TaskDuration - a.TaskDuration)) / seconds;
+  const f1 = await page.evaluate(() => window.__raf.count);
+  return [(100 * (b.TaskDuration - a.TaskDuration)) / seconds, f1 - f0];
 }
 
 async function load(browser, url) {
   const context = await browser.newContext(VIEW);
   // Times each animation-frame call-back (a game frame and its drawing) while recording.
   await context.addInitScript(() => {
-    window.__raf = { on: false, times: [] };
+    window.__raf = { on: false, times: [], count: 0 };
     const raf = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = (cb) =>
       raf((t) => {
         const t0 = performance.now();
+        window.__raf.count++;
         cb(t);
         if (window.__raf.on) window.__raf.times.push(performance.now() - t0);
       });
@@ -164,12 +168,12 @@ async function main() {
   await command(page, "tap btn_lang_close");
   await command(page, "wait 1");
   await page.waitForTimeout(500);
-  result.idle_home_busy_pct = await busyShare(page, cdp, IDLE_SECONDS);
+  [result.idle_home_busy_pct, result.idle_home_frames] = await idle(page, cdp, IDLE_SECONDS);
   Object.assign(result, await memory(page, cdp));
   Object.assign(result, await dragFrames(page, cdp, level, word));
   await command(page, "wait 2");
   await page.waitForTimeout(500);
-  result.idle_level_busy_pct = await busyShare(page, cdp, IDLE_SECONDS);
+  [result.idle_level_busy_pct, result.idle_level_frames] = await idle(page, cdp, IDLE_SECONDS);
   const after = await memory(page, cdp);
   result.js_heap_bytes = Math.max(result.js_heap_bytes, after.js_heap_bytes);
   result.wasm_memory_bytes = Math.max(result.wasm_memory_bytes, after.wasm_memory_bytes);

@@ -57,24 +57,27 @@ struct WebGame {
   std::string reply;
 
   void tick(double now);
+  /// Hands the page's pointer changes and key presses to the scene, in the order they came.
+  void forward_input();
 };
 
 WebGame* g_game = nullptr;
 
+void WebGame::forward_input() {
+  eng::Scene& scene = host->scene();
+  auto& changes = canvas.pointer_changes();
+  auto& keys = canvas.key_presses();
+  if (changes.empty() && keys.empty()) return;
+  for (const auto& c : changes) scene.input().push(c.phase, c.pixels);
+  for (eng::Key k : keys) scene.keys().push_down(k);
+  changes.clear();
+  keys.clear();
+  pacer.wake();
+}
+
 void WebGame::tick(double now) {
   now -= t0;
-  auto& changes = canvas.pointer_changes();
-  if (!changes.empty()) {
-    for (const auto& c : changes) host->scene().input().push(c.phase, c.pixels);
-    changes.clear();
-    pacer.wake();
-  }
-  auto& keys = canvas.key_presses();
-  if (!keys.empty()) {
-    for (eng::Key k : keys) host->scene().keys().push_down(k);
-    keys.clear();
-    pacer.wake();
-  }
+  forward_input();
   bool redraw = false;
   if (canvas.take_needs_redraw()) {
     host->resize(canvas.framebuffer_size());
@@ -163,6 +166,8 @@ int run_web() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* wordgame_command(const char* line) {
   app::WebGame* game = app::g_game;
   if (!game || !game->console) return "error: the game is not running";
+  // A command comes after whatever the player did before it (a drag released a moment ago).
+  game->forward_input();
   game->reply = game->console->execute(line ? line : "");
   // The command may have run frames of its own: real-time frames count on from here, not from
   // where the page's clock had them (a pacer still awake would otherwise wait for that time).
