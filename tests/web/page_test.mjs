@@ -106,18 +106,32 @@ function near(a, b, tol) {
 
 const rgb = (color) => color.slice(0, 3).map((c) => Math.round(c * 255));
 
+/** Counts the animation frames the page asks for, from its first script on. */
+function countFrames(context) {
+  return context.addInitScript(() => {
+    window.__frames = 0;
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (cb) => {
+      window.__frames++;
+      return raf(cb);
+    };
+  });
+}
+
+/** Animation frames asked for over one second, once the game's own timers have run out. */
+async function idleFrames(page) {
+  await command(page, "wait 2");
+  await page.waitForTimeout(300);
+  const before = await page.evaluate(() => window.__frames);
+  await page.waitForTimeout(1000);
+  return (await page.evaluate(() => window.__frames)) - before;
+}
+
 describe("the web page", () => {
   test("loads, draws its first frame sharp at the pixel ratio, asks for no frames when idle, starts sound on a gesture", async (t) => {
     if (skipped) return t.skip(skipped);
     const context = await browser.newContext(VIEW);
-    await context.addInitScript(() => {
-      window.__frames = 0;
-      const raf = window.requestAnimationFrame.bind(window);
-      window.requestAnimationFrame = (cb) => {
-        window.__frames++;
-        return raf(cb);
-      };
-    });
+    await countFrames(context);
     const page = await openGame(context, server.url);
     const look = await page.evaluate(() => {
       const c = document.getElementById("canvas");
@@ -132,12 +146,7 @@ describe("the web page", () => {
     assert.ok(s.panels.includes("P_home"));
 
     // The first start's panels settle; from then on the page requests nothing.
-    await command(page, "wait 2");
-    await page.waitForTimeout(300);
-    const before = await page.evaluate(() => window.__frames);
-    await page.waitForTimeout(1000);
-    const idle = (await page.evaluate(() => window.__frames)) - before;
-    assert.equal(idle, 0, "animation frames requested on an idle home screen");
+    assert.equal(await idleFrames(page), 0, "animation frames requested on an idle home screen");
 
     // Sound waits for the player's first gesture, as browsers require, and then runs.
     const audio = () => page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state));
@@ -226,9 +235,10 @@ describe("the web page", () => {
     await context.close();
   });
 
-  test("a word spelled by a touch drag; a second finger plays no part", async (t) => {
+  test("a word spelled by a touch drag; a second finger plays no part; the idle level asks for no frames", async (t) => {
     if (skipped) return t.skip(skipped);
     const context = await browser.newContext({ ...VIEW, hasTouch: true, isMobile: true });
+    await countFrames(context);
     const page = await openGame(context, server.url);
     const level = await startLevel(page);
     const word = level.word_list[0];
@@ -257,6 +267,7 @@ describe("the web page", () => {
     assert.equal(await page.evaluate(() => window.__fingers), 2, "the page felt the second finger");
     const s = await until(page, (s) => !s.word_list.includes(word), `${word} to be found by touch`);
     assert.equal(s.word_list.length, level.word_list.length - 1);
+    assert.equal(await idleFrames(page), 0, "animation frames requested on an idle level");
     await context.close();
   });
 
