@@ -77,11 +77,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     p = argparse.ArgumentParser(description="Serve the web page on 127.0.0.1")
-    p.add_argument("--port", type=int, default=8080)
+    p.add_argument("--port", type=int, default=8080, help="0: any free port")
     p.add_argument("--dir", default=os.path.join(here, "..", "build", "web"))
     a = p.parse_args()
-    if not (0 < a.port < 65536):
-        sys.exit("serve-web: --port takes a number from 1 to 65535")
+    if not (0 <= a.port < 65536):
+        sys.exit("serve-web: --port takes a number from 0 to 65535")
     root = os.path.abspath(a.dir)
     if not os.path.isfile(os.path.join(root, "index.html")):
         sys.exit("serve-web: no page in %s (build it with scripts/build-web.sh)" % root)
