@@ -9,6 +9,8 @@
 #include "app/window_host.h"
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/backends/frame_pacer.h"
+#include "platform/backends/web/browser_opener.h"
+#include "platform/backends/web/fetch_web_client.h"
 #include "platform/backends/web/frame_requests.h"
 #include "platform/backends/web/local_storage.h"
 #include "platform/backends/web/packed_file.h"
@@ -149,7 +151,12 @@ int run_web() {
   game::GameOptions options;
   options.assets_dir = kAssets;
   options.open_prefs = [game](eng::Log& log) { return eng::StoragePrefs::open(game->storage, kPrefsKey, log); };
-  game->host = std::make_unique<PageHost>(std::move(options), game->renderer, game->audio);
+  // The browser's outside services: its fetch for the web client, a new tab for addresses.
+  auto services = [](eng::Services& services, eng::Log& log) {
+    services.web = std::make_unique<eng::FetchWebClient>();
+    services.opener = std::make_unique<eng::BrowserOpener>(log);
+  };
+  game->host = std::make_unique<PageHost>(std::move(options), game->renderer, game->audio, services);
   game->console = std::make_unique<eng::Console>(*game->host);
   game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   game->host->start_drawing(game->canvas.framebuffer_size());

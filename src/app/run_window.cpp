@@ -8,6 +8,7 @@
 #include <future>
 #include <iostream>
 
+#include "app/desktop_services.h"
 #include "app/window_host.h"
 #include "platform/backends/desktop/glfw_window.h"
 #include "platform/backends/desktop/openal_device.h"
@@ -110,7 +111,7 @@ int run_window(const Options& opts) {
   eng::Renderer renderer(font);
   auto built = std::async(std::launch::async, [&] {
     audio.open(boot_log);
-    return std::make_unique<WindowHost>(g, renderer, audio);
+    return std::make_unique<WindowHost>(g, renderer, audio, desktop_services(true));
   });
 
   eng::GlfwWindow window;

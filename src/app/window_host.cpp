@@ -4,7 +4,6 @@
 #include <iostream>
 #include <thread>
 
-#include "app/desktop_services.h"
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/png_file.h"
@@ -12,10 +11,11 @@
 
 namespace app {
 
-WindowHost::WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio)
+WindowHost::WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio,
+                       game::GameHost::ServiceSetup services)
     : renderer_(renderer), audio_(audio) {
   game_ = std::make_unique<game::GameHost>(std::move(options), [this](eng::Scene& s) { wire(s); },
-                                           desktop_services(true));
+                                           std::move(services));
 }
 
 void WindowHost::start_drawing(eng::Vec2 framebuffer) {

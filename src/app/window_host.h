@@ -21,7 +21,9 @@ class WindowHost : public eng::ConsoleHost {
  public:
   /// Builds the game and runs its first frame, undrawn (this may run on another thread than the
   /// one that draws).
-  WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio);
+  /// `services` puts in the front end's web client and address opener at each launch.
+  WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio,
+             game::GameHost::ServiceSetup services);
   /// From now on frames are drawn, at `framebuffer` pixels; draws the current one at once.
   void start_drawing(eng::Vec2 framebuffer);
 
