@@ -7,9 +7,11 @@ cd "$root"
 export NODE_PATH=/usr/share/nodejs  # em++'s own JavaScript tools need acorn from there
 jobs="$(nproc 2>/dev/null || echo 2)"
 if [ ! -f build/web-build/CMakeCache.txt ]; then
+  # Small over fast (the download is most of the start): -Oz across the whole program (LTO), and
+  # Emscripten's small allocator.
   emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" \
-    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-Os" -DWORDGAME_WEB_DIR="$root/build/web" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELEASE="-Oz -flto -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Oz -flto -DNDEBUG" \
+    -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-Oz -flto -sMALLOC=emmalloc" -DWORDGAME_WEB_DIR="$root/build/web" >/dev/null
 fi
 if ! out="$(cmake --build build/web-build -j"$jobs" 2>&1)"; then
   echo "$out" | grep -E 'error|Error' | head -40 >&2
