@@ -23,9 +23,36 @@ RecordResult fail(RecordFault f, std::string msg) {
   return RecordResult{std::nullopt, std::move(msg), f};
 }
 
+// The deepest nesting of arrays and objects in `line`, counted outside strings, stopping once it
+// passes `limit`. A tree of deep nesting is copied and freed recursively: it is never built.
+// Bytes that are not valid JSON may be counted differently from the parser, but the parser
+// stops at the first such byte, before it nests any deeper.
+int nesting_depth(std::string_view line, int limit) {
+  int depth = 0, deepest = 0;
+  bool in_string = false, escaped = false;
+  for (char c : line) {
+    if (in_string) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest && (deepest = depth) > limit) break;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 RecordResult parse_lev_word(std::string_view line) {
+  if (nesting_depth(line, kMaxRecordNesting) > kMaxRecordNesting) {
+    return fail(RecordFault::Json, "nested deeper than a level record (" + std::to_string(kMaxRecordNesting) +
+                                       " levels of arrays and objects)");
+  }
   ordered j;
 #ifdef __EMSCRIPTEN__
   // The web build cannot catch exceptions (a throw would stop the page): parse without them.

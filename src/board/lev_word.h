@@ -33,6 +33,9 @@ struct RecordResult {
   explicit operator bool() const { return record.has_value(); }
 };
 
+/// A record is an object of arrays of strings: two levels. Deeper lines are refused unread.
+inline constexpr int kMaxRecordNesting = 2;
+
 /// Reads one record line. The line must be a JSON object with exactly the members "a" (array
 /// of strings), "d" (array of strings) and "o" (string), in that order.
 RecordResult parse_lev_word(std::string_view line);

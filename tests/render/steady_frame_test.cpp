@@ -2,33 +2,14 @@
 // objects moving, texts unchanged) reuses every buffer and every text layout.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/core/log.h"
 #include "platform/render/scene_painter.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/polyline.h"
 #include "platform/ui/text.h"
+#include "counting_alloc.h"
 #include "test_scene.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -65,23 +46,20 @@ TEST(SteadyFrame, RepaintingAMovingSceneAllocatesNothing) {
 
   eng::ScenePainter painter(font);
   eng::DrawList list;
-  g_counting = true;
+  counting_alloc::start();
   painter.paint_scene(ts.scene, list);
   painter.end_frame();
-  g_counting = false;
-  EXPECT_GT(g_allocations.load(), 0) << "the first frame sizes its buffers (and the count works)";
+  EXPECT_GT(counting_alloc::stop(), 0) << "the first frame sizes its buffers (and the count works)";
   std::size_t quads = list.quad_count();
 
-  g_allocations = 0;
-  g_counting = true;
+  counting_alloc::start();
   for (int frame = 0; frame < 3; ++frame) {
     for (eng::ObjectId id : tiles) ts.scene.get(id)->set_local_euler({0, 20.0f * static_cast<float>(frame + 1), 0});
     trace.set_point(1, {0, -3.0f - 0.1f * static_cast<float>(frame), 0});
     painter.paint_scene(ts.scene, list);
     painter.end_frame();
   }
-  g_counting = false;
-  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(counting_alloc::stop(), 0);
   EXPECT_EQ(list.quad_count(), quads);
 }
 

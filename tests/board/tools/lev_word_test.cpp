@@ -49,6 +49,19 @@ TEST(LevWord, RefusesBadRecordsWithAReason) {
   }
 }
 
+// A deep tree is copied and freed recursively: at this depth it overflows the stack. The line is
+// refused before any tree is built, while brackets inside strings do not count.
+TEST(LevWord, RefusesDeepNestingBeforeBuildingATree) {
+  const std::size_t depth = 100000;
+  const std::string deep = R"({"a":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"d":0})";
+  auto r = parse_lev_word(deep);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.fault, RecordFault::Json);
+  EXPECT_NE(r.error.find("nested deeper"), std::string::npos) << r.error;
+  EXPECT_FALSE(parse_lev_word(R"({"a":[[]],"d":[],"o":"1,1,A"})"));
+  EXPECT_TRUE(parse_lev_word(R"({"a":["[[{\"[,0,0"],"d":[],"o":"1,1,{"})"));
+}
+
 TEST(LevWord, SplitsEntriesAndGridStrictly) {
   auto e = board::parse_word_entry("KİTAP,10,7");
   ASSERT_TRUE(e);
