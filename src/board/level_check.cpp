@@ -1,5 +1,6 @@
 #include "board/level_check.h"
 
+#include "board/level_rules.h"
 #include "platform/text/utf8.h"
 
 namespace game {
@@ -40,7 +41,16 @@ LevelCheck check_level_record(std::string_view line, CheckedLevel& out) {
   out.columns = grid.value->columns;
   out.rows = grid.value->rows;
   if (out.columns <= 0 || out.rows <= 0) return refuse("the grid " + grid_text(out.columns, out.rows) + " has no cells");
-  if (text::letters(grid.value->letters).empty()) return refuse("\"o\" has no wheel letters");
+  if (out.columns > board::kMaxBoardSide || out.rows > board::kMaxBoardSide) {
+    return refuse("the grid " + grid_text(out.columns, out.rows) + " is larger than the board shows (" +
+                  grid_text(board::kMaxBoardSide, board::kMaxBoardSide) + ")");
+  }
+  const auto wheel = text::decode(grid.value->letters);
+  if (!wheel || wheel->empty()) return refuse("\"o\" has no wheel letters");
+  if (wheel->size() > static_cast<std::size_t>(board::kMaxWheelLetters)) {
+    return refuse("the wheel has " + std::to_string(wheel->size()) + " letters, it holds " +
+                  std::to_string(board::kMaxWheelLetters));
+  }
   if (out.record.a.empty() && out.record.d.empty()) return refuse("the record has no words");
   out.across.assign(out.record.a.size(), {});
   out.down.assign(out.record.d.size(), {});
@@ -48,6 +58,13 @@ LevelCheck check_level_record(std::string_view line, CheckedLevel& out) {
     if (auto c = check_entry(out.record.a[i], false, out.columns, out.rows, out.across[i]); !c.ok) return c;
   for (std::size_t i = 0; i < out.record.d.size(); ++i)
     if (auto c = check_entry(out.record.d[i], true, out.columns, out.rows, out.down[i]); !c.ok) return c;
+  // Every word inside the grid; still the level must be one that can be finished.
+  std::vector<board::PlacedWord> placed;
+  for (const auto* entries : {&out.across, &out.down})
+    for (const auto& e : *entries)
+      placed.push_back({e.parsed.word, text::decode(e.parsed.word).value_or(U""), e.parsed.column, e.parsed.row,
+                        entries == &out.across});
+  if (auto faults = board::unfinishable_faults(placed, *wheel); !faults.empty()) return refuse(faults.front().detail);
   return {true, {}};
 }
 

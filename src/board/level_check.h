@@ -1,7 +1,8 @@
 #pragma once
 // Checks one level record before anything of the board is touched: it must parse, its grid must
-// have cells, and every letter of every word must land inside the grid. A record that passes can
-// be built without a step failing half-way.
+// have cells and fit the board, its wheel must fit the ring, every letter of every word must land
+// inside the grid, and the level must be one that can be finished (the shared rules of
+// board/level_rules.h). A record that passes can be built and played to its end.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -69,11 +69,14 @@ TEST(BoardBuilder, GridsAreCentred) {
   const Case cases[] = {{1, 1, 0, 0}, {3, 3, -110, -110}, {4, 2, -165, -55}, {8, 8, -385, -385}, {5, 4, -220, -165}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
-    // One across word on the bottom row fills it, one down word the left column.
-    std::string across(static_cast<std::size_t>(c.columns), 'A');
-    std::string down(static_cast<std::size_t>(c.rows), 'A');
-    std::string rec = R"({"a":[")" + across + R"(,0,0"],"d":[")" + down + ",0," + std::to_string(c.rows - 1) +
-                      R"("],"o":")" + std::to_string(c.columns) + "," + std::to_string(c.rows) + R"(,AB"})";
+    // One across word on the bottom row fills it, one down word the left column; they meet on B
+    // in 0_0 (a 1 x 1 grid has room for the across word alone).
+    const std::string across = "B" + std::string(static_cast<std::size_t>(c.columns - 1), 'A');
+    const std::string down = std::string(static_cast<std::size_t>(c.rows - 1), 'A') + "B";
+    const std::string downs = c.rows > 1 ? "\"" + down + ",0," + std::to_string(c.rows - 1) + "\"" : "";
+    const std::string wheel = "B" + std::string(static_cast<std::size_t>(std::max(c.columns, c.rows) - 1), 'A');
+    std::string rec = R"({"a":[")" + across + R"(,0,0"],"d":[)" + downs + R"(],"o":")" + std::to_string(c.columns) +
+                      "," + std::to_string(c.rows) + "," + wheel + R"("})";
     Game g;
     g.use_levels({rec});
     g.play();
@@ -188,6 +191,14 @@ TEST(BoardBuilder, FaultyRecordsAreSkippedWhole) {
       {R"({"a":["CAT,0,0"],"d":[],"o":"3,0,TCA"})", "has no cells"},
       {R"({"a":[],"d":[],"o":"3,3,TCA"})", "no words"},
       {R"({"a":["CAT,0,0"],"o":"3,3,TCA"})", "expected \"d\""},
+      // Larger than the board or the wheel can show.
+      {R"({"a":["CAT,0,0"],"d":[],"o":"9999,9999,TCA"})", "larger than the board shows (12 x 12)"},
+      {R"({"a":["CAT,0,0"],"d":[],"o":"13,1,TCA"})", "larger than the board shows"},
+      {R"({"a":["CAT,0,0"],"d":[],"o":"3,1,TCAXYZUVW"})", "the wheel has 9 letters, it holds 8"},
+      // Levels that could never be finished.
+      {R"({"a":["CAT,0,0"],"d":[],"o":"3,1,TCX"})", "word CAT needs 1 x A, the wheel has 0"},
+      {R"({"a":["CAT,0,2"],"d":["DOG,0,2"],"o":"3,3,CATDOG"})", "words cross at 0_2 on different letters"},
+      {R"({"a":["CAT,0,2","CAT,0,0"],"d":[],"o":"3,3,TCA"})", "word CAT appears twice"},
   };
   const std::string good = R"({"a":["DOG,0,0"],"d":[],"o":"3,1,DOG"})";
   for (const Case& c : cases) {

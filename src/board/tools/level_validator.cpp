@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "board/lev_word.h"
+#include "board/level_rules.h"
 #include "board/tools/grid_layout.h"
 
 namespace levels {
@@ -22,7 +23,6 @@ struct Word {
 };
 
 struct Cell {
-  char32_t letter = 0;
   int across = -1, down = -1;  // word indices
 };
 
@@ -88,6 +88,7 @@ class RecordCheck {
     bool size_ok = check_grid_size();
     check_letters();
     check_words();
+    check_playable();
     check_wheel();
     check_cells(size_ok);
   }
@@ -142,12 +143,17 @@ class RecordCheck {
       fault("words", "a level has at least " + std::to_string(kMinLevelWords) + " words, this one " +
                          std::to_string(words_.size()));
     }
-    std::set<std::u32string> seen;
     for (const auto& w : words_) {
       if (static_cast<int>(w.cps.size()) < 3) fault("length", "word " + w.utf8 + " has fewer than 3 letters");
-      if (!seen.insert(w.cps).second) fault("duplicate", "word " + w.utf8 + " appears twice");
       if (blocked_.blocks(w.cps)) fault("offensive", "word " + w.utf8 + " is on the deny list");
     }
+  }
+
+  // Duplicates, words the wheel cannot spell and crossings that disagree: the game's own rules.
+  void check_playable() {
+    std::vector<board::PlacedWord> placed;
+    for (const auto& w : words_) placed.push_back({w.utf8, w.cps, w.column, w.row, w.across});
+    for (auto& f : board::unfinishable_faults(placed, wheel_)) fault(std::move(f.rule), std::move(f.detail));
   }
 
   void check_wheel() {
@@ -161,13 +167,7 @@ class RecordCheck {
     for (const auto& w : words_) {
       std::map<char32_t, int> cnt;
       for (char32_t c : w.cps) ++cnt[c];
-      for (auto [c, k] : cnt) {
-        need[c] = std::max(need[c], k);
-        if (have[c] < k) {
-          fault("wheel", "word " + w.utf8 + " needs " + std::to_string(k) + " x " + text::encode(c) +
-                             ", the wheel has " + std::to_string(have[c]));
-        }
-      }
+      for (auto [c, k] : cnt) need[c] = std::max(need[c], k);
     }
     for (auto [c, k] : have) {
       if (k > need[c]) {
@@ -217,14 +217,6 @@ class RecordCheck {
         } else {
           slot = wi;
         }
-        if (cell.letter != 0 && cell.letter != w.cps[k]) {
-          int other = w.across ? cell.down : cell.across;
-          once("crossing", "letter" + cell_name(c, r),
-               "words cross at " + cell_name(c, r) + " on different letters (" +
-                   text::encode(cell.letter) + " and " + text::encode(w.cps[k]) + ", words " +
-                   (other >= 0 ? words_[other].utf8 : std::string("?")) + " and " + w.utf8 + ")");
-        }
-        if (cell.letter == 0) cell.letter = w.cps[k];
         for (int other : {cell.across, cell.down}) {
           if (other >= 0) parent[find(other)] = find(wi);
         }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/level_rules.h"
 #include "board/tools/blocklist.h"
 #include "board/tools/language.h"
 
@@ -37,7 +38,7 @@ class LevelValidator {
 /// Grid size limits of a level.
 inline constexpr int kMaxGridSide = 8;
 inline constexpr int kMinWheelLetters = 3;
-inline constexpr int kMaxWheelLetters = 8;
+inline constexpr int kMaxWheelLetters = board::kMaxWheelLetters;
 inline constexpr int kMinLevelWords = 2;
 
 }  // namespace levels
