@@ -1,11 +1,16 @@
 // The preference file: exact round trips, saves cut short at every step, files that do not load
 // (always kept aside, byte for byte), and the folders that cannot be used.
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +19,14 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
+#include "fake_files.h"
 #include "platform/prefs/file_prefs.h"
 
 using namespace eng;
@@ -26,129 +34,6 @@ using namespace eng;
 namespace {
 
 using Entries = FilePrefs::Entries;
-
-// An in-memory file system that tells what has reached the disk from what is only in the page
-// cache, so that a "power loss" can be simulated after any operation. Each file's content and
-// the folder's entries become durable only through sync_file and sync_dir.
-class FakeFiles : public FileLayer {
- public:
-  // What survives a power loss besides what was flushed.
-  enum class Loss {
-    everything_unflushed,  // neither unflushed data nor unflushed renames survive
-    data_only,             // renames reached the disk, unflushed file data did not
-    nothing,               // everything written survives
-  };
-
-  // Fault injection, counted in operations that change something.
-  int ops = 0;
-  int power_off_after = -1;  // the machine stops right after this operation completes
-  Loss loss = Loss::everything_unflushed;
-  bool off = false;
-  std::string failing;  // "write", "sync_file", "rename", "sync_dir", "remove", "make_dir", "read"
-  int fail_error = ENOSPC;
-
-  std::set<std::string> dirs{"/data"};
-
-  void put(const std::string& path, const std::string& bytes) {
-    auto node = std::make_shared<Node>();
-    node->live = node->durable = bytes;
-    live_[path] = node;
-    durable_[path] = node;
-  }
-  bool has(const std::string& path) const { return live_.count(path) != 0; }
-  std::string content(const std::string& path) const {
-    auto it = live_.find(path);
-    return it == live_.end() ? std::string("<missing>") : it->second->live;
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const auto& [name, node] : live_) out.push_back(name);
-    return out;
-  }
-  void power_loss() {
-    if (loss == Loss::everything_unflushed) live_ = durable_;
-    if (loss != Loss::nothing) {
-      for (auto& [name, node] : live_) node->live = node->durable;
-    }
-    durable_ = live_;
-    for (auto& [name, node] : live_) node->durable = node->live;
-    off = true;
-  }
-  void power_on() {
-    off = false;
-    power_off_after = -1;
-    failing.clear();
-  }
-
-  FileStatus read(const std::string& path, std::string& out, std::size_t max_bytes) override {
-    out.clear();
-    if (off) return {EIO};
-    if (failing == "read") return {fail_error};
-    auto it = live_.find(path);
-    if (it == live_.end()) return {ENOENT};
-    if (it->second->live.size() > max_bytes) return {EFBIG};
-    out = it->second->live;
-    return {};
-  }
-  FileStatus write(const std::string& path, std::string_view bytes) override {
-    if (off) return {EIO};
-    if (!dirs.count(parent(path))) return step({ENOENT});
-    auto& node = live_[path];
-    if (!node) node = std::make_shared<Node>();
-    if (failing == "write") {
-      node->live.assign(bytes.substr(0, bytes.size() / 2));  // a disk that fills up half-way
-      return step({fail_error});
-    }
-    node->live.assign(bytes);
-    return step({});
-  }
-  FileStatus sync_file(const std::string& path) override {
-    if (off) return {EIO};
-    if (failing == "sync_file") return step({fail_error});
-    auto it = live_.find(path);
-    if (it == live_.end()) return step({ENOENT});
-    it->second->durable = it->second->live;
-    return step({});
-  }
-  FileStatus rename(const std::string& from, const std::string& to) override {
-    if (off) return {EIO};
-    if (failing == "rename") return step({fail_error});
-    auto it = live_.find(from);
-    if (it == live_.end()) return step({ENOENT});
-    auto node = it->second;
-    live_.erase(it);
-    live_[to] = node;
-    return step({});
-  }
-  FileStatus sync_dir(const std::string& dir) override {
-    if (off) return {EIO};
-    if (failing == "sync_dir") return step({fail_error});
-    durable_ = live_;
-    return step({});
-  }
-  bool exists(const std::string& path) override { return off || live_.count(path) || dirs.count(path); }
-  FileStatus remove(const std::string& path) override {
-    if (off) return {EIO};
-    if (failing == "remove") return step({fail_error});
-    return step(live_.erase(path) ? FileStatus{} : FileStatus{ENOENT});
-  }
-  FileStatus make_dir(const std::string& path) override {
-    if (off) return {EIO};
-    if (failing == "make_dir") return step({fail_error});
-    return step(dirs.insert(path).second ? FileStatus{} : FileStatus{EEXIST});
-  }
-
- private:
-  struct Node {
-    std::string live, durable;
-  };
-  static std::string parent(const std::string& path) { return path.substr(0, path.rfind('/')); }
-  FileStatus step(FileStatus s) {
-    if (++ops == power_off_after) power_loss();
-    return s;
-  }
-  std::map<std::string, std::shared_ptr<Node>> live_, durable_;
-};
 
 const std::string kPath = "/data/prefs.txt";
 const std::string kAside = "/data/prefs.txt.corrupt-20261223T053000Z";
@@ -361,6 +246,24 @@ TEST_F(PrefsFile, ACorruptFileThatCannotBeMovedIsLeftUntouchedAndNothingIsSaved)
   EXPECT_EQ(files.names(), std::vector<std::string>{kPath});
 }
 
+TEST_F(PrefsFile, APipeOrDeviceIsKeptAsideOrElseLeftAlone) {
+  files.put_special(kPath);
+  auto o = open();
+  EXPECT_FALSE(o.in_memory);
+  EXPECT_EQ(o.kept_aside, kAside);
+  EXPECT_TRUE(files.has(kAside));
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_NE(log.recorded()[0].find("not a regular file"), std::string::npos) << log.recorded()[0];
+
+  files.put_special(kPath);
+  files.failing = "rename";
+  log.clear();
+  auto m = open();
+  EXPECT_TRUE(m.in_memory);
+  EXPECT_TRUE(files.has(kPath));
+  EXPECT_EQ(log.recorded().size(), 1u);
+}
+
 TEST_F(PrefsFile, AnUnreadableFileIsLeftUntouched) {
   const std::string good = FilePrefs::encode(kSample);
   files.put(kPath, good);
@@ -479,6 +382,42 @@ TEST_F(PrefsOnDisk, SavesLoadsAndKeepsABadFileAside) {
     EXPECT_EQ(slurp(o.kept_aside), bad);
   }
   EXPECT_EQ(log.recorded().size(), 2u);
+}
+
+// A named pipe in place of the file, with nobody writing to it: opening it to read as a file waits
+// for a writer forever. A watchdog plays that writer after 2 s, so a wait ends, and tells.
+TEST_F(PrefsOnDisk, APipeIsKeptAsideWithoutWaitingOnIt) {
+  const std::string fifo = dir + "/prefs.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  std::atomic<bool> had_to_write{false};
+  std::thread watchdog([&] {
+    std::unique_lock lock(m);
+    while (!cv.wait_for(lock, std::chrono::seconds(2), [&] { return done; })) {
+      if (int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+        had_to_write = true;
+        ::close(fd);
+      }
+    }
+  });
+  auto o = open();
+  {
+    std::lock_guard lock(m);
+    done = true;
+  }
+  cv.notify_one();
+  watchdog.join();
+  EXPECT_FALSE(had_to_write) << "opening the store waited on the pipe";
+  EXPECT_FALSE(o.in_memory);
+  EXPECT_EQ(o.kept_aside, dir + "/prefs.txt.corrupt-20261223T053000Z");
+  struct stat st {};
+  ASSERT_EQ(::lstat(o.kept_aside.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  o.store->set("coins", 7);
+  EXPECT_TRUE(o.store->save());
+  EXPECT_EQ(open().store->get("coins"), 7);
 }
 
 TEST_F(PrefsOnDisk, AFolderThatCannotExistFallsBackToMemory) {

@@ -42,13 +42,19 @@ std::string FileStatus::text() const { return error == 0 ? std::string("ok") : s
 
 FileStatus PosixFileLayer::read(const std::string& path, std::string& out, std::size_t max_bytes) {
   out.clear();
-  int fd = open_retry(path.c_str(), O_RDONLY);
+  // O_NONBLOCK: opening a pipe that nobody writes to would otherwise wait for a writer. It has no
+  // effect on the reads of a regular file, the only kind read past the fstat.
+  int fd = open_retry(path.c_str(), O_RDONLY | O_NONBLOCK);
   if (fd < 0) return from_errno();
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     FileStatus s = from_errno();
     ::close(fd);
     return s;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return FileStatus{EINVAL};
   }
   if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > max_bytes) {
     ::close(fd);

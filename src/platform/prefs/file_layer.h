@@ -20,7 +20,8 @@ class FileLayer {
  public:
   virtual ~FileLayer() = default;
   /// The whole file into `out`. ENOENT when it does not exist, EFBIG when it is larger than
-  /// `max_bytes` (then `out` is left empty).
+  /// `max_bytes`, EINVAL when it is not a regular file (a pipe, a device, a folder: opening or
+  /// reading one could wait forever); `out` is then left empty.
   virtual FileStatus read(const std::string& path, std::string& out, std::size_t max_bytes) = 0;
   /// Creates or truncates the file and writes `bytes`; not yet flushed to the disk.
   virtual FileStatus write(const std::string& path, std::string_view bytes) = 0;

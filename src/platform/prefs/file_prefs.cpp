@@ -266,6 +266,8 @@ FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& 
       reason = std::move(d.reason);
   } else if (read.error == EFBIG) {
     reason = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  } else if (read.error == EINVAL) {
+    reason = "not a regular file";
   } else if (read.error != ENOENT) {
     log.line("prefs: cannot read " + path + " (" + read.text() + "); it is left untouched and " + kMemoryOnly);
     result.store = memory_store({});
