@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The long kill test: the game killed with SIGKILL at random moments of its saves, KILLS times
+# (default 2000), each followed by a reload that must find the old or the new store whole.
+# Builds first (scripts/build.sh); ctest runs a short version of the same test.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+scripts/build.sh
+build/tests/kill/kill_test "${1:-2000}" "${2:-$RANDOM}"
