@@ -9,3 +9,11 @@ scripts/build-web.sh
 jobs="$(nproc 2>/dev/null || echo 2)"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 scripts/web-test.sh
+# The fuzzers for a short while, side by side (scripts/fuzz.sh SECONDS for a long run).
+scripts/fuzz.sh 20
+# The sanitizer build doubles the build time: only where the machine has the cores for it.
+if [ "$jobs" -ge 8 ]; then
+  scripts/sanitize.sh
+else
+  echo "sanitize: skipped on $jobs cores (it runs from 8); scripts/sanitize.sh runs it by hand"
+fi

@@ -17,9 +17,14 @@ keep_loaded=""
 for lib in /lib/x86_64-linux-gnu/libEGL_mesa.so.0 /lib/x86_64-linux-gnu/libGLX_mesa.so.0; do
   [ -f "$lib" ] && keep_loaded="$keep_loaded $lib"
 done
-dri=/usr/lib/x86_64-linux-gnu/dri
-# The DRI driver finds its gallium library beside it, which a program's own search must do too.
-[ -f "$dri/swrast_dri.so" ] && keep_loaded="$keep_loaded $dri/swrast_dri.so -Wl,-rpath,$dri"
+# The DRI driver's file is named swrast_dri.so but calls itself libgallium_dri.so: the link records
+# that name, so it is given under that name in a folder of this build.
+dri=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+if [ -f "$dri" ]; then
+  mkdir -p build-sanitize/gl-driver
+  ln -sf "$dri" build-sanitize/gl-driver/libgallium_dri.so
+  keep_loaded="$keep_loaded $root/build-sanitize/gl-driver/libgallium_dri.so -Wl,-rpath,$root/build-sanitize/gl-driver"
+fi
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined -Wl,--no-as-needed$keep_loaded" >/dev/null
