@@ -29,9 +29,9 @@ void change_coins(GUI_Manager& gui, int32_t coins_val, Count how) {
       case Count::Down: counter->count_DOWN(balance, coins_val); break;
     }
   }
-  gui.coins_told += how == Count::Down ? -static_cast<int64_t>(coins_val) : coins_val;
   eng::PrefStore& prefs = s.prefs();
   const int64_t change = how == Count::Down ? -int64_t{coins_val} : int64_t{coins_val};
+  gui.coins_told += change;
   const int32_t stored = prefs.get(keys::coins);
   prefs.set(keys::coins, GUI_Manager::balance_after(stored, change));
   prefs.save();

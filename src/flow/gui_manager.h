@@ -51,7 +51,7 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   eng::Ref<Ads_Manager> ads_Manager;      // on this object, taken at start-up
   int32_t index_power_Selected = 0;     // power the power box offers to buy
   eng::Ref<eng::Text> Coins_Display;    // coin counter (its object carries coins_count)
-  int64_t coins_told = 0;               // net of the changes the wallet was asked for since start-up
+  int64_t coins_told = 0;               // net of the coin changes the wallet took on since start-up
   eng::Ref<eng::Text> lev_Display;      // level label of the play screen
   eng::ObjectId info;                   // message panel; child i is message i
   eng::ObjectId btn_en, btn_tr;         // language buttons: child 0 not selected, child 1 selected
