@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench_assets.h"
 #include "board/auto_levels.h"
 #include "board/lev_word.h"
 #include "board/tools/data_files.h"
@@ -20,11 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string source_assets() {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("/bench/")) + "/assets";
-}
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -47,7 +43,7 @@ void make_level_folder(const std::string& dir) {
   std::map<std::string, int> number;
   std::string words;
   fs::create_directories(dir + "/levels");
-  std::istringstream list(read_file(source_assets() + "/levels/en.txt"));
+  std::istringstream list(read_file(bench::assets_dir() + "/levels/en.txt"));
   std::string line;
   for (int k = 0; k < 1500 && std::getline(list, line); ++k) {
     board::lev_word rec = *board::parse_lev_word(line).record;
@@ -87,10 +83,10 @@ void BM_ReloadLevelLists(benchmark::State& state) {
   Folder folder;
   for (const char* lang : {"en", "tr"}) {
     fs::create_directories(folder.path + "/" + lang);
-    fs::copy_file(source_assets() + "/levels/" + lang + ".txt", folder.path + "/" + lang + "/all_levels.txt");
+    fs::copy_file(bench::assets_dir() + "/levels/" + lang + ".txt", folder.path + "/" + lang + "/all_levels.txt");
   }
   game::GameOptions o;
-  o.assets_dir = source_assets();
+  o.assets_dir = bench::assets_dir();
   game::GameHost host(o);
   auto* lists = host.scene().component<game::Auto_levels>(host.roots().main_camera);
   lists->levels_folder = folder.path;

@@ -10,19 +10,13 @@
 #include "board/level_check.h"
 #include "board/read_data.h"
 #include "level_pick.h"
+#include "bench_assets.h"
 #include "scene/game_host.h"
 #include "scene/scene_parts.h"
 
 namespace {
 
-// The source tree's assets, found from this file's own path.
-const std::string& assets_dir() {
-  static const std::string dir = [] {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/bench/")) + "/assets";
-  }();
-  return dir;
-}
+using bench::assets_dir;
 
 game::GameHost& host() {
   static game::GameHost h([] {

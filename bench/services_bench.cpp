@@ -9,18 +9,13 @@
 #include <thread>
 
 #include "platform/backends/desktop/curl_web_client.h"
+#include "bench_assets.h"
 #include "scene/game_host.h"
 #include "services/loopback_server.h"
 
 namespace {
 
-const std::string& assets_dir() {
-  static const std::string dir = [] {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/bench/")) + "/assets";
-  }();
-  return dir;
-}
+using bench::assets_dir;
 
 std::unique_ptr<game::GameHost> playing(const std::string& dict_host) {
   game::GameOptions o;

@@ -8,19 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "bench_assets.h"
 #include "flow/gui_manager.h"
 #include "scene/game_host.h"
 #include "wheel/wheel_spin.h"
 
 namespace {
 
-const std::string& assets_dir() {
-  static const std::string dir = [] {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/bench/")) + "/assets";
-  }();
-  return dir;
-}
+using bench::assets_dir;
 
 struct WheelPanel {
   game::GameHost host{[] {
