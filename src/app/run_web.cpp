@@ -151,6 +151,7 @@ int run_web() {
   game::GameOptions options;
   options.assets_dir = kAssets;
   options.open_prefs = [game](eng::Log& log) { return eng::StoragePrefs::open(game->storage, kPrefsKey, log); };
+  options.store_area = &game->storage;
   // The browser's outside services: its fetch for the web client, a new tab for addresses.
   auto services = [](eng::Services& services, eng::Log& log) {
     services.web = std::make_unique<eng::FetchWebClient>();

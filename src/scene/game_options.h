@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/file_prefs.h"
+#include "platform/prefs/storage_prefs.h"
 #include "scene/service_settings.h"
 
 namespace game {
@@ -28,6 +29,9 @@ struct GameOptions {
   /// Opens the preference store in place of the data folder's file (the browser's local
   /// storage); empty: the file in data_dir.
   std::function<eng::FilePrefs::Opened(eng::Log&)> open_prefs;
+  /// Where the local store keeps its unacknowledged payments when there is no data folder (the
+  /// browser's local storage); null: its file in data_dir. Outlives every launch.
+  eng::StorageArea* store_area = nullptr;
 };
 
 }  // namespace game

@@ -3,11 +3,11 @@
 // to save, and an area that cannot be used at all.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "platform/core/log.h"
 #include "platform/prefs/storage_prefs.h"
+#include "fake_storage_area.h"
 
 using namespace eng;
 
@@ -15,40 +15,6 @@ namespace {
 
 constexpr const char* kKey = "wordgame.prefs";
 constexpr int64_t kNoon = 1798200000;  // a fixed moment: the stamp of copies kept aside
-
-// Local storage as a map, with the refusals a browser can give.
-class FakeArea : public StorageArea {
- public:
-  std::map<std::string, std::string> values;
-  bool usable = true;
-  bool refuse_writes = false;  // QuotaExceededError on every set and copy
-
-  bool available(std::string& error) override {
-    if (!usable) error = "SecurityError: storage is disabled";
-    return usable;
-  }
-  bool get(const std::string& key, std::string& out) override {
-    auto it = values.find(key);
-    if (it == values.end()) return false;
-    out = it->second;
-    return true;
-  }
-  bool contains(const std::string& key) override { return values.count(key) != 0; }
-  bool set(const std::string& key, std::string_view bytes, std::string& error) override {
-    if (refuse_writes) {
-      error = "QuotaExceededError: the quota has been exceeded";
-      return false;
-    }
-    values[key] = std::string(bytes);
-    return true;
-  }
-  bool copy(const std::string& from, const std::string& to, std::string& error) override {
-    std::string v;
-    if (!get(from, v)) return false;
-    return set(to, v, error);
-  }
-  void remove(const std::string& key) override { values.erase(key); }
-};
 
 FilePrefs::Opened open(FakeArea& area, Log& log) {
   return StoragePrefs::open(area, kKey, log, [] { return kNoon; });

@@ -3,6 +3,7 @@
 // again (on demand, and after the game stopped before acknowledging one).
 #include <fstream>
 
+#include "platform/fake_storage_area.h"
 #include "platform/services/local_store.h"
 #include "scene/game_fixture.h"
 #include "services/in_app_p.h"
@@ -176,6 +177,35 @@ TEST(CoinStore, AStopBeforeTheAcknowledgementCreditsOnceAfterTheNextLaunch) {
   g.launch(false);
   g.frames(kInit);
   EXPECT_EQ(g.prefs().get("coins"), 1200);
+}
+
+// In the browser there is no data folder: the store keeps its unacknowledged payments in local
+// storage beside the preferences, so a stop before the acknowledgement still credits once after
+// the page is loaded again.
+TEST(CoinStore, InTheBrowserAStopBeforeTheAcknowledgementCreditsOnceAfterAReload) {
+  eng::FakeArea area;
+  Game g;
+  g.tweak = [&area](game::GameOptions& o) {
+    o.data_dir.clear();
+    o.open_prefs = [&area](eng::Log& log) { return eng::StoragePrefs::open(area, "wordgame.prefs", log); };
+    o.store_area = &area;
+  };
+  g.launch(false);
+  open_store(g);
+  g.frames(kInit);
+  ASSERT_EQ(g.run("service stop-before-ack"), "ok");
+  buy(g, "pack_1000");
+  ASSERT_EQ(g.prefs().get("coins"), 1200);
+  EXPECT_TRUE(area.contains(game::GameHost::kStorePaymentsKey));
+  g.launch(false);
+  EXPECT_EQ(g.state()["store"]["unacknowledged"], 1);
+  g.frames(kInit);
+  EXPECT_EQ(g.prefs().get("coins"), 1200);
+  EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
+  g.launch(false);
+  g.frames(kInit);
+  EXPECT_EQ(g.prefs().get("coins"), 1200);
+  EXPECT_FALSE(std::ifstream(g.dir.path + "/" + eng::LocalStore::kFile).good()) << "nothing in a folder";
 }
 
 // The game stops after the payment and before crediting it: the next launch credits it once.

@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/file_layer.h"
+#include "platform/prefs/storage_prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/services/service_screen.h"
@@ -197,14 +198,28 @@ void LocalStore::hide_sheet() {
 
 // The file of unacknowledged payments: {"next": N, "unacknowledged": [{"product", "transaction"}]}.
 
+void LocalStore::keep_in(StorageArea& area, std::string key) {
+  area_ = &area;
+  area_key_ = std::move(key);
+  unacknowledged_.clear();
+  load_file();
+}
+
 void LocalStore::load_file() {
-  if (folder_.empty()) return;
-  const std::string path = folder_ + "/" + kFile;
-  std::string bytes;
-  FileStatus s = system_files().read(path, bytes, kMaxFileBytes);
-  if (s.error == ENOENT) return;
+  std::string bytes, where, read_error;
+  if (area_) {
+    where = "local storage " + area_key_;
+    std::string error;
+    if (!area_->available(error) || !area_->get(area_key_, bytes)) return;
+  } else {
+    if (folder_.empty()) return;
+    where = folder_ + "/" + kFile;
+    FileStatus s = system_files().read(where, bytes, kMaxFileBytes);
+    if (s.error == ENOENT) return;
+    if (!s.ok()) read_error = s.text();
+  }
   try {
-    if (!s.ok()) throw std::runtime_error(s.text());
+    if (!read_error.empty()) throw std::runtime_error(read_error);
     const nlohmann::json j = nlohmann::json::parse(bytes);
     next_transaction_ = j.at("next").get<uint64_t>();
     for (const auto& p : j.at("unacknowledged"))
@@ -212,16 +227,28 @@ void LocalStore::load_file() {
   } catch (const std::exception& e) {
     // Kept aside, never overwritten: it may hold a payment.
     unacknowledged_.clear();
-    system_files().rename(path, path + ".bad");
-    log_.line("local store: cannot read " + path + " (" + e.what() + "); kept aside as " + kFile + ".bad");
+    std::string error;
+    if (area_) {
+      if (area_->copy(area_key_, area_key_ + ".bad", error)) area_->remove(area_key_);
+    } else {
+      system_files().rename(where, where + ".bad");
+    }
+    log_.line("local store: cannot read " + where + " (" + e.what() + "); kept aside as " +
+              (area_ ? area_key_ : std::string(kFile)) + ".bad");
   }
 }
 
 void LocalStore::save_file() {
-  if (folder_.empty()) return;
+  if (!area_ && folder_.empty()) return;
   nlohmann::json list = nlohmann::json::array();
   for (const Payment& p : unacknowledged_) list.push_back({{"product", p.product}, {"transaction", p.transaction}});
   const std::string bytes = nlohmann::json{{"next", next_transaction_}, {"unacknowledged", list}}.dump();
+  if (area_) {
+    // One write of the whole record, as the preference store does.
+    std::string error;
+    if (!area_->set(area_key_, bytes, error)) log_.line("local store: cannot save local storage " + area_key_ + " (" + error + ")");
+    return;
+  }
   const std::string path = folder_ + "/" + kFile, temp = path + ".tmp";
   FileLayer& files = system_files();
   FileStatus s = files.write(temp, bytes);

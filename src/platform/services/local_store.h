@@ -17,6 +17,7 @@ namespace eng {
 
 class Log;
 class Scene;
+class StorageArea;
 
 class LocalStore : public PurchaseService, public StoreController, public StoreExtensionProvider {
  public:
@@ -32,6 +33,10 @@ class LocalStore : public PurchaseService, public StoreController, public StoreE
 
   /// `folder`: where the file of unacknowledged payments lives; empty keeps them in memory.
   LocalStore(std::string folder, std::vector<CatalogueEntry> catalogue, Log& log);
+  /// Keeps the unacknowledged payments under `key` of `area` (the browser's local storage, where
+  /// there is no data folder) in place of the folder's file, and loads them from there; call
+  /// before Initialize. `area` outlives the store.
+  void keep_in(StorageArea& area, std::string key);
 
   void Initialize(StoreListener& listener, ConfigurationBuilder builder) override;
   const Product* product(std::string_view id) const override;
@@ -78,6 +83,8 @@ class LocalStore : public PurchaseService, public StoreController, public StoreE
   void save_file();
 
   std::string folder_;
+  StorageArea* area_ = nullptr;  // when set, the record lives here under area_key_
+  std::string area_key_;
   std::vector<CatalogueEntry> catalogue_;
   Log& log_;
   Scene* scene_ = nullptr;        // bound while the scene lives
