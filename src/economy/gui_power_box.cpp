@@ -2,14 +2,12 @@
 // effect and spends one use, or opens the power box with the reason it cannot (locked, no use
 // left with the offer to buy one, or nothing on the board for it); and the advert offer box.
 // Both boxes show and hide through the "hide" flag of their animation controller.
-#include <algorithm>
 
 #include "board/read_data.h"
 #include "flow/gui_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "platform/time/wait.h"
 #include "platform/ui/animator.h"
 #include "sound/audio_manager.h"
 
@@ -84,23 +82,10 @@ void GUI_Manager::Call_power_function(int32_t index) {
   }
 }
 
-void GUI_Manager::schedule_lowering(float seconds) {
-  const int64_t now = scene().frame();
-  // A lowering that never ran (the object was inactive when it fell due) is forgotten.
-  std::erase_if(lowerings_, [now](const Lowering& l) { return l.due_frame < now; });
-  lowerings_.push_back({now + eng::wait_frames(seconds), false});
-  invoke("stop_tap_panel", seconds);
-}
+void GUI_Manager::schedule_lowering(float seconds) { board_calls_.invoke(*this, "stop_tap_panel", seconds); }
 
 void GUI_Manager::lower_tap_panel_when_due() {
-  const int64_t now = scene().frame();
-  auto due = std::find_if(lowerings_.begin(), lowerings_.end(), [now](const Lowering& l) { return l.due_frame <= now; });
-  if (due != lowerings_.end()) {
-    const bool stale = due->stale;
-    lowerings_.erase(due);
-    if (stale) return;
-  }
-  stop_tap_panel();
+  if (board_calls_.take_current(*this, "stop_tap_panel")) stop_tap_panel();
 }
 
 void GUI_Manager::set_box_hidden(eng::ObjectId box, bool hidden) const {

@@ -84,30 +84,18 @@ bool controle_manager::reveal_board_gone() const {
 }
 
 void controle_manager::abandon_reveal() {
-  if (word_shown_)
-    ++stale_reset_;
-  else
-    ++stale_show_word_;
+  reveal_calls_.next_epoch();
   reveal_pending_ = false;
-  word_shown_ = false;
   letter_WORD.clear();  // the cells are gone: rest_controle then strikes nothing
   rest_controle();
 }
 
 void controle_manager::show_word_when_due() {
-  if (stale_show_word_ > 0) {
-    --stale_show_word_;
-    return;
-  }
-  show_word();
+  if (reveal_calls_.take_current(*this, "show_word")) show_word();
 }
 
 void controle_manager::rest_controle_when_due() {
-  if (stale_reset_ > 0) {
-    --stale_reset_;
-    return;
-  }
-  rest_controle();
+  if (reveal_calls_.take_current(*this, "rest_controle")) rest_controle();
 }
 
 void controle_manager::rest_controle() {
@@ -116,7 +104,6 @@ void controle_manager::rest_controle() {
   // belongs to a board that is gone: its text must not strike anything of the next board.
   const bool board_gone = reveal_pending_ && reveal_board_gone();
   reveal_pending_ = false;
-  word_shown_ = false;
 
   for (eng::ObjectId seg : lines) s.remove(seg);
   for (eng::ObjectId btn : Letter_selected)
@@ -182,7 +169,6 @@ void controle_manager::check_wrod() {
   pos_letter = std::move(*found);
   if (audio) audio->correct_word();
   reveal_pending_ = true;
-  word_shown_ = false;
   start_light_effect();
 }
 
@@ -196,7 +182,7 @@ void controle_manager::start_light_effect() {
     letter_WORD.push_back(cell);
     if (auto* mover = s.component<move_tiles>(spark)) mover->active_move(cell);
   }
-  invoke("show_word", kShowWordAfter);
+  reveal_calls_.invoke(*this, "show_word", kShowWordAfter);
 }
 
 void controle_manager::show_word() {
@@ -205,8 +191,7 @@ void controle_manager::show_word() {
     if (eng::GameObject* c = live_object(s, cell))
       if (eng::GameObject* label = c->child_object(0))
         if (auto* t = label->get<eng::Text>()) t->set_color(cell_txt_color);
-  word_shown_ = true;
-  invoke("rest_controle", kResetAfter);
+  reveal_calls_.invoke(*this, "rest_controle", kResetAfter);
 }
 
 eng::OpTable controle_manager::ops() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/scene/call_epochs.h"
 #include "platform/scene/component.h"
 #include "platform/ui/polyline.h"
 #include "platform/ui/text.h"
@@ -99,9 +100,7 @@ class controle_manager : public eng::ComponentOf<controle_manager> {
   void rest_controle_when_due();
 
   bool reveal_pending_ = false;
-  bool word_shown_ = false;      // show_word ran for the pending reveal (its reset is due next)
-  int32_t stale_show_word_ = 0;  // "show_word" calls still due from abandoned reveals
-  int32_t stale_reset_ = 0;      // "rest_controle" calls still due from abandoned reveals
+  eng::CallEpochs reveal_calls_;  // "show_word" and "rest_controle"; a new epoch per abandoned reveal
 };
 
 }  // namespace game

@@ -87,7 +87,7 @@ void GUI_Manager::Home_page() {
   // for its delayed lowering goes too: the next level starts with nothing left of this one.
   if (read_Data* data = level_data()) data->clear_old_cells();
   stop_tap_panel();
-  for (Lowering& l : lowerings_) l.stale = true;
+  board_calls_.next_epoch();
   set_active(P_Settings, false);
   set_active(P_wheel, false);
   set_active(P_store, false);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/call_epochs.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
 
@@ -166,15 +167,11 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   // The delayed lowerings of the tap-blocking panel after a power ("stop_tap_panel" by name).
   // They cannot be cancelled; one scheduled for a board the player has left (home) passes
   // without effect, so it cannot lower the panel of a power used on the next board.
-  struct Lowering {
-    int64_t due_frame;
-    bool stale;
-  };
   /// Schedules the lowering `seconds` from now.
   void schedule_lowering(float seconds);
   /// The delayed call itself: lowers the panel unless the lowering falling due now is stale.
   void lower_tap_panel_when_due();
-  std::vector<Lowering> lowerings_;  // scheduled and not yet due, in no particular order
+  eng::CallEpochs board_calls_;  // a new epoch each time the player leaves a board
 };
 
 }  // namespace game
