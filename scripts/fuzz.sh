@@ -18,8 +18,8 @@ if [ ! -f "$out/CMakeCache.txt" ]; then
 fi
 targets=()
 for n in "${names[@]}"; do targets+=(--target "fuzz_$n"); done
-cmake --build "$out" -j"$jobs" "${targets[@]}" 2>&1 | grep -vE '^\[ *[0-9]+%\]|^-- ' || true
-test "${PIPESTATUS[0]}" -eq 0
+# The filter must not hide the build's status: with pipefail the pipeline fails when cmake does.
+cmake --build "$out" -j"$jobs" "${targets[@]}" 2>&1 | { grep -vE '^\[ *[0-9]+%\]|^-- ' || true; }
 
 declare -A max_len=([level_record]=8192 [prefs_file]=8192 [console]=2048)
 pids=()
