@@ -1,5 +1,7 @@
 #include "entry/games_manager4.h"
 
+#include <string_view>
+
 #include "board/lev_word.h"
 #include "economy/active_move.h"
 #include "flow/pref_keys.h"
@@ -15,6 +17,18 @@ namespace {
 eng::Text* first_child_text(eng::GameObject& o) {
   eng::GameObject* child = o.child_object(0);
   return child ? child->get<eng::Text>() : nullptr;
+}
+
+// Whether `name` is one of the '-'-separated parts of `words`, read in place: an enter during a
+// drag allocates nothing to ask.
+bool has_part(std::string_view words, std::string_view name) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = words.find('-', start);
+    if (words.substr(start, end == std::string_view::npos ? end : end - start) == name) return true;
+    if (end == std::string_view::npos) return false;
+    start = end + 1;
+  }
 }
 
 }  // namespace
@@ -85,10 +99,11 @@ void games_manager4::pointer_entered(const eng::PointerEvent&) {
   if (scene().prefs().get(keys::music_play) == 1)
     if (eng::AudioSource* a = enter_sound()) a->play();
   const std::string& name = object().name();
-  nameisex = false;
-  for (const std::string& part : board::split_plain(shared->words, '-'))
-    if (part == name) nameisex = true;
-  if (!nameisex) shared->words += "-" + name;
+  nameisex = has_part(shared->words, name);
+  if (!nameisex) {
+    shared->words += '-';
+    shared->words += name;
+  }
   nameisex = false;
   set_on_colours();
   shared->pos_letter.push_back(object().position());
