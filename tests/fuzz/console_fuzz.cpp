@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "platform/console/console.h"
 #include "scene/game_host.h"
 
 namespace {
 
-void expect(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "console fuzz: %s\n", what);
-    std::abort();
-  }
-}
+void expect(bool ok, const char* what) { fuzz::check(ok, "console fuzz", what); }
 
 // A long run of frames is the same code a short one is; it is cut so an input stays quick.
 class ShortHost : public game::GameHost {

@@ -3,8 +3,6 @@
 // and findable, the counter at zero and no cell left over.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +11,7 @@
 #include "board/lev_word.h"
 #include "board/level_check.h"
 #include "board/read_data.h"
+#include "fuzz_check.h"
 #include "platform/scene/game_object.h"
 #include "platform/text/utf8.h"
 #include "scene/game_host.h"
@@ -20,12 +19,7 @@
 namespace {
 
 // Stops the run with the reason in the fuzzer's report.
-void expect(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "level record fuzz: %s\n", what);
-    std::abort();
-  }
-}
+void expect(bool ok, const char* what) { fuzz::check(ok, "level record fuzz", what); }
 
 // One game for the whole run, on its memory store, left in play; each input rebuilds its board.
 game::GameHost& host() {

@@ -2,22 +2,16 @@
 // not load is kept aside byte for byte; whatever loads saves and loads back to the same values.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "fake_files.h"
+#include "fuzz_check.h"
 #include "platform/core/log.h"
 #include "platform/prefs/file_prefs.h"
 
 namespace {
 
-void expect(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "prefs file fuzz: %s\n", what);
-    std::abort();
-  }
-}
+void expect(bool ok, const char* what) { fuzz::check(ok, "prefs file fuzz", what); }
 
 int64_t fixed_clock() { return 1798003800; }
 
