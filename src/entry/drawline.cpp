@@ -23,11 +23,11 @@ void Drawline::after_draw() {
     log().line(kNoMaterial);
     return;
   }
-  // The screen-fraction ends, back in pixels, then in the world units the immediate lines use.
+  // The start, a fraction of the screen, back in pixels; both ends then in the world units the
+  // immediate lines use. The pointer end is in pixels already.
   const eng::Vec2 screen = s.camera().screen_size();
-  auto world = [&](float fx, float fy) { return s.camera().screen_to_world({fx * screen.x, fy * screen.y}); };
-  s.immediate_lines().add(world(startVertex.x, startVertex.y),
-                          world(mousePos.x / screen.x, mousePos.y / screen.y), kRed);
+  s.immediate_lines().add(s.camera().screen_to_world({startVertex.x * screen.x, startVertex.y * screen.y}),
+                          s.camera().screen_to_world({mousePos.x, mousePos.y}), kRed);
 }
 
 }  // namespace game
