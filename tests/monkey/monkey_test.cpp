@@ -25,6 +25,18 @@ long env_number(const char* name, long fallback) {
   return v && *v ? std::strtol(v, nullptr, 10) : fallback;
 }
 
+// Calls `f` on every object below the scene's roots, depth first; `f` says whether to go on into
+// the object's children.
+template <class F>
+void walk(eng::Scene& s, F&& f) {
+  std::function<void(eng::ObjectId)> visit = [&](eng::ObjectId id) {
+    const eng::GameObject* o = s.get(id);
+    if (!o || !f(*o)) return;
+    for (eng::ObjectId c : o->children()) visit(c);
+  };
+  for (eng::ObjectId r : s.roots()) visit(r);
+}
+
 class Monkey {
  public:
   explicit Monkey(unsigned seed) : random_(seed) { rebase(); }
@@ -87,15 +99,12 @@ class Monkey {
   // Every active named object that takes a tap: buttons, and images that catch the pointer.
   std::vector<std::string> controls() {
     std::vector<std::string> names;
-    eng::Scene& s = g_.scene();
-    std::function<void(eng::ObjectId)> visit = [&](eng::ObjectId id) {
-      const eng::GameObject* o = s.get(id);
-      if (!o || o->is_template() || o->pending_removal() || !o->active_in_hierarchy()) return;
-      const auto* img = o->get<eng::Image>();
-      if (!o->name().empty() && (o->get<eng::Button>() || (img && img->raycast_target()))) names.push_back(o->name());
-      for (eng::ObjectId c : o->children()) visit(c);
-    };
-    for (eng::ObjectId r : s.roots()) visit(r);
+    walk(g_.scene(), [&](const eng::GameObject& o) {
+      if (o.is_template() || o.pending_removal() || !o.active_in_hierarchy()) return false;
+      const auto* img = o.get<eng::Image>();
+      if (!o.name().empty() && (o.get<eng::Button>() || (img && img->raycast_target()))) names.push_back(o.name());
+      return true;
+    });
     return names;
   }
 
@@ -151,14 +160,12 @@ class Monkey {
   std::string pending_but_findable() {
     eng::Scene& s = g_.scene();
     std::string why;
-    std::function<void(eng::ObjectId)> visit = [&](eng::ObjectId id) {
-      const eng::GameObject* o = s.get(id);
-      if (!o || !why.empty()) return;
-      if (o->pending_removal() && (s.find(o->name()) == id || s.find_any(o->name()) == id))
-        why = o->name() + " is pending removal and still found by its name";
-      for (eng::ObjectId c : o->children()) visit(c);
-    };
-    for (eng::ObjectId r : s.roots()) visit(r);
+    walk(s, [&](const eng::GameObject& o) {
+      if (!why.empty()) return false;
+      if (o.pending_removal() && (s.find(o.name()) == o.id() || s.find_any(o.name()) == o.id()))
+        why = o.name() + " is pending removal and still found by its name";
+      return true;
+    });
     return why;
   }
 
