@@ -35,6 +35,9 @@ int32_t value_for(const char* key, int32_t generation) {
   return generation * 7 + static_cast<int32_t>(std::string(key).size());
 }
 
+// The generation a store's coin balance was written by.
+int32_t generation_of(int32_t coins) { return (coins - value_for(keys::coins, 0)) / 7; }
+
 // The child: a launch of the game on `dir`, then saves of generations after the loaded one until
 // it is killed. Reports each finished generation as 4 bytes on `report`.
 [[noreturn]] void saver(const std::string& dir, int report) {
@@ -42,7 +45,7 @@ int32_t value_for(const char* key, int32_t generation) {
   o.data_dir = dir;
   game::GameHost host(o);
   eng::PrefStore& prefs = host.prefs();
-  int32_t g = (prefs.get(keys::coins) - value_for(keys::coins, 0)) / 7;
+  int32_t g = generation_of(prefs.get(keys::coins));
   for (;;) {
     ++g;
     for (const char* k : kGenerationKeys) prefs.set(k, value_for(k, g));
@@ -69,7 +72,7 @@ Loaded load(const std::string& dir) {
     r.ok = true;  // killed before the first save finished: the first-run store or none
     return r;
   }
-  const int32_t g = (opened.store->get(keys::coins) - value_for(keys::coins, 0)) / 7;
+  const int32_t g = generation_of(opened.store->get(keys::coins));
   for (const char* k : kGenerationKeys) {
     if (opened.store->get(k) != value_for(k, g)) {
       r.problem = std::string("a mix of saves: ") + k + " does not belong to generation " + std::to_string(g);
