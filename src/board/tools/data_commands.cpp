@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string>
 
 #include "board/tools/data_files.h"
 
@@ -35,12 +36,16 @@ int bad(const char* why) {
 }  // namespace
 
 const char* data_command_usage() {
-  return "  wordgame-levels convert --data-dir DIR [--count 1500] [--level NAME]\n"
-         "  wordgame-levels read-words --data-dir DIR [--entry 4464]\n"
-         "  wordgame-levels join-words --data-dir DIR\n"
-         "  wordgame-levels tag-add TAG COLOUR --data-dir DIR\n"
-         "  wordgame-levels tags --data-dir DIR\n"
-         "  wordgame-levels task-set TASK STATUS --data-dir DIR\n";
+  static const std::string text =
+      "  wordgame-levels convert --data-dir DIR [--count " + std::to_string(DataFileTools::kDefaultLevelCount) +
+      "] [--level NAME]\n"
+      "  wordgame-levels read-words --data-dir DIR [--entry " + std::to_string(DataFileTools::kDefaultShownEntry) +
+      "]\n"
+      "  wordgame-levels join-words --data-dir DIR\n"
+      "  wordgame-levels tag-add TAG COLOUR --data-dir DIR\n"
+      "  wordgame-levels tags --data-dir DIR\n"
+      "  wordgame-levels task-set TASK STATUS --data-dir DIR\n";
+  return text.c_str();
 }
 
 bool is_data_command(const std::string& command) {
@@ -63,7 +68,7 @@ int run_data_command(const std::string& command, const std::vector<std::string>&
     const std::string level = opt(opts, "level");
     if (!level.empty()) return finish(tools.convert_levels({level}));
     long count = 0;
-    if (!parse_count(opt(opts, "count", "1500"), count, 1, 1'000'000)) return bad("--count takes a whole number from 1");
+    if (!parse_count(opt(opts, "count", std::to_string(DataFileTools::kDefaultLevelCount)), count, 1, 1'000'000)) return bad("--count takes a whole number from 1");
     ToolStatus st = tools.get_data_from_words_file3(static_cast<int>(count));
     if (st) std::fprintf(stderr, "%ld records appended to %s\n", count, tools.writetext1.c_str());
     return finish(st);
@@ -71,7 +76,7 @@ int run_data_command(const std::string& command, const std::vector<std::string>&
   if (command == "read-words") {
     if (!args(0)) return bad("read-words takes no file names");
     long entry = 0;
-    if (!parse_count(opt(opts, "entry", "4464"), entry, 1, DataFileTools::kMaxWordNumber)) {
+    if (!parse_count(opt(opts, "entry", std::to_string(DataFileTools::kDefaultShownEntry)), entry, 1, DataFileTools::kMaxWordNumber)) {
       return bad("--entry takes a whole number from 1");
     }
     return finish(tools.get_data_from_words_file(static_cast<std::size_t>(entry)));

@@ -40,6 +40,8 @@ class DataFileTools {
   static constexpr const char* kPlaceholder = "-------";
   /// Level files the conversion reads by default: "/levels/0" to "/levels/1499".
   static constexpr int kDefaultLevelCount = 1500;
+  /// The entry get_data_from_words_file logs by default, as the tool always did.
+  static constexpr std::size_t kDefaultShownEntry = 4464;
   /// Word numbers above this are refused (a typo would otherwise fill memory with placeholders).
   static constexpr long kMaxWordNumber = 10'000'000;
 
@@ -49,8 +51,8 @@ class DataFileTools {
   std::string writetext1;                // the file the conversion appends to (full path)
 
   /// Takes every second field of "/words.txt" (the words) into new_records, entry by entry, and
-  /// logs "<entry - 1>:" with word `entry` (4464 as the tool always did) for a look at the list.
-  ToolStatus get_data_from_words_file(std::size_t entry = 4464);
+  /// logs "<entry - 1>:" with word `entry` for a look at the list.
+  ToolStatus get_data_from_words_file(std::size_t entry = kDefaultShownEntry);
   /// Writes the words of "/words.txt" joined with ':' (numbers dropped) over "/data_file_2.txt".
   ToolStatus get_data_from_words_file2();
   /// The conversion: the word list rebuilt by number, then "/levels/0" ... "/levels/<count - 1>"
