@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "board/lev_word.h"
 #include "economy/active_move.h"
 #include "flow/pref_keys.h"
 #include "platform/scene/game_object.h"
@@ -120,10 +119,11 @@ void games_manager4::move_active() {
 }
 
 void games_manager4::enable_buuton(std::string w) {
-  const auto parts = board::split_plain(w, '-');
-  eng::GameObject* o = scene().get(scene().find(parts.back()));
+  // rfind's npos + 1 is 0: a name without '-' is taken whole.
+  const std::string_view last = std::string_view(w).substr(w.rfind('-') + 1);
+  eng::GameObject* o = scene().get(scene().find(last));
   if (!o) {
-    log().line("enable_buuton: no object named \"" + parts.back() + "\"");
+    log().line("enable_buuton: no object named \"" + std::string(last) + "\"");
     return;
   }
   o->set_size({100, 100});
