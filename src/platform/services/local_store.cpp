@@ -127,13 +127,7 @@ void LocalStore::deliver(const Payment& p) {
   if (result == PurchaseProcessingResult::Complete) acknowledge(p.transaction);
 }
 
-void LocalStore::ConfirmPendingPurchase(const Product& product) {
-  for (const Payment& p : unacknowledged_)
-    if (p.transaction == product.transactionID) {
-      acknowledge(p.transaction);
-      return;
-    }
-}
+void LocalStore::ConfirmPendingPurchase(const Product& product) { acknowledge(product.transactionID); }
 
 void LocalStore::acknowledge(const std::string& transaction) {
   for (auto it = unacknowledged_.begin(); it != unacknowledged_.end(); ++it) {
