@@ -46,15 +46,15 @@ void banner(const BuildContext& c) {
 }
 
 // A full-screen advert that takes every tap: its caption, and a close button (shown by the network).
-eng::ServiceScreen& full_screen(const BuildContext& c, const char* name, const char* caption) {
+eng::ServiceScreen& full_screen(const BuildContext& c, const char* name, const char* caption,
+                               eng::ServiceScreen::Kind kind) {
   eng::GameObject& back =
       ui::image(c.scene, c.canvas, name, {0, 0}, theme::kCanvas, ts::kAdBack, ui::rounded(0), true);
   ui::text(c.scene, back.id(), std::string(name) + "_text", {0, 500}, {theme::kCanvas.x, 160}, caption, ts::kAdFont,
            ts::kAdText);
   eng::GameObject& close = ui::text_button(c.scene, back.id(), "btn_ad_close", {0, ts::kAdButtonY}, ts::kAdButton,
                                            "Close", back.id(), "ad_close");
-  eng::ServiceScreen& s = screen(back, std::string_view(name) == "ad_rewarded" ? eng::ServiceScreen::Kind::Rewarded
-                                                                                 : eng::ServiceScreen::Kind::Interstitial);
+  eng::ServiceScreen& s = screen(back, kind);
   s.close = close.id();
   return s;
 }
@@ -63,8 +63,8 @@ eng::ServiceScreen& full_screen(const BuildContext& c, const char* name, const c
 
 void build_service_screens(const BuildContext& c) {
   banner(c);
-  full_screen(c, "ad_interstitial", "Advert");
-  eng::ServiceScreen& video = full_screen(c, "ad_rewarded", "Rewarded video");
+  full_screen(c, "ad_interstitial", "Advert", eng::ServiceScreen::Kind::Interstitial);
+  eng::ServiceScreen& video = full_screen(c, "ad_rewarded", "Rewarded video", eng::ServiceScreen::Kind::Rewarded);
   eng::GameObject& back = video.object();
   video.message = ui::text(c.scene, back.id(), "ad_countdown", {0, 0}, {400, 240}, "", ts::kCountdownFont, ts::kAdText).id();
   video.skip = ui::text_button(c.scene, back.id(), "btn_ad_skip", {0, ts::kAdButtonY - 160}, ts::kAdButton, "Skip",

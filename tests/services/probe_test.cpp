@@ -24,21 +24,32 @@ std::unique_ptr<Game> probing(const std::string& host) {
                                 });
 }
 
+// Runs `step` until `done` holds or 5 s of real time have passed (the network's own threads
+// answer meanwhile).
+template <typename Done, typename Step>
+void wait_until(Done done, Step step) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    step();
+    std::this_thread::yield();
+  }
+}
+
 // Steps frames until the probe has logged its one line (a line no other part writes), or 5 s of
 // real time have passed; returns it.
 std::string probe_line(Game& g) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  auto probe = [&]() -> std::string {
-    for (const auto& l : g.host->log().recorded())
-      if (l != "OnInitialized: PASS" && l.rfind("ad network: ", 0) != 0) return l;
-    return {};
-  };
-  while (std::chrono::steady_clock::now() < end) {
-    if (std::string l = probe(); !l.empty()) return l;
-    g.frames(1);
-    std::this_thread::yield();
-  }
-  return "(nothing logged)";
+  std::string line;
+  wait_until(
+      [&] {
+        for (const auto& l : g.host->log().recorded())
+          if (l != "OnInitialized: PASS" && l.rfind("ad network: ", 0) != 0) {
+            line = l;
+            return true;
+          }
+        return false;
+      },
+      [&] { g.frames(1); });
+  return line.empty() ? "(nothing logged)" : line;
 }
 
 TEST(OnlineProbe, WithoutAHostTheProbeIsOff) {
@@ -95,11 +106,7 @@ TEST(OnlineProbe, AHostileAnswerCannotForgeALogLine) {
 TEST(OnlineProbe, ARequestInFlightAtExitIsCancelled) {
   LoopbackServer server({200, "", /*hold=*/true});
   auto g = probing(server.host());
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (server.requests().empty() && std::chrono::steady_clock::now() < end) {
-    g->frames(1);
-    std::this_thread::yield();
-  }
+  wait_until([&] { return !server.requests().empty(); }, [&] { g->frames(1); });
   ASSERT_EQ(server.requests().size(), 1u);
   g.reset();  // scene, then services: the worker drops the transfer and joins
   SUCCEED();
@@ -110,13 +117,12 @@ TEST(CurlWebClient, AReleasedRequestIsCancelledAndTheClientGoesOn) {
   eng::CurlWebClient client;
   auto first = client.Get("http://" + held.host() + "/a");
   first->SendWebRequest();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (held.requests().empty() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  wait_until([&] { return !held.requests().empty(); }, [] {});
   ASSERT_EQ(held.requests().size(), 1u);
   first.reset();
   auto second = client.Get("http://" + answering.host() + "/b");
   second->SendWebRequest();
-  while (!second->isDone() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  wait_until([&] { return second->isDone(); }, [] {});
   ASSERT_TRUE(second->isDone());
   EXPECT_FALSE(second->isNetworkError());
   EXPECT_EQ(second->responseCode(), 200);

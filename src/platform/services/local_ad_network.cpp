@@ -151,14 +151,18 @@ void LocalAdNetwork::show_ad(std::shared_ptr<Ad> ad) {
 
 void LocalAdNetwork::tick_shown() {
   ++shown_frames_;
-  ServiceScreen* screen = this->screen(shown_->kind);
+  // The screen is looked up only on the frames that change it.
   if (shown_->kind == AdKind::Interstitial) {
-    if (shown_frames_ == kCloseAfterFrames && screen)
-      if (GameObject* o = scene_->get(screen->close)) o->set_active(true);
+    if (shown_frames_ == kCloseAfterFrames)
+      if (ServiceScreen* screen = this->screen(shown_->kind))
+        if (GameObject* o = scene_->get(screen->close)) o->set_active(true);
     return;
   }
   if (rewarded_) return;
-  if (shown_frames_ % kFramesPerSecond == 0 && screen)
+  const bool new_second = shown_frames_ % kFramesPerSecond == 0;
+  if (!new_second && shown_frames_ < kRewardFrames) return;
+  ServiceScreen* screen = this->screen(shown_->kind);
+  if (new_second && screen)
     if (Text* t = scene_->component<Text>(screen->message))
       t->set_text(std::to_string((kRewardFrames - shown_frames_) / kFramesPerSecond));
   if (shown_frames_ < kRewardFrames) return;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/handle.h"
 #include "platform/services/ad_service.h"
 
 namespace eng {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -127,13 +126,7 @@ void LocalStore::deliver(const Payment& p) {
   if (result == PurchaseProcessingResult::Complete) acknowledge(p.transaction);
 }
 
-void LocalStore::ConfirmPendingPurchase(const Product& product) {
-  for (const Payment& p : unacknowledged_)
-    if (p.transaction == product.transactionID) {
-      acknowledge(p.transaction);
-      return;
-    }
-}
+void LocalStore::ConfirmPendingPurchase(const Product& product) { acknowledge(product.transactionID); }
 
 void LocalStore::acknowledge(const std::string& transaction) {
   for (auto it = unacknowledged_.begin(); it != unacknowledged_.end(); ++it) {
@@ -206,7 +199,7 @@ void LocalStore::keep_in(StorageArea& area, std::string key) {
 }
 
 void LocalStore::load_file() {
-  std::string bytes, where, read_error;
+  std::string bytes, where, problem;
   if (area_) {
     where = "local storage " + area_key_;
     std::string error;
@@ -216,26 +209,29 @@ void LocalStore::load_file() {
     where = folder_ + "/" + kFile;
     FileStatus s = system_files().read(where, bytes, kMaxFileBytes);
     if (s.error == ENOENT) return;
-    if (!s.ok()) read_error = s.text();
+    if (!s.ok()) problem = s.text();
   }
-  try {
-    if (!read_error.empty()) throw std::runtime_error(read_error);
-    const nlohmann::json j = nlohmann::json::parse(bytes);
-    next_transaction_ = j.at("next").get<uint64_t>();
-    for (const auto& p : j.at("unacknowledged"))
-      unacknowledged_.push_back({p.at("product").get<std::string>(), p.at("transaction").get<std::string>()});
-  } catch (const std::exception& e) {
-    // Kept aside, never overwritten: it may hold a payment.
-    unacknowledged_.clear();
-    std::string error;
-    if (area_) {
-      if (area_->copy(area_key_, area_key_ + ".bad", error)) area_->remove(area_key_);
-    } else {
-      system_files().rename(where, where + ".bad");
+  if (problem.empty()) {
+    try {
+      const nlohmann::json j = nlohmann::json::parse(bytes);
+      next_transaction_ = j.at("next").get<uint64_t>();
+      for (const auto& p : j.at("unacknowledged"))
+        unacknowledged_.push_back({p.at("product").get<std::string>(), p.at("transaction").get<std::string>()});
+      return;
+    } catch (const std::exception& e) {
+      problem = e.what();
     }
-    log_.line("local store: cannot read " + where + " (" + e.what() + "); kept aside as " +
-              (area_ ? area_key_ : std::string(kFile)) + ".bad");
   }
+  // Kept aside, never overwritten: it may hold a payment.
+  unacknowledged_.clear();
+  std::string error;
+  if (area_) {
+    if (area_->copy(area_key_, area_key_ + ".bad", error)) area_->remove(area_key_);
+  } else {
+    system_files().rename(where, where + ".bad");
+  }
+  log_.line("local store: cannot read " + where + " (" + problem + "); kept aside as " +
+            (area_ ? area_key_ : std::string(kFile)) + ".bad");
 }
 
 void LocalStore::save_file() {

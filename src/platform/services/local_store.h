@@ -6,11 +6,11 @@
 // those again at the next initialisation, as real stores do after a crash.
 //
 // Everything runs on the main thread: the sheet's buttons, and the frame pump for the delays.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/scene/handle.h"
 #include "platform/services/purchase_service.h"
 
 namespace eng {

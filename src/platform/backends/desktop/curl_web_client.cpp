@@ -151,7 +151,6 @@ void CurlWebClient::run() {
       curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, write_body);
       curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->job->body);
       curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
-      curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
       curl_multi_add_handle(multi, e);
       transfers.push_back(std::move(t));
     }
