@@ -1,6 +1,8 @@
 // Text files under the data folder: round trip, nested names, and names that would leave it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -25,5 +27,19 @@ TEST(DataFolder, WritesAndReadsNestedFilesAndRefusesNamesOutsideIt) {
   EXPECT_FALSE(d.write_text("/../escape.txt", "x", &err));
   EXPECT_NE(err.find("not a file name inside the data folder"), std::string::npos);
   EXPECT_EQ(d.resolve("/en/all_levels.txt").value(), std::string(tmpl) + "/en/all_levels.txt");
+  std::system((std::string("rm -rf ") + tmpl).c_str());
+}
+
+// A named pipe (or anything else that is not a regular file) is refused at once, never waited on.
+TEST(DataFolder, ReadsOnlyRegularFilesWithoutWaitingOnAPipe) {
+  char tmpl[] = "/tmp/wordgame-data-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  DataFolder d(tmpl);
+  ASSERT_EQ(mkfifo((std::string(tmpl) + "/all_levels.txt").c_str(), 0600), 0);
+  std::string err;
+  EXPECT_FALSE(d.read_text("/all_levels.txt", &err));
+  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  ASSERT_TRUE(d.write_text("/en/x.txt", "ok"));
+  EXPECT_FALSE(d.read_text("/en", &err)) << "a folder is not a file";
   std::system((std::string("rm -rf ") + tmpl).c_str());
 }

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace eng {
 
@@ -29,8 +31,22 @@ std::optional<std::string> DataFolder::read_text(std::string_view name, std::str
     if (error) *error = "not a file name inside the data folder: " + std::string(name);
     return std::nullopt;
   }
-  std::FILE* f = std::fopen(path->c_str(), "rb");
+  // Opened without waiting (a named pipe would block the open until a writer comes) and read
+  // only when it is a regular file.
+  const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = "cannot read " + *path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (error) *error = "cannot read " + *path + ": not a regular file";
+    return std::nullopt;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
   if (!f) {
+    ::close(fd);
     if (error) *error = "cannot read " + *path + ": " + std::strerror(errno);
     return std::nullopt;
   }
