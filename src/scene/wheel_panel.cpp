@@ -105,7 +105,7 @@ eng::ObjectId build_prize_wheel(const BuildContext& c, eng::ObjectId card) {
   ui::text(s, button.id(), "caption", {-80, 0}, {220, h}, "SPIN", theme::kButtonFont, theme::kAccentText);
   ui::image(s, button.id(), "price_coin", {66, 0}, {pw::kPriceIcon, pw::kPriceIcon}, theme::kCoinGold,
             ui::icon("coin"));
-  ui::text(s, button.id(), "price", {148, 0}, {110, h}, "50", theme::kButtonFont, theme::kAccentText);
+  ui::text(s, button.id(), "price", {148, 0}, {110, h}, std::to_string(wheel_spin::kSpinPrice), theme::kButtonFont, theme::kAccentText);
   return wheel.id();
 }
 
