@@ -44,7 +44,7 @@ void sector_content(eng::Scene& s, eng::GameObject& sector, int k) {
   static constexpr const char* kIcons[] = {"coin", "dice", "fire", "rocket", "hint", "star"};
   if (k == 0) {
     ui::image(s, sector.id(), "icon", {0, 24}, icon * 0.62f, theme::kCoinGold, ui::icon("coin"));
-    ui::text(s, sector.id(), "prize", {0, -34}, {pw::kPlate, 64}, "20", pw::kPrizeFont, pw::kSectorIcon);
+    ui::text(s, sector.id(), "prize", {0, -34}, {pw::kPlate, 64}, std::to_string(wheel_spin::kCoinPrize), pw::kPrizeFont, pw::kSectorIcon);
   } else {
     ui::image(s, sector.id(), "icon", {0, 0}, icon, pw::kSectorIcon, ui::icon(kIcons[k]));
   }
