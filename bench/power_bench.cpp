@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kLevel = R"({"a":["ABCDEFG,0,2","GFEDCBA,0,0"],"d":["AXG,0,2"],"o":"7,3,ABCDEFG"})";
+constexpr const char* kLevel = R"({"a":["ABCDEFG,0,2","GFEDCBA,0,0"],"d":["ACG,0,2"],"o":"7,3,ABCDEFG"})";
 constexpr float kForever = 1e9f;  // an angle_max no spin reaches while measured
 
 struct BusyPowers {

@@ -10,6 +10,7 @@
 #include "alloc_counter.h"
 #include "bench_assets.h"
 #include "flow/gui_manager.h"
+#include "flow/pref_keys.h"
 #include "scene/game_host.h"
 #include "wheel/wheel_spin.h"
 
@@ -28,7 +29,7 @@ struct WheelPanel {
   game::wheel_spin& wheel = *s.component<game::wheel_spin>(gui._Wheel);
 
   WheelPanel() {
-    s.prefs().set("coins", 1000000);
+    s.prefs().set(game::keys::coins, 1000000);
     gui.PLayer_lev = 20;
     gui.Show_P_wheel(true);
     s.step_frames(5);

@@ -8,14 +8,11 @@
 
 namespace game {
 
-namespace {
-enum class Count { Up, UpSpeed, Down };
-
-}  // namespace
-
 int32_t GUI_Manager::balance_after(int32_t balance, int64_t change) { return eng::saturating_add(balance, change); }
 
 namespace {
+enum class Count { Up, UpSpeed, Down };
+
 // Starts the display's counter from the balance, then writes the new balance and saves. A
 // balance stops at the 32-bit limit rather than wrapping round to a negative one.
 void change_coins(GUI_Manager& gui, int32_t coins_val, Count how) {

@@ -2,17 +2,17 @@
 // a power in its stock, shown on the power's button.
 #include "flow/gui_manager.h"
 #include "platform/core/log.h"
+#include "wheel/wheel_spin.h"
 
 namespace game {
 
 namespace {
-constexpr int32_t kCoinPrize = 20;
-constexpr int32_t kPowerPrizes = 4;  // results 1 to 4: powers 0 to 3
+constexpr int32_t kPowerPrizes = wheel_spin::kPrizes - 1;  // results 1 to 4: powers 0 to 3
 }  // namespace
 
 void GUI_Manager::buy_power_from_wheel(int32_t index) {
   if (index == 0) {
-    add_coins(kCoinPrize);
+    add_coins(wheel_spin::kCoinPrize);
     Update_Display_coins();
     return;
   }

@@ -2,6 +2,7 @@
 // each deciding what it reveals and setting its flight going. A drawn cell leaves
 // lettter_cell_pos at the draw, so no later draw can take it again while its flight is on.
 #include <algorithm>
+#include <vector>
 
 #include "board/lev_word.h"
 #include "board/read_data.h"
@@ -86,20 +87,14 @@ void read_Data::active_rocket() {
   // A word accepted a moment ago is still listed until its reset strikes it: it is not offered,
   // or the player would pay a rocket for a word already found.
   const std::string accepted = accepted_word();
-  const int32_t open = open_word_count();
-  if (open == 0) {
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < word_list.size(); ++i)
+    if (word_open(i, accepted)) open.push_back(i);
+  if (open.empty()) {
     log().line("active_rocket: no word left to reveal");
     return;
   }
-  int32_t pick = scene().random().range(0, open);
-  std::size_t a = 0;
-  for (std::size_t i = 0; i < word_list.size(); ++i) {
-    if (!word_open(i, accepted)) continue;
-    if (pick-- == 0) {
-      a = i;
-      break;
-    }
-  }
+  const std::size_t a = open[static_cast<std::size_t>(scene().random().range(0, static_cast<int32_t>(open.size())))];
   rocket_word = word_list[a];
   start_routine(run_cell_animation(board::split_plain(word_list_pos[a], static_cast<char>(posSeperator)), kRocketCellWait));
 }

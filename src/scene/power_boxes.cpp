@@ -2,6 +2,9 @@
 // picture, the reason it cannot be used or the buy button with its price) and the advert offer
 // box (coins for watching a video). Both stay active once opened and show and hide with their
 // "hide" flag.
+#include <string>
+
+#include "flow/gui_manager.h"
 #include "scene/scene_parts.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
@@ -38,7 +41,7 @@ void power_box(const BuildContext& c, PowerBoxes& out) {
   eng::GameObject& buy = ui::button(s, card.id(), "Buy_btn", {0, tp::kBoxButtonY}, theme::kWideButton, theme::kAccent,
                                     ui::rounded(theme::kWideButton.y * 0.5f), c.gui, "buy_power_with_coins");
   ui::image(s, buy.id(), "coin_icon", {-60, 0}, {tp::kBoxCoinSize, tp::kBoxCoinSize}, theme::kCoinGold, ui::icon("coin"));
-  ui::text(s, buy.id(), "price", {40, 0}, {200, theme::kWideButton.y}, "100", theme::kButtonFont, theme::kAccentText);
+  ui::text(s, buy.id(), "price", {40, 0}, {200, theme::kWideButton.y}, std::to_string(GUI_Manager::kPowerPrice), theme::kButtonFont, theme::kAccentText);
   out.Buy_btn = buy.id();
   panel.set_active(false);
   out.buy_power = panel.id();

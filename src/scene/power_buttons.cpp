@@ -58,13 +58,6 @@ eng::ObjectId group_template(eng::Scene& s, const char* name, const char* piece,
   return t;
 }
 
-eng::Picture glow() {
-  eng::Picture p;
-  p.shape = eng::Picture::Shape::Glow;
-  p.softness = tp::kDotSize * 0.25f;
-  return p;
-}
-
 }  // namespace
 
 PowerButtons build_power_buttons(const BuildContext& c, eng::ObjectId play_screen) {
@@ -91,11 +84,12 @@ PowerTemplates build_power_templates(const BuildContext& c) {
   eng::Scene& s = c.scene;
   PowerTemplates out;
   std::array<eng::ObjectId, 3> pieces;
+  const eng::Picture dot = ui::glow(tp::kDotSize * 0.25f);
   out._3Dices = group_template(s, "_3Dices", "dice_", tp::kDie, ui::icon("dice"), tp::kPieceSize, pieces);
   s.get(out._3Dices)->add<throwing_dice>().dices = pieces;
-  out._3fire = group_template(s, "_3fire", "fire_dot_", tp::kFireDot, glow(), tp::kDotSize, pieces);
+  out._3fire = group_template(s, "_3fire", "fire_dot_", tp::kFireDot, dot, tp::kDotSize, pieces);
   s.get(out._3fire)->add<Fire_animation>().fire_dots = pieces;
-  out._3hint = group_template(s, "_3hint", "hint_dot_", tp::kHintDot, glow(), tp::kDotSize, pieces);
+  out._3hint = group_template(s, "_3hint", "hint_dot_", tp::kHintDot, dot, tp::kDotSize, pieces);
   s.get(out._3hint)->add<hint_animation>().fire_dots = pieces;
   return out;
 }

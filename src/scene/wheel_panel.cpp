@@ -44,7 +44,7 @@ void sector_content(eng::Scene& s, eng::GameObject& sector, int k) {
   static constexpr const char* kIcons[] = {"coin", "dice", "fire", "rocket", "hint", "star"};
   if (k == 0) {
     ui::image(s, sector.id(), "icon", {0, 24}, icon * 0.62f, theme::kCoinGold, ui::icon("coin"));
-    ui::text(s, sector.id(), "prize", {0, -34}, {pw::kPlate, 64}, "20", pw::kPrizeFont, pw::kSectorIcon);
+    ui::text(s, sector.id(), "prize", {0, -34}, {pw::kPlate, 64}, std::to_string(wheel_spin::kCoinPrize), pw::kPrizeFont, pw::kSectorIcon);
   } else {
     ui::image(s, sector.id(), "icon", {0, 0}, icon, pw::kSectorIcon, ui::icon(kIcons[k]));
   }
@@ -105,7 +105,7 @@ eng::ObjectId build_prize_wheel(const BuildContext& c, eng::ObjectId card) {
   ui::text(s, button.id(), "caption", {-80, 0}, {220, h}, "SPIN", theme::kButtonFont, theme::kAccentText);
   ui::image(s, button.id(), "price_coin", {66, 0}, {pw::kPriceIcon, pw::kPriceIcon}, theme::kCoinGold,
             ui::icon("coin"));
-  ui::text(s, button.id(), "price", {148, 0}, {110, h}, "50", theme::kButtonFont, theme::kAccentText);
+  ui::text(s, button.id(), "price", {148, 0}, {110, h}, std::to_string(wheel_spin::kSpinPrice), theme::kButtonFont, theme::kAccentText);
   return wheel.id();
 }
 

@@ -15,7 +15,6 @@
 namespace game {
 
 namespace {
-constexpr int32_t kSpinPrice = 50;
 constexpr int32_t kNoPending = 0;
 }  // namespace
 
@@ -25,14 +24,14 @@ void GUI_Manager::spin_wheel() {
   ENG_CHECK_RET(wheel, );
   // A spin still turning keeps its one charge and its one prize.
   if (wheel->spinning()) return;
-  if (!check_coins(kSpinPrice)) {
+  if (!check_coins(wheel_spin::kSpinPrice)) {
     show_info(0);
     log().line("need more coins");
     return;
   }
   if (!wheel->start_spin(wheel_spin::kSpinWait)) return;
   scene().prefs().set(keys::wheel_pending, wheel->index_spin() + 1);
-  SUB_coins(kSpinPrice);  // saves the charge and the pending prize together
+  SUB_coins(wheel_spin::kSpinPrice);  // saves the charge and the pending prize together
   Update_Display_coins();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/pref_keys.h"
 #include "scene/game_fixture.h"
 #include "wheel/wheel_spin.h"
 
@@ -25,8 +26,9 @@ struct WheelGame : scene_test::Game {
   /// and the wheel panel open.
   void open(int32_t coins) {
     run("pref lev 20");
-    for (const char* p : {"power_dice", "power_fire", "power_rocket", "power_hint"}) run(std::string("pref ") + p + " 2");
-    run("pref coins " + std::to_string(coins));
+    for (const char* p : {game::keys::power_dice, game::keys::power_fire, game::keys::power_rocket, game::keys::power_hint})
+      run(std::string("pref ") + p + " 2");
+    run(std::string("pref ") + game::keys::coins + " " + std::to_string(coins));
     run("restart");
     if (active("P_lang")) run("tap btn_lang_close");
     ASSERT_EQ(run("tap btn_wheel"), "ok");
