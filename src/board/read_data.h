@@ -98,6 +98,8 @@ class read_Data : public eng::ComponentOf<read_Data> {
   void clean_word_list(std::string str);
   /// Ends the level when only the empty first entry of lettter_cell_pos is left.
   void Check_Letter_list();
+  /// Whether a cell of the board is still hidden (lettter_cell_pos holds more than its "" entry).
+  bool has_hidden_cell() const { return lettter_cell_pos.size() >= 2; }
   void END_Level();
   /// Pays the coins of the oldest level end still unpaid (delayed call by name "_coins_animation",
   /// 2 s after END_Level, which fixed the amount).

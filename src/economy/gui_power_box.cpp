@@ -14,7 +14,6 @@
 namespace game {
 
 namespace {
-constexpr int32_t kLocked = -1;
 constexpr float kDiceLowering = 4.0f;  // seconds the tap-blocking panel stays up after a power
 constexpr float kShortLowering = 2.0f;
 
@@ -22,7 +21,7 @@ constexpr float kShortLowering = 2.0f;
 /// word still open for the rocket (the dice have their own test, the fire takes any cell).
 bool has_something_for(const read_Data* data, int32_t index) {
   if (!data) return false;
-  if (index == 3) return data->lettter_cell_pos.size() >= 2;
+  if (index == 3) return data->has_hidden_cell();
   if (index == 2) return data->open_word_count() > 0;
   return true;
 }

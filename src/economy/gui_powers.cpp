@@ -19,7 +19,6 @@ struct Unlock {
 };
 // Checked in this order: hint, fire, dice, rocket.
 constexpr Unlock kUnlocks[] = {{3, 5}, {1, 10}, {0, 15}, {2, 20}};
-constexpr int32_t kLocked = -1;
 }  // namespace
 
 std::string GUI_Manager::Get_power_name(int32_t index) const {

@@ -24,7 +24,7 @@ constexpr float kRocketCellWait = 0.16f;  // seconds between two cells of the ro
 
 std::vector<eng::ObjectId> read_Data::get_random_cell_(int32_t n) {
   std::vector<eng::ObjectId> out;
-  if (n <= 0 || lettter_cell_pos.size() < 2) return out;
+  if (n <= 0 || !has_hidden_cell()) return out;
   eng::Scene& s = scene();
   // Positions 1 .. size - 1: every hidden cell; the empty entry 0 is never a candidate.
   std::vector<std::size_t> candidates;
@@ -100,7 +100,7 @@ void read_Data::active_rocket() {
 }
 
 void read_Data::active_hint() {
-  if (lettter_cell_pos.size() < 2) {
+  if (!has_hidden_cell()) {
     log().line("active_hint: no hidden cell left");
     return;
   }

@@ -126,6 +126,7 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void hide_box_Ads();
 
   static constexpr int32_t kPowerPrice = 100;
+  static constexpr int32_t kLocked = -1;  // a power's stored value until its level unlocks it
   // What the power box shows (Open_power_box's power_sate).
   static constexpr int32_t kBoxNoStock = 1;           // the buy button
   static constexpr int32_t kBoxLocked = 2;            // the power's locked text
