@@ -162,15 +162,24 @@ std::string join(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
-std::unique_ptr<PrefStore> memory_store(const FilePrefs::Entries& entries) {
+}  // namespace
+
+FilePrefs::Opened FilePrefs::memory_only(const Entries& entries) {
   auto m = std::make_unique<MemoryPrefs>();
   for (const auto& [k, v] : entries) m->set(k, v);
-  return m;
+  Opened r;
+  r.store = std::move(m);
+  r.in_memory = true;
+  return r;
 }
 
-const char* const kMemoryOnly = "preferences are kept in memory only this session";
-
-}  // namespace
+std::string FilePrefs::aside_name(const std::string& base, const std::function<bool(const std::string&)>& taken) {
+  for (int n = 0; n < kMaxAsideCopies; ++n) {
+    std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
+    if (!taken(candidate)) return candidate;
+  }
+  return {};
+}
 
 uint32_t FilePrefs::checksum(std::string_view bytes) {
   uint32_t c = 0xFFFFFFFFu;
@@ -246,9 +255,7 @@ FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& 
     FileStatus made = files.make_dir(dir);
     if (!made.ok() && made.error != EEXIST) {
       log.line("prefs: cannot create the data folder " + dir + " (" + made.text() + "); " + kMemoryOnly);
-      result.store = memory_store({});
-      result.in_memory = true;
-      return result;
+      return memory_only({});
     }
   }
   // A save that stopped half-way leaves only its temporary file; the real one is intact.
@@ -270,30 +277,23 @@ FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& 
     reason = "not a regular file";
   } else if (read.error != ENOENT) {
     log.line("prefs: cannot read " + path + " (" + read.text() + "); it is left untouched and " + kMemoryOnly);
-    result.store = memory_store({});
-    result.in_memory = true;
-    return result;
+    return memory_only({});
   }
 
   if (!reason.empty()) {
     // The player's data is never deleted: the file moves aside, byte for byte, under a name that
     // nothing else uses.
     const std::string base = path + ".corrupt-" + utc_stamp(clock ? clock() : 0);
-    std::string aside;
+    std::string aside = aside_name(base, [&files](const std::string& name) { return files.exists(name); });
     FileStatus moved{ENAMETOOLONG};
-    for (int n = 0; n < kMaxAsideCopies; ++n) {
-      std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
-      if (files.exists(candidate)) continue;
-      moved = files.rename(path, candidate);
-      if (moved.ok()) aside = std::move(candidate);
-      break;
+    if (!aside.empty()) {
+      moved = files.rename(path, aside);
+      if (!moved.ok()) aside.clear();
     }
     if (aside.empty()) {
       log.line("prefs: " + path + " does not load (" + reason + ") and cannot be kept aside (" + moved.text() +
                "); it is left untouched and " + kMemoryOnly);
-      result.store = memory_store({});
-      result.in_memory = true;
-      return result;
+      return memory_only({});
     }
     files.sync_dir(dir);
     log.line("prefs: " + path + " does not load (" + reason + "); kept it as " + aside +
@@ -306,9 +306,7 @@ FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& 
   if (!probe.ok()) {
     files.remove(temp);
     log.line("prefs: the data folder " + dir + " is not writable (" + probe.text() + "); " + kMemoryOnly);
-    result.store = memory_store(loaded);
-    result.in_memory = true;
-    return result;
+    return memory_only(loaded);
   }
 
   std::unique_ptr<FilePrefs> store(new FilePrefs(dir, path, log, files));

@@ -68,6 +68,13 @@ class FilePrefs : public MemoryPrefs {
   static std::string utc_stamp(int64_t seconds);
   /// The wall clock, UTC seconds.
   static int64_t wall_clock();
+  /// A store in memory holding `entries`, for a session whose saves go nowhere (`in_memory`).
+  static Opened memory_only(const Entries& entries);
+  /// The first of "<base>", "<base>-1", "<base>-2", ... that `taken` says is free, for the copy
+  /// of a store that failed to load; empty when every name tried is taken.
+  static std::string aside_name(const std::string& base, const std::function<bool(const std::string&)>& taken);
+  /// The end of the log line of a store that lives in memory.
+  static constexpr const char* kMemoryOnly = "preferences are kept in memory only this session";
 
   static constexpr int kVersion = 1;
   /// Larger files are not ours: they are kept aside without being read.

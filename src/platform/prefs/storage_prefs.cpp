@@ -4,27 +4,11 @@
 
 namespace eng {
 
-namespace {
-
-constexpr int kMaxAsideCopies = 1000;
-const char* const kMemoryOnly = "preferences are kept in memory only this session";
-
-FilePrefs::Opened in_memory(const FilePrefs::Entries& entries) {
-  FilePrefs::Opened r;
-  auto m = std::make_unique<MemoryPrefs>();
-  for (const auto& [k, v] : entries) m->set(k, v);
-  r.store = std::move(m);
-  r.in_memory = true;
-  return r;
-}
-
-}  // namespace
-
 FilePrefs::Opened StoragePrefs::open(StorageArea& area, const std::string& key, Log& log, FilePrefs::Clock clock) {
   std::string error;
   if (!area.available(error)) {
-    log.line("prefs: the browser's storage cannot be used (" + error + "); " + kMemoryOnly);
-    return in_memory({});
+    log.line("prefs: the browser's storage cannot be used (" + error + "); " + FilePrefs::kMemoryOnly);
+    return FilePrefs::memory_only({});
   }
   FilePrefs::Opened result;
   std::unique_ptr<StoragePrefs> store(new StoragePrefs(area, key, log));
@@ -35,18 +19,13 @@ FilePrefs::Opened StoragePrefs::open(StorageArea& area, const std::string& key, 
       store->values_ = std::move(d.entries);
     } else {
       const std::string base = key + ".corrupt-" + FilePrefs::utc_stamp(clock ? clock() : 0);
-      std::string aside;
+      std::string aside = FilePrefs::aside_name(base, [&area](const std::string& name) { return area.contains(name); });
       error = "every name is taken";
-      for (int n = 0; n < kMaxAsideCopies; ++n) {
-        std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
-        if (area.contains(candidate)) continue;
-        if (area.copy(key, candidate, error)) aside = std::move(candidate);
-        break;
-      }
+      if (!aside.empty() && !area.copy(key, aside, error)) aside.clear();
       if (aside.empty()) {
         log.line("prefs: the stored value " + key + " does not load (" + d.reason + ") and cannot be kept aside (" +
-                 error + "); it is left untouched and " + kMemoryOnly);
-        return in_memory({});
+                 error + "); it is left untouched and " + FilePrefs::kMemoryOnly);
+        return FilePrefs::memory_only({});
       }
       area.remove(key);
       log.line("prefs: the stored value " + key + " does not load (" + d.reason + "); kept it as " + aside +
