@@ -66,15 +66,7 @@ struct WebGame {
 WebGame* g_game = nullptr;
 
 void WebGame::forward_input() {
-  eng::Scene& scene = host->scene();
-  auto& changes = canvas.pointer_changes();
-  auto& keys = canvas.key_presses();
-  if (changes.empty() && keys.empty()) return;
-  for (const auto& c : changes) scene.input().push(c.phase, c.pixels);
-  for (eng::Key k : keys) scene.keys().push_down(k);
-  changes.clear();
-  keys.clear();
-  pacer.wake();
+  if (app::forward_input(canvas, host->scene())) pacer.wake();
 }
 
 void WebGame::tick(double now) {
@@ -89,8 +81,7 @@ void WebGame::tick(double now) {
   // while the game is idle.
   for (int round = 0; round < 4; ++round) {
     eng::Scene& scene = host->scene();
-    bool busy = scene.busy() || scene.input().held() || scene.input().has_queued() || scene.keys().has_queued();
-    auto plan = pacer.plan(now, scene.frame(), busy, scene.scheduler().next_due());
+    auto plan = pacer.plan(now, scene.frame(), host->busy(), scene.scheduler().next_due());
     if (plan.frames > 0) {
       host->advance(plan.frames);
       redraw = false;

@@ -30,24 +30,6 @@ double ms_between(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// Feeds the window's pointer changes to the scene; false when there were none.
-bool forward_pointer(eng::GlfwWindow& window, eng::Scene& scene) {
-  auto& changes = window.pointer_changes();
-  if (changes.empty()) return false;
-  for (const auto& c : changes) scene.input().push(c.phase, c.pixels);
-  changes.clear();
-  return true;
-}
-
-// Feeds the window's key presses to the scene; false when there were none.
-bool forward_keys(eng::GlfwWindow& window, eng::Scene& scene) {
-  auto& keys = window.key_presses();
-  if (keys.empty()) return false;
-  for (eng::Key k : keys) scene.keys().push_down(k);
-  keys.clear();
-  return true;
-}
-
 // Runs the script; true when it asked to quit (or the window was closed).
 bool run_script(eng::GlfwWindow& window, WindowHost& host, std::istream& in) {
   eng::Console console(host);
@@ -69,15 +51,13 @@ int run_interactive(eng::GlfwWindow& window, WindowHost& host, eng::Renderer& re
   const auto t0 = Clock::now();
   while (!window.should_close()) {
     eng::Scene& scene = host.scene();
-    if (forward_pointer(window, scene)) pacer.wake();
-    if (forward_keys(window, scene)) pacer.wake();
+    if (forward_input(window, scene)) pacer.wake();
     bool redraw = false;
     if (window.take_needs_redraw()) {
       host.resize(window.framebuffer_size());
       redraw = true;
     }
-    bool busy = scene.busy() || scene.input().held() || scene.input().has_queued() || scene.keys().has_queued();
-    auto plan = pacer.plan(seconds_since(t0), scene.frame(), busy, scene.scheduler().next_due());
+    auto plan = pacer.plan(seconds_since(t0), scene.frame(), host.busy(), scene.scheduler().next_due());
     if (plan.frames > 0) {
       host.advance(plan.frames);
       window.poll_events();

@@ -45,6 +45,11 @@ void WindowHost::resize(eng::Vec2 framebuffer) {
   renderer_.invalidate();
 }
 
+bool WindowHost::busy() {
+  eng::Scene& s = game_->scene();
+  return s.busy() || s.input().held() || s.input().has_queued() || s.keys().has_queued();
+}
+
 bool WindowHost::restart(std::string& error) {
   audio_.reset();
   return game_->restart(error);

@@ -41,6 +41,8 @@ class WindowHost : public eng::ConsoleHost {
   void advance(int64_t n) override;
 
   void resize(eng::Vec2 framebuffer);
+  /// The game wants frames: the last one moved something, the pointer is held, or input waits.
+  bool busy();
   /// Real-time frames: advance() then takes n / 60 s and draws every frame, as play does.
   void set_realtime(bool on) { realtime_ = on; }
   game::GameHost& game() { return *game_; }
@@ -56,5 +58,19 @@ class WindowHost : public eng::ConsoleHost {
   bool realtime_ = false;
   std::unique_ptr<game::GameHost> game_;
 };
+
+/// Hands a window's pointer changes and key presses (since the last call) to the scene, in the
+/// order they came; false when there were none.
+template <typename Window>
+bool forward_input(Window& window, eng::Scene& scene) {
+  auto& changes = window.pointer_changes();
+  auto& keys = window.key_presses();
+  if (changes.empty() && keys.empty()) return false;
+  for (const auto& c : changes) scene.input().push(c.phase, c.pixels);
+  for (eng::Key k : keys) scene.keys().push_down(k);
+  changes.clear();
+  keys.clear();
+  return true;
+}
 
 }  // namespace app
