@@ -8,7 +8,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 
-import { command, commandJson, launch, root, serve, webDir } from "../tests/web/harness.mjs";
+import { command, commandJson, launch, root, serve, spellPath, webDir } from "../tests/web/harness.mjs";
 
 const runs = Number(process.argv[process.argv.indexOf("--runs") + 1]) || 3;
 const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
@@ -101,17 +101,7 @@ async function dragFrames(page, cdp, level, word) {
   await command(page, "wait 1");
   await command(page, "tap btn_play");
   await command(page, "wait 3");
-  const wheel = await commandJson(page, "dump letter_parent");
-  const { ratio, height } = await page.evaluate(() => {
-    const c = document.getElementById("canvas");
-    return { ratio: c.width / c.clientWidth, height: c.height };
-  });
-  const free = wheel.children.filter((b) => b.active);
-  const points = [...word].map((letter) => {
-    const i = free.findIndex((b) => b.children[0].text === letter);
-    const [b] = free.splice(i, 1);
-    return { x: b.screen[0] / ratio, y: (height - b.screen[1]) / ratio };
-  });
+  const points = await spellPath(page, word);
   const f0 = (await commandJson(page, "state")).frame;
   const m0 = await metrics(cdp);
   await page.evaluate(() => { window.__raf.times = []; window.__raf.on = true; });

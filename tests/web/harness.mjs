@@ -1,6 +1,7 @@
 // Shared by the browser tests and the page measurement: a static server for build/web/ on the
 // loopback address, and Debian's Chromium started through playwright-core (no browser download),
 // with WebGL through SwiftShader.
+import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { existsSync } from "node:fs";
@@ -114,4 +115,27 @@ export async function commandJson(page, line) {
   } catch {
     throw new Error(`${line}: not JSON: ${reply}`);
   }
+}
+
+/** Page (CSS) coordinates of a game screen position (drawing-buffer pixels from the bottom left). */
+export async function toPage(page, screen) {
+  const { ratio, height } = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { ratio: c.width / c.clientWidth, height: c.height };
+  });
+  return { x: screen[0] / ratio, y: (height - screen[1]) / ratio };
+}
+
+/** The letter buttons' page positions that spell `word`, each button once. */
+export async function spellPath(page, word) {
+  const wheel = await commandJson(page, "dump letter_parent");
+  const free = wheel.children.filter((b) => b.active);
+  const path = [];
+  for (const letter of [...word]) {
+    const i = free.findIndex((b) => b.children[0] && b.children[0].text === letter);
+    assert.ok(i >= 0, `a free letter ${letter} for ${word}`);
+    path.push(await toPage(page, free[i].screen));
+    free.splice(i, 1);
+  }
+  return path;
 }

@@ -7,7 +7,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { command, commandJson, haveBuild, launch, openGame, serve } from "./harness.mjs";
+import { command, commandJson, haveBuild, launch, openGame, serve, spellPath, toPage } from "./harness.mjs";
 import { readPng } from "./png.mjs";
 
 const PREFS_KEY = "wordgame.prefs";
@@ -48,15 +48,6 @@ async function until(page, ok, what, timeout = 15000) {
   }
 }
 
-/** Page (CSS) coordinates of a game screen position (drawing-buffer pixels from the bottom left). */
-async function toPage(page, screen) {
-  const { ratio, height } = await page.evaluate(() => {
-    const c = document.getElementById("canvas");
-    return { ratio: c.width / c.clientWidth, height: c.height };
-  });
-  return { x: screen[0] / ratio, y: (height - screen[1]) / ratio };
-}
-
 async function where(page, name) {
   const o = await commandJson(page, "find " + name);
   assert.ok(o.active, `${name} is shown`);
@@ -77,20 +68,6 @@ async function startLevel(page) {
   const s = await until(page, (s) => s.letters.length > 0 && s.panels.length === 0, "the level");
   await command(page, "wait 1");  // the wheel's letters finish spinning in
   return s;
-}
-
-/** The letter buttons' page positions that spell `word`, each button once. */
-async function spellPath(page, word) {
-  const wheel = await commandJson(page, "dump letter_parent");
-  const free = wheel.children.filter((b) => b.active);
-  const path = [];
-  for (const letter of [...word]) {
-    const i = free.findIndex((b) => b.children[0] && b.children[0].text === letter);
-    assert.ok(i >= 0, `a free letter ${letter} for ${word}`);
-    path.push(await toPage(page, free[i].screen));
-    free.splice(i, 1);
-  }
-  return path;
 }
 
 async function mouseDrag(page, path) {
