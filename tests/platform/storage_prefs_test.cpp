@@ -103,6 +103,25 @@ TEST(StoragePrefs, AValueThatCannotBeKeptAsideIsLeftUntouchedAndTheStoreLivesInM
             "memory only this session");
 }
 
+TEST(StoragePrefs, WhenEveryNameForTheCopyIsTakenTheValueIsLeftUntouched) {
+  FakeArea area;
+  area.values[kKey] = "not ours";
+  const std::string base = std::string(kKey) + ".corrupt-" + FilePrefs::utc_stamp(kNoon);
+  area.values[base] = "copy";
+  for (int n = 1; n < 1000; ++n) area.values[base + "-" + std::to_string(n)] = "copy";
+  const std::size_t before = area.values.size();
+  Log log;
+  auto opened = open(area, log);
+  EXPECT_TRUE(opened.in_memory);
+  EXPECT_TRUE(opened.kept_aside.empty());
+  EXPECT_EQ(area.values.size(), before);
+  EXPECT_EQ(area.values[kKey], "not ours");
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_EQ(log.recorded()[0],
+            "prefs: the stored value wordgame.prefs does not load (not a preference file) and cannot be kept aside "
+            "(every name is taken); it is left untouched and preferences are kept in memory only this session");
+}
+
 TEST(StoragePrefs, AFailedSaveKeepsTheValuesAndTheStoredOne) {
   FakeArea area;
   area.values[kKey] = stored({{"coins", 40}});
