@@ -68,8 +68,17 @@ LevelPlan LevelGenerator::plan_for(int i, Rng& rng) {
   return p;
 }
 
+LevelPlan LevelGenerator::daily_plan_for(int /*day*/, Rng& rng) {
+  int level = kDailyFirstPlan + static_cast<int>(rng.below(kDailyLastPlan - kDailyFirstPlan + 1));
+  return plan_for(level, rng);
+}
+
 LevelGenerator::LevelGenerator(const WordIndex& index, GeneratorOptions options)
-    : index_(index), options_(options), rng_(options.seed), uses_(index.vocab().words.size(), 0) {}
+    : index_(index),
+      options_(std::move(options)),
+      rng_(options_.seed),
+      used_keys_(options_.avoid_letter_sets),
+      uses_(index.vocab().words.size(), 0) {}
 
 const std::vector<int>& LevelGenerator::spellable_memo(int base) {
   auto it = spellable_.find(base);
@@ -160,7 +169,7 @@ std::vector<board::lev_word> LevelGenerator::generate() {
   std::vector<board::lev_word> out;
   out.reserve(options_.count);
   for (int i = 0; i < options_.count; ++i) {
-    LevelPlan plan = plan_for(i, rng_);
+    LevelPlan plan = options_.daily ? daily_plan_for(i, rng_) : plan_for(i, rng_);
     board::lev_word rec;
     if (!make_level(plan, rec)) break;
     out.push_back(std::move(rec));

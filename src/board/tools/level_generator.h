@@ -19,6 +19,11 @@ struct GeneratorOptions {
   std::uint64_t seed = 1;
   int count = 2000;
   int layout_attempts = 16;
+  // Daily puzzles: every level is planned at a random point of the main list's middle range
+  // instead of rising with the level number.
+  bool daily = false;
+  // Letter sets (sorted letters, as WordIndex::key gives) no level may use: another list's.
+  std::unordered_set<std::u32string> avoid_letter_sets;
 };
 
 /// What the level plan asks of level i (0-based).
@@ -42,6 +47,12 @@ class LevelGenerator {
 
   /// The plan of level i; depends only on i and the seed's random stream position.
   static LevelPlan plan_for(int level, Rng& rng);
+
+  /// The plan of daily puzzle `day`: a main-list plan drawn from levels kDailyFirstPlan to
+  /// kDailyLastPlan, so each day is of middling difficulty and days differ.
+  static LevelPlan daily_plan_for(int day, Rng& rng);
+  static constexpr int kDailyFirstPlan = 200;
+  static constexpr int kDailyLastPlan = 2000;
 
   /// Generates options.count levels, or fewer when the vocabulary runs out of base words.
   std::vector<board::lev_word> generate();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -279,6 +280,40 @@ std::vector<Fault> LevelValidator::check_record(std::string_view line, int line_
 }
 
 std::vector<Fault> LevelValidator::check_list(std::istream& in, int min_levels) const {
+  ListCheckOptions o;
+  o.min_levels = min_levels;
+  return check_list(in, o);
+}
+
+namespace {
+
+std::optional<std::u32string> letter_set_of(const board::lev_word& rec) {
+  auto grid = board::parse_grid_field(rec.o);
+  if (!grid) return std::nullopt;
+  auto cps = text::decode(grid.value->letters);
+  if (!cps) return std::nullopt;
+  std::sort(cps->begin(), cps->end());
+  return cps;
+}
+
+}  // namespace
+
+std::unordered_map<std::u32string, int> read_letter_sets(std::istream& in) {
+  std::unordered_map<std::u32string, int> sets;
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto parsed = board::parse_lev_word(line);
+    if (!parsed) continue;
+    if (auto key = letter_set_of(*parsed.record)) sets.emplace(std::move(*key), n);
+  }
+  return sets;
+}
+
+std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckOptions& options) const {
+  const int min_levels = options.min_levels;
   std::vector<Fault> out;
   std::unordered_map<std::string, int> seen_words;  // sorted answer set -> first line
   std::string line;
@@ -295,6 +330,23 @@ std::vector<Fault> LevelValidator::check_list(std::istream& in, int min_levels) 
     std::vector<std::string> ws;
     for (const auto* list : {&parsed.record->a, &parsed.record->d}) {
       for (const auto& e : *list) ws.push_back(e.substr(0, e.find(board::kFieldSeparator)));
+    }
+    if (options.dictionary) {
+      for (const auto& w : ws) {
+        if (!options.dictionary->count(w)) {
+          out.push_back(Fault{n, "dictionary", "word " + w + " is not in the bonus dictionary"});
+        }
+      }
+    }
+    if (options.other_letter_sets) {
+      if (auto letters = letter_set_of(*parsed.record)) {
+        auto it = options.other_letter_sets->find(*letters);
+        if (it != options.other_letter_sets->end()) {
+          out.push_back(Fault{n, "main-letters", "letters " + text::encode(*letters) +
+                                                     " are those of line " + std::to_string(it->second) +
+                                                     " of the main list"});
+        }
+      }
     }
     std::sort(ws.begin(), ws.end());
     std::string key;

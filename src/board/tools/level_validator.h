@@ -5,6 +5,8 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "board/level_rules.h"
@@ -19,6 +21,17 @@ struct Fault {
   std::string detail;  // what is wrong, with the words or cells involved
 };
 
+/// What a list is checked against besides its own rules.
+struct ListCheckOptions {
+  int min_levels = 0;  // a shorter list is a fault; 0 for no minimum
+  // Letter sets of other lists (sorted wheel letters -> line there): a level that uses one is a
+  // "main-letters" fault. Null for none.
+  const std::unordered_map<std::u32string, int>* other_letter_sets = nullptr;
+  // Bonus dictionary words (UTF-8): an answer missing from it is a "dictionary" fault. Null for
+  // no dictionary.
+  const std::unordered_set<std::string>* dictionary = nullptr;
+};
+
 class LevelValidator {
  public:
   LevelValidator(Language lang, const Blocklist& blocked) : lang_(lang), blocked_(blocked) {}
@@ -29,11 +42,15 @@ class LevelValidator {
   /// Faults of every line of a list, plus repeated levels and, when min_levels > 0, a list
   /// shorter than that.
   std::vector<Fault> check_list(std::istream& in, int min_levels) const;
+  std::vector<Fault> check_list(std::istream& in, const ListCheckOptions& options) const;
 
  private:
   Language lang_;
   const Blocklist& blocked_;
 };
+
+/// Sorted wheel letters of every parsable record of a list, with the first line that uses each.
+std::unordered_map<std::u32string, int> read_letter_sets(std::istream& in);
 
 /// Grid size limits of a level.
 inline constexpr int kMaxGridSide = 8;

@@ -39,10 +39,28 @@ struct VocabularyResult {
 inline constexpr int kMinWordLetters = 3;
 inline constexpr int kMaxWordLetters = 8;
 
+struct VocabularyOptions {
+  // Turkish: add the corpus's inflected forms of the pool's roots (plural, possessive, dative,
+  // locative) to the roots.
+  bool turkish_forms = false;
+};
+
 /// Reads the cache laid out by scripts/fetch-word-data.sh. A missing file gives an error that
 /// names the script to run.
 VocabularyResult load_vocabulary(Language lang, const std::filesystem::path& cache,
-                                 const Blocklist& blocked);
+                                 const Blocklist& blocked, const VocabularyOptions& options = {});
+
+/// The bonus-word pool of one language: every real word of 3 to 8 letters the word data knows,
+/// without frequency limits (English: SCOWL tiers 10 to 35 that a spelling list confirms;
+/// Turkish: dictionary roots of any part of speech that hunspell-tr lists in lower case).
+/// Deny lists applied; upper case, unsorted.
+struct DictionaryWordsResult {
+  std::vector<std::u32string> words;
+  std::vector<SourceSummary> sources;
+  std::string error;  // empty when the data was read
+};
+DictionaryWordsResult load_dictionary_words(Language lang, const std::filesystem::path& cache,
+                                            const Blocklist& blocked);
 
 /// A hand-made list: "word count" per line (count optional), for small test vocabularies.
 VocabularyResult load_plain_vocabulary(Language lang, const std::filesystem::path& file,
