@@ -21,7 +21,7 @@ BoardTemplates build_board_templates(const BuildContext& c) {
   tile.set_picture(ui::rounded(theme::kCellCorner));
   tile.set_raycast_target(true);
   cell.add<eng::Shadow>().set_effect_color(theme::kCardShadow);
-  ui::text(s, t.cell, "letter", {0, 0}, {theme::kCellSize, theme::kCellSize}, "", theme::kCellFont, theme::kTileLetter);
+  ui::as_content(ui::text(s, t.cell, "letter", {0, 0}, {theme::kCellSize, theme::kCellSize}, "", theme::kCellFont, theme::kTileLetter));
   cell.add<animation_cell>();
 
   // A letter holder: centred on the wheel; its button sits at the ring's radius, letter 0 at
@@ -32,7 +32,7 @@ BoardTemplates build_board_templates(const BuildContext& c) {
   const eng::Vec2 button_size{theme::kLetterButtonSize, theme::kLetterButtonSize};
   eng::GameObject& button =
       ui::image(s, t.letter, "letter_btn", {0, theme::kWheelRadius}, button_size, theme::kLetterButton, ui::circle(), true);
-  ui::text(s, button.id(), "label", {0, 0}, button_size, "", theme::kLetterFont, theme::kLetterText);
+  ui::as_content(ui::text(s, button.id(), "label", {0, 0}, button_size, "", theme::kLetterFont, theme::kLetterText));
   button.add<animation_cell>();
   t.letter_button = button.id();
   return t;

@@ -12,6 +12,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/text.h"
 #include "services/ads_manager.h"
+#include "services/in_app_p.h"
 #include "sound/audio_manager.h"
 #include "wheel/wheel_spin.h"
 
@@ -180,7 +181,10 @@ nlohmann::json GameHost::state() {
   const eng::LocalStore* store = services_->local_store;
   j["store"] = {{"initialized", store && store->initialized()},
                 {"sheet", store && store->sheet_shown()},
-                {"unacknowledged", store ? store->unacknowledged().size() : 0}};
+                {"unacknowledged", store ? store->unacknowledged().size() : 0},
+                {"prices", nlohmann::json::array()}};
+  if (const auto* shop = s.component<in_app_p>(roots_.gui))
+    for (const auto& price : shop->pack_prices) j["store"]["prices"].push_back(text_of(s, price.id));
   const eng::GameObject* prompt = s.get(s.find_any("btn_rate"));
   j["rate_prompt"] = prompt && prompt->active_in_hierarchy();
   return j;

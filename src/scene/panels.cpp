@@ -2,6 +2,7 @@
 // wheel, language; the level-complete panel; the message panel; the tap-blocking panel.
 #include "economy/coins_count.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
 #include "scene/scene_parts.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
@@ -45,7 +46,7 @@ eng::ObjectId settings_panel(const BuildContext& c, Panels& out) {
   return panel.id();
 }
 
-eng::ObjectId store_panel(const BuildContext& c) {
+eng::ObjectId store_panel(const BuildContext& c, Panels& out) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_store");
   eng::GameObject& card = ui::card(c.scene, panel.id(), "store_card", {0, 0}, theme::kStoreCard, "COIN STORE");
   close_button(c, card, "btn_store_close", "Show_P_store");
@@ -62,8 +63,15 @@ eng::ObjectId store_panel(const BuildContext& c) {
     ui::image(c.scene, row.id(), "coin_icon", {icon_x, 0}, {theme::kPackIconSize, theme::kPackIconSize},
               theme::kCoinGold, ui::icon("coin"));
     const float text_left = icon_x + theme::kPackRow.y * 0.5f, text_right = -icon_x;
-    ui::text(c.scene, row.id(), "caption", {(text_left + text_right) * 0.5f, 0},
-             {text_right - text_left, theme::kPackRow.y}, kPacks[i][1], theme::kLabelFont, theme::kCardText);
+    const eng::Vec2 text_at{(text_left + text_right) * 0.5f, 0}, text_size{text_right - text_left, theme::kPackRow.y};
+    ui::text(c.scene, row.id(), "caption", text_at, text_size, kPacks[i][1], theme::kLabelFont, theme::kCardText)
+        .get<eng::Text>()
+        ->set_align(eng::Text::Align::Left);
+    // The price the store gives, at the row's right end (empty until the store has initialised).
+    eng::GameObject& price =
+        ui::text(c.scene, row.id(), "price", text_at, text_size, "", theme::kLabelFont, theme::kCardText);
+    price.get<eng::Text>()->set_align(eng::Text::Align::Right);
+    out.pack_prices.push_back(price.id());
   }
   return panel.id();
 }
@@ -93,6 +101,9 @@ eng::ObjectId language_panel(const BuildContext& c, Panels& out) {
                                    {"tr_selected", theme::kLangSelected, "T\u00fcrk\u00e7e", theme::kAccentText},
                                    c.gui, "btn_lang_clicked", 2)
                    .id();
+  // After btn_lang_clicked has stored the choice, the interface switches to it at once.
+  for (eng::ObjectId b : {out.btn_en, out.btn_tr})
+    c.scene.get(b)->add<eng::Button>().bind(c.gui, "use_stored_language");
   return panel.id();
 }
 
@@ -101,7 +112,7 @@ eng::ObjectId language_panel(const BuildContext& c, Panels& out) {
 Panels build_panels(const BuildContext& c) {
   Panels p;
   p.P_Settings = settings_panel(c, p);
-  p.P_store = store_panel(c);
+  p.P_store = store_panel(c, p);
   p.P_wheel = wheel_panel(c, p);
   p.P_lang = language_panel(c, p);
   for (eng::ObjectId id : {p.P_Settings, p.P_store, p.P_wheel, p.P_lang}) c.scene.get(id)->set_active(false);

@@ -10,6 +10,7 @@
 #include "platform/services/service_pump.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
+#include "scene/interface_language.h"
 #include "scene/scene_parts.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
@@ -59,7 +60,8 @@ Audio_Manager& build_sound(eng::Scene& s, eng::ObjectId gui) {
 
 // The store, adverts and rate prompt on "GUI" (after GUI_Manager and the sound), the online
 // probe on its own object, and the object whose frames run the outside services.
-void build_services(eng::Scene& s, eng::ObjectId gui, eng::ObjectId rate_prompt, const ServiceSettings& settings) {
+void build_services(eng::Scene& s, eng::ObjectId gui, eng::ObjectId rate_prompt, const Panels& panels,
+                    const ServiceSettings& settings) {
   eng::GameObject& g = *s.get(gui);
   auto& ads = g.add<Ads_Manager>();
   ads.test_id = settings.test_id;
@@ -77,7 +79,8 @@ void build_services(eng::Scene& s, eng::ObjectId gui, eng::ObjectId rate_prompt,
   auto& rate = g.add<ratebox>();
   rate.btn_rate = rate_prompt;
   rate.url = settings.rate_url;
-  g.add<in_app_p>();
+  auto& store = g.add<in_app_p>();
+  for (eng::ObjectId price : panels.pack_prices) store.pack_prices.push_back({price});
   s.get(s.create("get_data"))->add<get_data>().dict_host = settings.dict_host;
   s.get(s.create("services"))->add<eng::ServicePump>();
 }
@@ -95,6 +98,10 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
 
   auto& gui = s.get(g.gui)->add<GUI_Manager>();
   build_sound(s, g.gui);
+  // Before any text is made, so that each one draws in the stored language from the start.
+  auto& language = s.get(g.gui)->add<interface_language>();
+  s.set_text_locale(&language.texts());
+  language.use_stored_language();
   auto& data = s.get(g.main_camera)->add<read_Data>();
   auto& lists = s.get(g.main_camera)->add<Auto_levels>();
   s.get(g.main_camera)->add<generate_lev>();
@@ -125,7 +132,7 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   build_service_screens(c);
   BoardTemplates templates = build_board_templates(c);
   PowerTemplates groups = build_power_templates(c);
-  build_services(s, g.gui, build_rate_prompt(c, gui.P_home), options.services);
+  build_services(s, g.gui, build_rate_prompt(c, gui.P_home), panels, options.services);
 
   gui.Debug_mode = options.debug_mode;
   gui.P_Settings = panels.P_Settings;

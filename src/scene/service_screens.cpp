@@ -25,6 +25,8 @@ eng::ObjectId store_sheet(const BuildContext& c) {
   eng::GameObject& card = ui::card(c.scene, panel.id(), "sheet_card", {0, 0}, ts::kSheetCard, "PAYMENT", false);
   eng::GameObject& question = ui::text(c.scene, card.id(), "sheet_text", {0, 40}, {ts::kSheetCard.x, 120}, "",
                                        theme::kHeadingFont, theme::kCardText);
+  eng::GameObject& price = ui::text(c.scene, card.id(), "sheet_price", {0, -30}, {ts::kSheetCard.x, 60}, "",
+                                    theme::kLabelFont, theme::kCardText);
   const float dx = ts::kSheetButton.x * 0.5f + 30;
   eng::GameObject& buy = ui::text_button(c.scene, card.id(), "btn_sheet_buy", {dx, ts::kSheetButtonsY},
                                          ts::kSheetButton, "Buy", panel.id(), "sheet_buy");
@@ -33,6 +35,7 @@ eng::ObjectId store_sheet(const BuildContext& c) {
   eng::ServiceScreen& s = screen(panel, eng::ServiceScreen::Kind::StoreSheet);
   panel.set_tag("");
   s.message = question.id();
+  s.price = price.id();
   s.close = buy.id();
   s.skip = cancel.id();
   return panel.id();

@@ -25,9 +25,11 @@ struct ServiceSettings {
   std::string test_interstitial = "ca-app-pub-3940256099942544/1033173712";
   std::string test_reward = "ca-app-pub-3940256099942544/5224354917";
   std::string dict_host;  // HOST[:PORT]; empty: the probe is off
-  // What the local store sells (the store-side set-up of the coin packs).
-  std::vector<eng::LocalStore::CatalogueEntry> store_catalogue = {
-      {"p_1000_coins", "1000 coins"}, {"p_5000_coins", "5000 coins"}, {"p_10000_coins", "10000 coins"}};
+  // What the local store sells (the store-side set-up of the coin packs): title and price, the
+  // bigger packs cheaper by the coin.
+  std::vector<eng::LocalStore::CatalogueEntry> store_catalogue = {{"p_1000_coins", "1000 coins", "$0.99"},
+                                                                  {"p_5000_coins", "5000 coins", "$3.99"},
+                                                                  {"p_10000_coins", "10000 coins", "$6.99"}};
 };
 
 }  // namespace game

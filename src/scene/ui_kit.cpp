@@ -68,6 +68,11 @@ eng::GameObject& text(eng::Scene& s, eng::ObjectId parent, std::string name, eng
   return o;
 }
 
+eng::GameObject& as_content(eng::GameObject& text_object) {
+  if (eng::Text* t = text_object.get<eng::Text>()) t->set_interface_text(false);
+  return text_object;
+}
+
 eng::GameObject& button(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
                         eng::Color color, eng::Picture picture, eng::ObjectId target, std::string op,
                         eng::OpArg arg) {

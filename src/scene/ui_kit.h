@@ -29,6 +29,9 @@ eng::GameObject& image(eng::Scene& s, eng::ObjectId parent, std::string name, en
 /// An object with a text element filling its size.
 eng::GameObject& text(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
                       std::string content, float font_size, eng::Color color);
+/// Marks a text object as content (the level's letters, the player's word): drawn as it is held,
+/// whatever the player's language. Returns the object.
+eng::GameObject& as_content(eng::GameObject& text_object);
 /// A button: an image that takes input and calls `op` (with `arg`) on `target` when clicked.
 eng::GameObject& button(eng::Scene& s, eng::ObjectId parent, std::string name, eng::Vec2 pos, eng::Vec2 size,
                         eng::Color color, eng::Picture picture, eng::ObjectId target, std::string op,

@@ -136,6 +136,7 @@ WordDisplay make_word_display(eng::Scene& scene, const WordEntrySlots& slots, co
   out.text = ui::text(scene, out.panel, "word_txt_display", {0, 0}, we::kWordPanelSize, "", we::kWordFontSize,
                       we::kWordTextColor)
                  .id();
+  ui::as_content(*scene.get(out.text));
   panel.set_active(false);
   return out;
 }

@@ -1,6 +1,8 @@
 // The coin store: product registration, purchases and the crediting of completed payments.
 #include "services/in_app_p.h"
 
+#include <iterator>
+
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
 #include "platform/core/log.h"
@@ -87,6 +89,20 @@ void in_app_p::OnInitialized(eng::StoreController& controller, eng::StoreExtensi
   log().line("OnInitialized: PASS");
   m_StoreController = &controller;
   m_StoreExtensionProvider = &extensions;
+  show_prices();
+}
+
+void in_app_p::show_prices() {
+  for (std::size_t i = 0; i < pack_prices.size() && i < std::size(kPacks); ++i) {
+    eng::Text* t = pack_prices[i].get(scene());
+    const eng::Product* product = m_StoreController->product(kPacks[i].id);
+    if (t) t->set_text(product ? product->metadata.localizedPriceString : std::string());
+  }
+}
+
+void in_app_p::remap_refs(const eng::RefRemap& remap) {
+  GUI_Manager.id = remap(GUI_Manager.id);
+  for (auto& price : pack_prices) price.id = remap(price.id);
 }
 
 void in_app_p::OnInitializeFailed(eng::InitializationFailureReason error) {

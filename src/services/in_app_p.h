@@ -8,10 +8,12 @@
 // coins, and the payment is acknowledged (reported complete) only after that save, so a payment
 // the store delivers again, after a crash or otherwise, finds its id and credits nothing.
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
 #include "platform/services/purchase_service.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
@@ -28,6 +30,9 @@ class in_app_p : public eng::ComponentOf<in_app_p>, public eng::StoreListener {
   static constexpr const char* p_10000_coins = "p_10000_coins";
 
   eng::Ref<game::GUI_Manager> GUI_Manager;  // this object's GUI_Manager, taken at start-up
+  /// The price text of each pack's row, in pack order (scene); filled with the store's prices
+  /// once the store has initialised.
+  std::vector<eng::Ref<eng::Text>> pack_prices;
 
   /// Bound to the store's pack buttons: the click cue, then the purchase of one pack.
   void BuyConsumable1();
@@ -45,13 +50,15 @@ class in_app_p : public eng::ComponentOf<in_app_p>, public eng::StoreListener {
 
   void start() override;
   eng::OpTable ops() const override;
-  void remap_refs(const eng::RefRemap& remap) override { GUI_Manager.id = remap(GUI_Manager.id); }
+  void remap_refs(const eng::RefRemap& remap) override;
 
  private:
   /// The click cue, then the purchase.
   void buy_pack(const char* productId);
   void BuyProductID(const std::string& productId);
   bool IsInitialized() const;
+  /// Each pack's row shows the price the store gives for it.
+  void show_prices();
   game::GUI_Manager* gui() const;
 };
 

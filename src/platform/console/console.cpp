@@ -58,6 +58,7 @@ nlohmann::json object_json(const Scene& scene, const GameObject& o, bool childre
   j["rotation"] = {r.x, r.y, r.z};
   if (const Text* t = o.get<Text>()) {
     j["text"] = t->text();
+    if (t->drawn() != t->text()) j["drawn"] = t->drawn();  // in the player's language
     j["color"] = color_json(t->color());
   } else if (const Image* img = o.get<Image>()) {
     j["color"] = color_json(img->color());

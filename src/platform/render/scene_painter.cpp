@@ -121,7 +121,7 @@ void ScenePainter::paint_image(const GameObject& o, const Image& img, const Shad
 
 void ScenePainter::paint_text(const GameObject& o, const Text& text, const Shadow* shadow, float alpha,
                               DrawList& out) {
-  if (text.text().empty()) return;
+  if (text.drawn().empty()) return;
   const TextBlock& block = texts_.get(font_, o.id(), text, o.size());
   if (block.glyphs.empty()) return;
   PixelFrame f = frame_of(o);

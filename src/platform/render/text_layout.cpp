@@ -106,12 +106,12 @@ const TextBlock& TextLayoutCache::get(const FontAtlas& font, ObjectId id, const 
     ++seen_this_frame_;
   }
   if (e.generation != id.generation || e.size != text.font_size() || e.align != text.align() || !(e.rect == rect) ||
-      e.text != text.text()) {
+      e.text != text.drawn()) {
     e.generation = id.generation;
     e.size = text.font_size();
     e.align = text.align();
     e.rect = rect;
-    e.text = text.text();
+    e.text = text.drawn();
     layout_text(font, e.text, e.size, e.align, rect, e.block);
     ++rebuilds_;
   }

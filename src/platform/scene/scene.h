@@ -33,6 +33,7 @@ namespace eng {
 
 class AudioDevice;
 class Services;
+class TextLocale;
 
 /// A window front end's drawing, called from inside the frame: draw_scene() after step 4, then
 /// the after_draw() calls add their immediate lines, then finish_frame() draws those and presents.
@@ -116,6 +117,10 @@ class Scene {
   /// The outside services (purchase, adverts, web, opener); null when the host gave none.
   Services* services() const { return services_; }
   void set_services(Services* services) { services_ = services; }
+  /// What interface texts draw in the player's language (null: each draws the text it holds).
+  /// Owned by the scene's builder; set before the texts are made, or re-apply it to each text.
+  const TextLocale* text_locale() const { return text_locale_; }
+  void set_text_locale(const TextLocale* locale) { text_locale_ = locale; }
   /// The drawer called inside each frame (null: headless).
   void set_drawer(FrameDrawer* drawer) { drawer_ = drawer; }
   /// Lines added by after_draw() calls this frame; cleared when a frame begins.
@@ -161,6 +166,7 @@ class Scene {
   Random& random_;
   AudioDevice* audio_ = nullptr;
   Services* services_ = nullptr;
+  const TextLocale* text_locale_ = nullptr;
   FrameDrawer* drawer_ = nullptr;
   ImmediateLines lines_;
   std::vector<Slot> slots_;

@@ -42,8 +42,10 @@ void LocalStore::Initialize(StoreListener& listener, ConfigurationBuilder builde
   }
   listener_ = &listener;
   products_.clear();
-  for (const ProductDefinition& d : builder.products)
-    products_.push_back({d, catalogue_entry(d.id) != nullptr, {}});
+  for (const ProductDefinition& d : builder.products) {
+    const CatalogueEntry* e = catalogue_entry(d.id);
+    products_.push_back({d, {e ? e->price : std::string()}, e != nullptr, {}});
+  }
   state_ = State::Starting;
   frames_left_ = kInitFrames;
 }
@@ -175,11 +177,11 @@ void LocalStore::show_sheet(const std::string& product_id) {
   ENG_CHECK(scene_);
   GameObject* sheet = scene_->get(scene_->find_any(kSheet));
   ENG_CHECK(sheet);
-  if (const auto* screen = sheet->get<ServiceScreen>())
-    if (Text* t = scene_->component<Text>(screen->message)) {
-      const CatalogueEntry* e = catalogue_entry(product_id);
-      t->set_text("Buy " + (e ? e->title : product_id) + "?");
-    }
+  if (const auto* screen = sheet->get<ServiceScreen>()) {
+    const CatalogueEntry* e = catalogue_entry(product_id);
+    if (Text* t = scene_->component<Text>(screen->message)) t->set_text("Buy " + (e ? e->title : product_id) + "?");
+    if (Text* t = scene_->component<Text>(screen->price)) t->set_text(e ? e->price : std::string());
+  }
   sheet->set_active(true);
 }
 

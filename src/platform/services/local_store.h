@@ -21,10 +21,12 @@ class StorageArea;
 
 class LocalStore : public PurchaseService, public StoreController, public StoreExtensionProvider {
  public:
-  /// A product the store sells, with the title its sheet shows ("1000 coins").
+  /// A product the store sells, with the title and the price its sheet shows ("1000 coins",
+  /// "$0.99"); the price is also the product's metadata.
   struct CatalogueEntry {
     std::string id;
     std::string title;
+    std::string price;
   };
   struct Payment {
     std::string product;

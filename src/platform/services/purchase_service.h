@@ -19,8 +19,14 @@ struct ProductDefinition {
   ProductType type = ProductType::Consumable;
 };
 
+/// What the store tells of a product for the player to see.
+struct ProductMetadata {
+  std::string localizedPriceString;  // the price as the store shows it ("$0.99"); empty if unknown
+};
+
 struct Product {
   ProductDefinition definition;
+  ProductMetadata metadata;
   bool availableToPurchase = false;
   std::string transactionID;  // of the payment being delivered; empty otherwise
 };

@@ -54,6 +54,7 @@ OpTable ServiceScreen::ops() const {
 
 void ServiceScreen::remap_refs(const RefRemap& remap) {
   message = remap(message);
+  price = remap(price);
   close = remap(close);
   skip = remap(skip);
 }

@@ -12,6 +12,7 @@ class ServiceScreen : public ComponentOf<ServiceScreen> {
   enum class Kind { StoreSheet, Banner, Interstitial, Rewarded };
   Kind kind = Kind::StoreSheet;
   ObjectId message;  // text: the sheet's question, the video's countdown
+  ObjectId price;    // text: the sheet's price
   ObjectId close;    // the sheet's buy button, or the advert's close button
   ObjectId skip;     // the sheet's cancel button, or the video's early close
 

@@ -26,7 +26,23 @@ void Image::set_picture(Picture p) {
 void Text::set_text(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
+  refresh_drawn();
   changed(*this);
+}
+
+void Text::set_interface_text(bool on) {
+  if (on == interface_text_) return;
+  interface_text_ = on;
+  refresh_drawn();
+  changed(*this);
+}
+
+void Text::refresh_drawn() {
+  const bool had = has_drawn_;
+  has_drawn_ = false;
+  const TextLocale* locale = interface_text_ && attached() ? scene().text_locale() : nullptr;
+  if (locale && !text_.empty()) has_drawn_ = locale->drawn(text_, drawn_);
+  if (had || has_drawn_) changed(*this);
 }
 
 void Text::set_color(Color c) {

@@ -1,0 +1,71 @@
+#pragma once
+// The interface texts in the player's language. Every text the scene shows the player has one
+// entry in the game's text table (text_table.cpp) with its English and its Turkish form; the
+// English form is the one the game holds and its logic, log and state read. InterfaceTexts is
+// the scene's TextLocale: it tells each interface text what to draw in the chosen language.
+//
+// An entry's English may hold "{}" for a part the game fills in (a number, a pack's title): the
+// text "LEVEL: 7" matches "LEVEL: {}" and draws the Turkish form with "7" put in its "{}"; a
+// filled-in part that is itself an entry is drawn in the language too. In every language the two
+// characters "/n" (with the blanks around them) draw as a line break.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/text.h"
+
+namespace eng {
+class Scene;
+}
+
+namespace game {
+
+/// One interface text: a short id that names it, its English form and its Turkish form.
+struct InterfaceText {
+  const char* id;
+  const char* en;
+  const char* tr;
+};
+
+/// Every interface text of the game scene (text_table.cpp).
+std::span<const InterfaceText> interface_text_table();
+
+enum class Language { English, Turkish };
+
+/// The language of the stored "lang" value: 2 Turkish; 1, 0 (not chosen yet) and anything else
+/// English.
+Language language_of_stored(int32_t lang);
+
+class InterfaceTexts : public eng::TextLocale {
+ public:
+  explicit InterfaceTexts(std::span<const InterfaceText> table = interface_text_table());
+
+  Language language() const { return language_; }
+  /// Switches the language; every interface text under `scene`'s roots draws in it at once.
+  void set_language(Language language, eng::Scene& scene);
+
+  bool drawn(std::string_view held, std::string& out) const override;
+  /// The entry of a text the game holds (exactly, or by a "{}" pattern), or null.
+  const InterfaceText* entry_for(std::string_view held) const;
+  /// The id's entry, or null.
+  const InterfaceText* entry(std::string_view id) const;
+
+ private:
+  struct Pattern {
+    const InterfaceText* text;
+    std::string_view before, after;  // the English around "{}"
+  };
+  std::string_view form(const InterfaceText& t) const;
+  /// `held` in the language (`out` untouched and false when it has no entry).
+  bool translate(std::string_view held, std::string& out) const;
+
+  std::unordered_map<std::string_view, const InterfaceText*> by_english_;
+  std::unordered_map<std::string_view, const InterfaceText*> by_id_;
+  std::vector<Pattern> patterns_;
+  Language language_ = Language::English;
+};
+
+}  // namespace game
