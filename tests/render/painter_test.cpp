@@ -2,6 +2,8 @@
 // the canvas scale, the squash of a turn about the vertical axis, shadows, polylines and texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/scene_painter.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
@@ -143,6 +145,31 @@ TEST_F(PainterTest, TextIsOneGlyphQuadPerVisibleLetter) {
   paint();
   EXPECT_EQ(list.quad_count(), 5u);
   EXPECT_EQ(list.vertices()[0].kind, static_cast<float>(eng::ShapeKind::Glyph));
+}
+
+// A locale that puts "HELLO" in another language, over two lines.
+struct TwoLineLocale : eng::TextLocale {
+  bool drawn(std::string_view held, std::string& out) const override {
+    if (held != "HELLO") return false;
+    out = "MER\nHABA";
+    return true;
+  }
+};
+
+TEST_F(PainterTest, AnInterfaceTextDrawsWhatTheLocaleSaysAndContentDrawsAsHeld) {
+  TwoLineLocale locale;
+  ts.scene.set_text_locale(&locale);
+  eng::ObjectId o = ts.scene.create("Label", canvas);
+  ts.scene.get(o)->set_size({600, 100});
+  auto& t = ts.scene.get(o)->add<eng::Text>();
+  t.set_text("HELLO");
+  EXPECT_EQ(t.text(), "HELLO");
+  paint();
+
+  list.clear();
+  t.set_interface_text(false);
+  paint();
+  EXPECT_EQ(list.quad_count(), 5u);
 }
 
 TEST_F(PainterTest, ImmediateLinesGoOnTopAtAFixedWidth) {

@@ -85,6 +85,35 @@ TEST(CoinStore, EachPackCreditsItsOwnCoins) {
   EXPECT_EQ(g.prefs().get("coins"), 12200);
 }
 
+TEST(CoinStore, EachRowAndTheSheetShowThePriceTheStoreGives) {
+  Game g;
+  open_store(g);
+  EXPECT_EQ(g.state()["store"]["prices"], (nlohmann::json{"", "", ""}));  // nothing before the store answers
+  g.frames(kInit);
+  EXPECT_EQ(g.state()["store"]["prices"], (nlohmann::json{"$0.99", "$3.99", "$6.99"}));
+  for (auto [row, price] : {std::pair{"pack_1000", "$0.99"}, {"pack_5000", "$3.99"}, {"pack_10000", "$6.99"}}) {
+    const eng::GameObject* o = g.find(row);
+    ASSERT_TRUE(o);
+    const eng::GameObject* shown = o->child_object(2);
+    ASSERT_TRUE(shown && shown->name() == "price");
+    EXPECT_EQ(shown->get<eng::Text>()->text(), price);
+  }
+  ASSERT_EQ(g.run("tap pack_5000"), "ok");
+  EXPECT_EQ(g.text("sheet_price"), "$3.99");
+}
+
+TEST(CoinStore, ThePricesAreTheStoresOwn) {
+  // Another store's catalogue: its own prices, and no 10000 pack.
+  Game g([](game::GameOptions& o) {
+    o.services.store_catalogue = {{"p_1000_coins", "1000 coins", "1,99 TL"}, {"p_5000_coins", "5000 coins", "7,99 TL"}};
+  });
+  open_store(g);
+  g.frames(kInit);
+  EXPECT_EQ(g.state()["store"]["prices"], (nlohmann::json{"1,99 TL", "7,99 TL", ""}));
+  ASSERT_EQ(g.run("tap pack_1000"), "ok");
+  EXPECT_EQ(g.text("sheet_price"), "1,99 TL");
+}
+
 TEST(CoinStore, AProductTheStoreDoesNotSellIsNotBought) {
   Game g([](game::GameOptions& o) { o.services.store_catalogue.pop_back(); });  // no 10000 pack
   open_store(g);
