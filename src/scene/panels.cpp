@@ -69,7 +69,7 @@ eng::ObjectId store_panel(const BuildContext& c, Panels& out) {
         ->set_align(eng::Text::Align::Left);
     // The price the store gives, at the row's right end (empty until the store has initialised).
     eng::GameObject& price =
-        ui::text(c.scene, row.id(), "price", text_at, text_size, "", theme::kLabelFont, theme::kCardText);
+        ui::text(c.scene, row.id(), "pack_price", text_at, text_size, "", theme::kLabelFont, theme::kCardText);
     price.get<eng::Text>()->set_align(eng::Text::Align::Right);
     out.pack_prices.push_back(price.id());
   }

@@ -95,7 +95,7 @@ TEST(CoinStore, EachRowAndTheSheetShowThePriceTheStoreGives) {
     const eng::GameObject* o = g.find(row);
     ASSERT_TRUE(o);
     const eng::GameObject* shown = o->child_object(2);
-    ASSERT_TRUE(shown && shown->name() == "price");
+    ASSERT_TRUE(shown && shown->name() == "pack_price");
     EXPECT_EQ(shown->get<eng::Text>()->text(), price);
   }
   ASSERT_EQ(g.run("tap pack_5000"), "ok");
