@@ -36,6 +36,8 @@ class Text : public ComponentOf<Text> {
   void set_interface_text(bool on);
   /// Asks the scene's locale again what to draw (after the language changed).
   void refresh_drawn();
+  /// A template's copy draws in the language of the moment it is made.
+  void awake() override { refresh_drawn(); }
   Color color() const { return color_; }
   void set_color(Color c);
   float font_size() const { return font_size_; }
