@@ -13,7 +13,13 @@ int run_headless(const Options& opts) {
   std::ifstream script;
   if (!open_script(opts, script)) return 2;
   std::istream& in = opts.script.empty() ? std::cin : script;
-  game::GameHost host(g, {}, desktop_services(false));
+  // --window WxH: the screen the layout is made for (pixels), as a window of that size would be.
+  game::GameHost::SceneSetup screen;
+  if (opts.window_width > 0 && opts.window_height > 0) {
+    const eng::Vec2 size{static_cast<float>(opts.window_width), static_cast<float>(opts.window_height)};
+    screen = [size](eng::Scene& s) { s.camera().set_screen_size(size); };
+  }
+  game::GameHost host(g, screen, desktop_services(false));
   host.log().add_sink([](const std::string& line) { std::cerr << line << "\n"; });
   eng::Console console(host);
   std::string line;

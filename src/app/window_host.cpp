@@ -41,7 +41,7 @@ void WindowHost::wire(eng::Scene& s) {
 
 void WindowHost::resize(eng::Vec2 framebuffer) {
   framebuffer_ = framebuffer;
-  game_->scene().camera().set_screen_size(framebuffer);
+  game_->set_screen_size(framebuffer);
   renderer_.invalidate();
 }
 

@@ -49,6 +49,9 @@ class read_Data : public eng::ComponentOf<read_Data> {
   int32_t lex = 0;                         // unused
   eng::ObjectId letter;                    // letter-holder template (scene)
   eng::ObjectId letter_parent;             // centre of the wheel; letter buttons' parent (scene)
+  /// The least clear gap between neighbouring letter buttons, as a share of a button's width:
+  /// a wheel of many letters moves its buttons out from the template's radius to keep it.
+  float letter_gap = 0.25f;
   std::vector<std::string> word_list;      // words not yet found, board order
   std::vector<std::string> word_list_pos;  // position string of each word, parallel to word_list
   std::string cell_position;               // all position strings joined; empty between levels

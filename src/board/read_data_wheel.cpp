@@ -1,6 +1,7 @@
 // read_Data's letter wheel: building the ring of letter buttons from a level's letters and
 // shuffling their labels.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,6 +19,14 @@ namespace {
 constexpr eng::Vec3 kOrigin{0, 0, 0};
 constexpr eng::Vec3 kDepth{0, 0, 1};
 constexpr float kSpinStepWait = 0.02f;  // seconds between two turns of a letter spin
+
+// The ring's radius for `n` buttons of width `width`: the template's radius, or more where the
+// neighbours' centres (a chord of 360/n degrees) would leave less than `gap` widths between them.
+float ring_radius(int n, float base, float width, float gap) {
+  if (n < 2) return base;
+  const float chord_per_radius = 2 * std::sin(eng::kPi / static_cast<float>(n));
+  return std::max(base, (1 + gap) * width / chord_per_radius);
+}
 
 eng::Text* label_of(eng::GameObject* button) {
   eng::GameObject* label = button ? button->child_object(0) : nullptr;
@@ -39,6 +48,7 @@ void read_Data::Genrate_Letter_circle(std::string word) {
   std::snprintf(text_step, sizeof text_step, "%g", step);
   log().line(text_step);
   float angle = 0;
+  float radius = -1;  // from the first button: the template's offset and width
   for (int i = 0; i < n; ++i) {
     eng::ObjectId holder_id = s.instantiate(letter, letter_parent, kOrigin, eng::Quat::identity());
     eng::GameObject* holder = s.get(holder_id);
@@ -49,6 +59,10 @@ void read_Data::Genrate_Letter_circle(std::string word) {
       if (holder) s.remove(holder_id);
       return;
     }
+    const eng::Vec3 off = button->local_position();
+    const float base = std::sqrt(off.x * off.x + off.y * off.y);
+    if (radius < 0) radius = ring_radius(n, base, button->size().x * button->local_scale().x, letter_gap);
+    if (base > 0) button->set_local_position(off * (radius / base));
     // Turning the holder about the centre carries its button to `angle` on the circle.
     holder->rotate_around(kOrigin, kDepth, angle);
     holder->set_local_position(kOrigin);

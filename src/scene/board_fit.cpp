@@ -24,4 +24,10 @@ void board_fit::fit() {
   object().set_size({area.x / k, area.y / k});
 }
 
+void board_fit::set_area(eng::Vec2 room) {
+  area = room;
+  fitted_ = {-1, -1};
+  fit();
+}
+
 }  // namespace game

@@ -23,6 +23,8 @@ class board_fit : public eng::ComponentOf<board_fit> {
   float scale_for(eng::Vec2 size) const;
   /// Re-fits at once if the content's size changed since the last fit.
   void fit();
+  /// Gives the board new room (the screen's layout changed) and re-fits at once.
+  void set_area(eng::Vec2 room);
 
   void start() override { fit(); }
   bool wants_update() const override { return true; }

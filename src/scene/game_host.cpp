@@ -11,6 +11,7 @@
 #include "platform/text/utf8.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/text.h"
+#include "scene/screen_layout.h"
 #include "services/ads_manager.h"
 #include "services/in_app_p.h"
 #include "sound/audio_manager.h"
@@ -255,6 +256,11 @@ bool GameHost::game_command(const std::vector<std::string>& words, std::string& 
     return true;
   }
   return false;
+}
+
+void GameHost::set_screen_size(eng::Vec2 pixels) {
+  scene_->camera().set_screen_size(pixels);
+  if (auto* layout = scene_->component<screen_layout>(roots_.canvas)) layout->apply();
 }
 
 bool GameHost::restart(std::string& error) {

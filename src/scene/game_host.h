@@ -46,6 +46,10 @@ class GameHost : public eng::ConsoleHost {
   /// `service COMMAND` (drives the local store and advert network, for tests).
   bool game_command(const std::vector<std::string>& words, std::string& reply) override;
 
+  /// The screen changed size (pixels): the camera takes it and the screens are laid out for it
+  /// at once, before the next drawing.
+  void set_screen_size(eng::Vec2 pixels);
+
   eng::Log& log() { return log_; }
   eng::PrefStore& prefs() { return *prefs_; }
   eng::Services& services() { return *services_; }

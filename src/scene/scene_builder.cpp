@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "scene/interface_language.h"
 #include "scene/scene_parts.h"
+#include "scene/screen_layout.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
 #include "scene/word_entry_scene.h"
@@ -183,6 +184,8 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   slots.cell_template = templates.cell;
   slots.effects_parent = g.canvas;
   build_word_entry(s, slots);
+
+  add_screen_layout(s, g.canvas);
 
   // The developer's overlay: off in the shipped scene.
   if (options.dev_overlay) s.get(g.main_camera)->add<Drawline>().mat = "overlay_line";

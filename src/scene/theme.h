@@ -42,6 +42,10 @@ inline constexpr eng::Color kLetterButton{1, 1, 1, 1};
 inline constexpr eng::Color kLetterText{0.20f, 0.22f, 0.35f, 1};
 inline constexpr eng::Color kPowerSlot{1, 1, 1, 0.10f};
 
+// The least hit area of a control a finger must hit: 44 CSS px where the canvas's short side
+// (1080 units) is 360 px wide, the narrowest phone; a smaller picture keeps this hit area.
+inline constexpr float kMinTouch = 132;
+
 // Font sizes.
 inline constexpr float kTitleFont = 120;
 inline constexpr float kHeadingFont = 72;
@@ -78,7 +82,7 @@ inline constexpr float kCellCorner = 18;
 // Letter wheel: the disc, the ring radius (button offset of the holder template, letter 0 at
 // the top), the buttons.
 inline constexpr float kWheelY = -620;
-inline constexpr float kWheelDisc = 580;
+inline constexpr float kWheelDisc = 620;  // room for eight letters pushed out to keep their gaps
 inline constexpr float kWheelRadius = 200;
 inline constexpr float kLetterButtonSize = 140;
 
@@ -90,7 +94,7 @@ inline constexpr float kPowerSlotSize = 120;
 inline constexpr float kTitleY = 520;
 inline constexpr float kSubtitleY = 400;
 inline constexpr eng::Vec2 kPlayButton{520, 170};
-inline constexpr float kPlayY = -60;
+inline constexpr float kPlayY = -10;
 inline constexpr float kHomeRowY = -420;          // settings, store, wheel, language
 inline constexpr float kHomeRowSpacing = 220;
 inline constexpr eng::Vec2 kRoundButton{150, 150};

@@ -41,6 +41,7 @@ eng::Image& add_image(eng::GameObject& o, eng::Color color, eng::Picture picture
   img.set_color(color);
   img.set_picture(std::move(picture));
   img.set_raycast_target(takes_input);
+  if (takes_input) o.set_min_hit_size({theme::kMinTouch, theme::kMinTouch});
   return img;
 }
 

@@ -130,17 +130,36 @@ TEST(Pointer, ButtonCallsItsBoundOperationByName) {
   EXPECT_TRUE(s.log.contains("Button btn_bad: no operation named Nope on GUI"));
 }
 
-TEST(Camera, ScreenToWorldLetterboxesTheDesignCanvas) {
-  Camera cam;
-  Vec3 centre = cam.screen_to_world({540, 960});
-  EXPECT_NEAR(centre.x, 0, 1e-5);
-  EXPECT_NEAR(centre.y, 0, 1e-5);
-  EXPECT_NEAR(cam.screen_to_world({540, 1920}).y, 5, 1e-5);
-  cam.set_screen_size({2000, 1920});  // wide window: bars left and right
-  EXPECT_NEAR(cam.screen_to_world({1000, 1920}).y, 5, 1e-5);
-  EXPECT_NEAR(cam.screen_to_world({1000 + 540, 960}).x, Camera::world_width() / 2, 1e-4);
-  Vec2 back = cam.world_to_screen({1, -2, 0});
-  Vec3 w = cam.screen_to_world(back);
-  EXPECT_NEAR(w.x, 1, 1e-4);
-  EXPECT_NEAR(w.y, -2, 1e-4);
+TEST(Camera, TheCanvasTakesTheScreensShapeAndHoldsTheDesign) {
+  struct Case {
+    Vec2 screen;
+    Vec2 canvas;  // panel units
+    bool landscape;
+  };
+  const Case cases[] = {
+      {{1080, 1920}, {1080, 1920}, false},  // the design itself
+      {{360, 640}, {1080, 1920}, false},
+      {{390, 844}, {1080, 2337.23f}, false},  // taller: the extra height is canvas
+      {{1000, 1000}, {1920, 1920}, false},    // square: still upright
+      {{844, 390}, {2337.23f, 1080}, true},   // wide: the short side is 1080 units
+      {{2000, 1920}, {2000, 1920}, false},    // only a little wider than tall: upright
+  };
+  for (const Case& c : cases) {
+    Camera cam;
+    cam.set_screen_size(c.screen);
+    SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+    EXPECT_NEAR(cam.canvas_size().x, c.canvas.x, 0.05f);
+    EXPECT_NEAR(cam.canvas_size().y, c.canvas.y, 0.05f);
+    EXPECT_EQ(cam.landscape(), c.landscape);
+    // The whole screen shows the canvas: no bars, its corners are the screen's.
+    const Vec3 corner = cam.screen_to_world(c.screen);
+    EXPECT_NEAR(corner.x, c.canvas.x / 2 / Camera::kPanelPerWorld, 1e-3);
+    EXPECT_NEAR(corner.y, c.canvas.y / 2 / Camera::kPanelPerWorld, 1e-3);
+    const Vec3 centre = cam.screen_to_world(c.screen * 0.5f);
+    EXPECT_NEAR(centre.x, 0, 1e-5);
+    EXPECT_NEAR(centre.y, 0, 1e-5);
+    const Vec3 w = cam.screen_to_world(cam.world_to_screen({1, -2, 0}));
+    EXPECT_NEAR(w.x, 1, 1e-4);
+    EXPECT_NEAR(w.y, -2, 1e-4);
+  }
 }

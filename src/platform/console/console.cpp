@@ -53,6 +53,10 @@ nlohmann::json object_json(const Scene& scene, const GameObject& o, bool childre
   Vec2 s = scene.camera().world_to_screen(p);
   j["screen"] = {s.x, s.y};
   j["size"] = {o.size().x, o.size().y};
+  if (takes_input(o)) {
+    const Rect h = hit_rect(scene, o);  // where a finger reaches it, in screen pixels
+    j["hit"] = {h.x0, h.y0, h.x1, h.y1};
+  }
   j["scale"] = {o.local_scale().x, o.local_scale().y};  // of the size, with every ancestor's scale
   Vec3 r = o.euler();  // world rotation, degrees in [0, 360)
   j["rotation"] = {r.x, r.y, r.z};

@@ -18,7 +18,7 @@ constexpr float kImmediateLinePixels = 1.5f;
 }  // namespace
 
 float ScenePainter::pixels_per_world(const Scene& scene) {
-  return scene.camera().viewport().height / Camera::world_height();
+  return scene.camera().pixels_per_unit() * Camera::kPanelPerWorld;
 }
 
 Vec2 ScenePainter::to_pixels(Vec3 w) const { return {centre_.x + w.x * ppw_, centre_.y + w.y * ppw_}; }

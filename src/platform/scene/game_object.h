@@ -77,6 +77,12 @@ class GameObject {
   /// UI rectangle size in local units, centred on the object's origin.
   Vec2 size() const { return size_; }
   void set_size(Vec2 s);
+  /// The least extent (local units) of the area that takes the pointer; the hit area is the
+  /// UI rectangle grown to it on each axis, so a small picture can still be easy to touch.
+  Vec2 min_hit_size() const { return min_hit_; }
+  void set_min_hit_size(Vec2 s) { min_hit_ = s; }
+  /// The hit area's extent: the size, grown to the least hit size.
+  Vec2 hit_size() const { return {size_.x > min_hit_.x ? size_.x : min_hit_.x, size_.y > min_hit_.y ? size_.y : min_hit_.y}; }
 
   /// Group alpha multiplies the alpha of this object and everything below it when drawn.
   float group_alpha() const { return group_alpha_; }
@@ -133,6 +139,7 @@ class GameObject {
   Quat local_rot_{};
   Vec3 local_scale_{1, 1, 1};
   Vec2 size_{100, 100};
+  Vec2 min_hit_{0, 0};
   float group_alpha_ = 1.0f;
   bool blocks_input_ = true;
   mutable Mat4 world_;

@@ -1,20 +1,16 @@
 #include "platform/scene/pointer_input.h"
 
+#include <algorithm>
+
 #include "platform/scene/scene.h"
 
 namespace eng {
 
 namespace {
 
-bool takes_input(const GameObject& o) {
-  for (auto& c : o.components())
-    if (c->enabled() && c->hit_target()) return true;
-  return false;
-}
-
 bool contains(const GameObject& o, Vec3 world) {
   Vec3 local = o.world_matrix().inverse_affine().transform_point(world);
-  Vec2 half = o.size() * 0.5f;
+  Vec2 half = o.hit_size() * 0.5f;
   return local.x >= -half.x && local.x <= half.x && local.y >= -half.y && local.y <= half.y;
 }
 
@@ -36,6 +32,27 @@ bool has_pointer_component(const GameObject& o) {
 }
 
 }  // namespace
+
+bool takes_input(const GameObject& o) {
+  for (auto& c : o.components())
+    if (c->enabled() && c->hit_target()) return true;
+  return false;
+}
+
+Rect hit_rect(const Scene& scene, const GameObject& o) {
+  const Mat4& m = o.world_matrix();
+  const Vec2 half = o.hit_size() * 0.5f;
+  Rect r{1e30f, 1e30f, -1e30f, -1e30f};
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) {
+      const Vec2 p = scene.camera().world_to_screen(m.transform_point({sx * half.x, sy * half.y, 0}));
+      r.x0 = std::min(r.x0, p.x);
+      r.y0 = std::min(r.y0, p.y);
+      r.x1 = std::max(r.x1, p.x);
+      r.y1 = std::max(r.y1, p.y);
+    }
+  return r;
+}
 
 template <typename F>
 void PointerInput::send(Scene& scene, ObjectId target, F&& f) {

@@ -24,6 +24,17 @@ struct PointerEvent {
   Vec3 world;
 };
 
+/// A rectangle on the screen: pixels, origin bottom left.
+struct Rect {
+  float x0, y0, x1, y1;
+};
+
+/// Whether `o` itself takes pointer input (an enabled hit target on it).
+bool takes_input(const GameObject& o);
+/// The screen rectangle (bounding box) of the area where `o` takes the pointer: its UI
+/// rectangle grown to its least hit size, through its world transform.
+Rect hit_rect(const Scene& scene, const GameObject& o);
+
 class PointerInput {
  public:
   enum class Phase { Down, Move, Up };

@@ -171,6 +171,7 @@ ObjectId Scene::copy_tree(const GameObject& src, ObjectId parent, std::vector<st
   o.local_rot_ = src.local_rot_;
   o.local_scale_ = src.local_scale_;
   o.size_ = src.size_;
+  o.min_hit_ = src.min_hit_;
   o.group_alpha_ = src.group_alpha_;
   o.blocks_input_ = src.blocks_input_;
   pairs.emplace_back(src.id_, id);
