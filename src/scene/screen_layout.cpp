@@ -221,8 +221,15 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
     const eng::Vec2 p = local(o);
     return at(From::Centre, {p.x, 0}, {0, p.y / theme::kCanvas.y});
   };
+  // Card titles are named "title" too: the home screen's items are its own children.
+  auto home_item = [&](const char* name) {
+    if (home)
+      for (eng::ObjectId kid : home->children())
+        if (const eng::GameObject* k = s.get(kid); k && k->name() == name) return kid;
+    return eng::ObjectId{};
+  };
   for (const HomeItem& h : kHome) {
-    const eng::ObjectId o = id(h.name);
+    const eng::ObjectId o = home_item(h.name);
     l.pins.push_back({o, portrait_share(o), at(h.ring_column ? From::RingColumn : From::BoardColumn, h.landscape)});
   }
   static constexpr const char* kRow[] = {"btn_settings", "btn_store", "btn_wheel", "btn_lang"};
