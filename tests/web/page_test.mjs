@@ -141,11 +141,14 @@ describe("the web page", () => {
     await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
     assert.match(await command(page, "screenshot shot.png"), /^error: screenshot needs the desktop window/);
 
-    // A resize (a phone turned) gives a new drawing buffer and a new frame, letterboxed 9:16.
+    // A resize (a phone turned) gives a new drawing buffer and lays the screen out on its side:
+    // the play button in the left column, the round buttons in the right one.
     await page.setViewportSize({ width: 640, height: 360 });
     await page.waitForFunction(() => document.getElementById("canvas").width === 1280);
-    const wide = await commandJson(page, "find btn_play");
-    assert.ok(Math.abs(wide.screen[0] - 640) < 1, "the canvas stays centred");
+    const play = await commandJson(page, "find btn_play");
+    const settings = await commandJson(page, "find btn_settings");
+    assert.ok(play.screen[0] < 640 && settings.screen[0] > 640, "the home screen laid out side by side");
+    assert.ok(play.hit[3] <= 720 && play.hit[1] >= 0, "the play button on the screen");
     assert.deepEqual(page.consoleLines.filter((l) => l.startsWith("pageerror") || l.startsWith("font: ")), []);
     await context.close();
   });
