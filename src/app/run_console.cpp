@@ -20,6 +20,9 @@ int run_headless(const Options& opts) {
     screen = [size](eng::Scene& s) { s.camera().set_screen_size(size); };
   }
   game::GameHost host(g, screen, desktop_services(false));
+  // The lines of the launch (data folder, level lists) were written before this sink: they go
+  // first, so standard error holds the log from its first line.
+  for (const std::string& line : host.log().recorded()) std::cerr << line << "\n";
   host.log().add_sink([](const std::string& line) { std::cerr << line << "\n"; });
   eng::Console console(host);
   std::string line;

@@ -180,7 +180,12 @@ class read_Data : public eng::ComponentOf<read_Data> {
   int32_t built_record_ = -1;    // 0-based record of list_levels last built; -1 before any
   std::vector<eng::ObjectId> power_flights_;  // power groups made for this board (may be gone)
   const char* list_name_ = "en";  // language of list_levels, for log lines
-  std::deque<int32_t> coins_due_;  // pay of each ended level whose _coins_animation is pending
+  /// The pay of an ended level and that level's number.
+  struct LevelPay {
+    int32_t coins = 0;
+    int32_t level = 0;
+  };
+  std::deque<LevelPay> coins_due_;  // each ended level whose _coins_animation is pending
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "economy/live_object.h"
 #include "economy/rocket_animation.h"
 #include "flow/gui_manager.h"
+#include "flow/pref_keys.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
@@ -66,7 +67,8 @@ void read_Data::Check_Letter_list() {
 
 void read_Data::END_Level() {
   // The pay is fixed now: by the time it is paid the player may have built the next level.
-  coins_due_.push_back(kCoinsPerWord * n_word_Lev);
+  const auto* gui = scene().component<game::GUI_Manager>(GUI_Manager);
+  coins_due_.push_back({kCoinsPerWord * n_word_Lev, gui ? gui->PLayer_lev : 0});
   clear_old_cells();
   eng::GameObject* panel = scene().get(Lev_panel);
   ENG_CHECK(panel);
@@ -83,12 +85,16 @@ void read_Data::_coins_animation() {
     log().line("_coins_animation: no level end waits for its coins");
     return;
   }
-  const int32_t coins = coins_due_.front();
+  const LevelPay pay = coins_due_.front();
+  const int32_t coins = pay.coins;
   coins_due_.pop_front();
   auto* gui = s.component<game::GUI_Manager>(GUI_Manager);
   eng::Text* reward = Lev_end_coins.get(s);
   coins_count* counter = reward ? reward->object().get<coins_count>() : nullptr;
   ENG_CHECK(gui && counter);
+  // The pay and the mark that it was paid go into one save (add_coins saves): a launch that
+  // finds the mark starts the next level instead of paying this one again.
+  s.prefs().set(keys::lev_paid, pay.level);
   gui->add_coins(coins);
   gui->Update_Display_coins();
   counter->Start_count = 0;

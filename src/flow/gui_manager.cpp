@@ -28,10 +28,24 @@ void GUI_Manager::prepare_Game_data() {
   prefs.save();
 }
 
+namespace {
+// A launch after the level-complete panel paid, before the next-level button: the level goes on
+// as the button would have taken it, so the paid level is not played (and paid) again.
+void skip_paid_level(eng::PrefStore& prefs, eng::Log& log) {
+  if (!prefs.has(keys::lev_paid) || prefs.get(keys::lev_paid) != prefs.get(keys::lev)) return;
+  const int32_t paid = prefs.get(keys::lev);
+  prefs.set(keys::lev, GUI_Manager::level_after(paid));
+  prefs.save();
+  log.line("level " + std::to_string(paid) + " was paid before the game closed; level " +
+           std::to_string(prefs.get(keys::lev)) + " is next");
+}
+}  // namespace
+
 void GUI_Manager::Update_Home_page() {
   audio_Manager = {object_id()};
   ads_Manager = {object_id()};
   prepare_Game_data();
+  skip_paid_level(scene().prefs(), log());
   Check_Lev_for_unlocked_power();
   Update_Display_coins();
   give_pending_wheel_prize();

@@ -83,6 +83,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   /// Shows message `index` of the info panel and hides the panel 2 s later.
   void show_info(int32_t index);
   void hide_info();
+  /// The message of a purchase whose credit could not be saved: the store delivers it again.
+  static constexpr int32_t kInfoPurchaseLater = 6;
   void run_tap_panel();
   void stop_tap_panel();
 

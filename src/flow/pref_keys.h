@@ -22,6 +22,10 @@ inline constexpr const char* is_fire = "is_fire";
 inline constexpr const char* is_rocket = "is_rocket";
 inline constexpr const char* is_hint = "is_hint";
 inline constexpr const char* wheel_pending = "wheel_pending"; // prize + 1 of a paid spin not yet given, else 0
+/// The level whose coins the level-complete panel paid, written in the same save as the pay. A
+/// launch that finds it equal to "lev" (the game closed before the next-level button) starts the
+/// next level, so a level is never paid twice by a quit and a replay.
+inline constexpr const char* lev_paid = "lev_paid";
 /// "txn_" + a store payment's transaction id: 1 once its coins are credited (in the same save).
 inline constexpr const char* txn_prefix = "txn_";
 

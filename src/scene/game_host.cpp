@@ -114,7 +114,7 @@ void GameHost::launch() {
   }
   random_.reseed(options_.seed);
   services_ = std::make_unique<eng::Services>();
-  auto store = std::make_unique<eng::LocalStore>(prefs_in_memory_ ? std::string() : options_.data_dir,
+  auto store = std::make_unique<eng::LocalStore>(options_.data_dir,
                                                  options_.services.store_catalogue, log_);
   if (options_.store_area && !prefs_in_memory_) store->keep_in(*options_.store_area, kStorePaymentsKey);
   services_->local_store = store.get();

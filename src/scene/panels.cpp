@@ -145,7 +145,8 @@ eng::ObjectId build_info_panel(const BuildContext& c) {
   eng::Scene& s = c.scene;
   eng::GameObject& info = ui::image(s, c.canvas, "info", {0, theme::kInfoY}, theme::kInfoPill, theme::kInfoBack,
                                     ui::rounded(theme::kInfoPill.y * 0.5f));
-  // Child i is message i: 0 the wheel's price, 1 to 4 the unlocked powers, 5 the wheel's level.
+  // Child i is message i: 0 the wheel's price, 1 to 4 the unlocked powers, 5 the wheel's level,
+  // 6 a purchase whose credit could not be saved yet (GUI_Manager::kInfoPurchaseLater).
   static constexpr const char* kMessages[] = {
       "Not enough coins to spin the wheel",
       "Dice unlocked! It reveals three letters",
@@ -153,8 +154,9 @@ eng::ObjectId build_info_panel(const BuildContext& c) {
       "Rocket unlocked! It reveals a whole word",
       "Hint unlocked! It reveals one letter",
       "The prize wheel opens at level 20",
+      "Your purchase will complete later",
   };
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(kMessages)); ++i) {
     ui::text(s, info.id(), "info_" + std::to_string(i), {0, 0}, theme::kInfoPill, kMessages[i], theme::kInfoFont,
              theme::kInfoText)
         .set_active(false);

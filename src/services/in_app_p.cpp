@@ -137,6 +137,7 @@ eng::PurchaseProcessingResult in_app_p::ProcessPurchase(const eng::PurchaseEvent
   if (!prefs.save()) {
     // Not on disk: left unacknowledged, so the store delivers it again at the next launch.
     log().line("ProcessPurchase: the credit could not be saved; the payment stays pending");
+    g->show_info(GUI_Manager::kInfoPurchaseLater);
     return eng::PurchaseProcessingResult::Pending;
   }
   return eng::PurchaseProcessingResult::Complete;

@@ -84,8 +84,9 @@ class FakeFiles : public FileLayer {
   FileStatus write(const std::string& path, std::string_view bytes) override {
     if (off) return {EIO};
     if (!dirs.count(parent(path))) return step({ENOENT});
+    if (live_.count(path) || dirs.count(path)) return step({EEXIST});  // created new, never reused
     auto& node = live_[path];
-    if (!node) node = std::make_shared<Node>();
+    node = std::make_shared<Node>();
     if (failing == "write") {
       node->live.assign(bytes.substr(0, bytes.size() / 2));  // a disk that fills up half-way
       return step({fail_error});

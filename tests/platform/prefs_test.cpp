@@ -57,20 +57,30 @@ class PrefsFile : public ::testing::Test {
   static void fill(PrefStore& store, const Entries& entries) {
     for (const auto& [k, v] : entries) store.set(k, v);
   }
-  Entries reload() {
-    Log quiet;
-    auto o = FilePrefs::open("/data", "prefs.txt", quiet, files, fixed_clock);
-    EXPECT_TRUE(quiet.recorded().empty()) << quiet.recorded().front();
+  // What the next launch loads; `quiet`: without a log line (else at most one, and nothing kept
+  // aside).
+  Entries reload(bool quiet = true) {
+    Log lines;
+    auto o = FilePrefs::open("/data", "prefs.txt", lines, files, fixed_clock);
+    if (quiet) {
+      EXPECT_TRUE(lines.recorded().empty()) << lines.recorded().front();
+    }
+    EXPECT_LE(lines.recorded().size(), 1u);
+    EXPECT_TRUE(o.kept_aside.empty()) << o.kept_aside;
     return o.store->entries();
   }
 
-  // A file that does not load: empty store on file, one log line, the bytes moved aside intact.
+  // What kept_aside() loaded from the records that still parse.
+  Entries salvaged;
+
+  // A file that does not load: one log line, the bytes moved aside intact, and a store on file
+  // holding the records that still parse (in `salvaged`).
   ::testing::AssertionResult kept_aside(const std::string& bytes, const std::string& aside = kAside) {
     files.put(kPath, bytes);
     log.clear();
     auto o = open();
     if (o.in_memory) return ::testing::AssertionFailure() << "fell back to memory";
-    if (!o.store->entries().empty()) return ::testing::AssertionFailure() << "loaded entries";
+    salvaged = o.store->entries();
     if (o.kept_aside != aside) return ::testing::AssertionFailure() << "kept as '" << o.kept_aside << "'";
     if (files.content(aside) != bytes) return ::testing::AssertionFailure() << "copy differs";
     if (files.has(kPath)) return ::testing::AssertionFailure() << "original still in place";
@@ -124,7 +134,7 @@ TEST_F(PrefsFile, SaveInterruptedAfterAnyStepLeavesOldOrNewNeverAMix) {
   const Entries old_values = {{"coins", 100}, {"lev", 3}, {"only_old", 1}};
   const Entries new_values = {{"coins", -5}, {"lev", 4}, {"only_new", INT32_MIN}};
   for (auto loss : {FakeFiles::Loss::everything_unflushed, FakeFiles::Loss::data_only, FakeFiles::Loss::nothing}) {
-    for (int step = 1; step <= 4; ++step) {
+    for (int step = 1; step <= 6; ++step) {
       SCOPED_TRACE("loss " + std::to_string(static_cast<int>(loss)) + ", power off after step " + std::to_string(step));
       files = FakeFiles();
       files.put(kPath, FilePrefs::encode(old_values));
@@ -136,7 +146,8 @@ TEST_F(PrefsFile, SaveInterruptedAfterAnyStepLeavesOldOrNewNeverAMix) {
       bool saved = o.store->save();
       if (!files.off) files.power_loss();
       files.power_on();
-      Entries after = reload();
+      // Stopped between the two renames, only the second generation holds the old file.
+      Entries after = reload(/*quiet=*/false);
       EXPECT_TRUE(after == old_values || after == new_values);
       if (saved) {
         EXPECT_EQ(after, new_values);
@@ -151,6 +162,7 @@ TEST_F(PrefsFile, FailedSaveKeepsValuesLogsOnceAndLeavesNoTemporaryFile) {
     const char* op;
     bool new_on_disk;
   };
+  // A failed rename is the first one (the old file to the second generation).
   const Case cases[] = {{"write", false}, {"sync_file", false}, {"rename", false}, {"sync_dir", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.op);
@@ -164,7 +176,8 @@ TEST_F(PrefsFile, FailedSaveKeepsValuesLogsOnceAndLeavesNoTemporaryFile) {
     ASSERT_EQ(log.recorded().size(), 1u);
     EXPECT_NE(log.recorded()[0].find(std::strerror(ENOSPC)), std::string::npos) << log.recorded()[0];
     EXPECT_EQ(o.store->get("coins"), 2);
-    EXPECT_EQ(files.names(), std::vector<std::string>{kPath});
+    EXPECT_FALSE(files.has(kPath + ".tmp"));
+    EXPECT_TRUE(files.has(kPath));
     files.failing.clear();
     EXPECT_EQ(reload().at("coins"), c.new_on_disk ? 2 : 1);
     EXPECT_TRUE(o.store->save());  // the disk has room again
@@ -172,12 +185,20 @@ TEST_F(PrefsFile, FailedSaveKeepsValuesLogsOnceAndLeavesNoTemporaryFile) {
   }
 }
 
-TEST_F(PrefsFile, TruncatedAtEveryOffsetIsKeptAside) {
+TEST_F(PrefsFile, TruncatedAtEveryOffsetIsKeptAsideAndKeepsTheWholeRecordsBeforeTheCut) {
   const std::string good = FilePrefs::encode(kSample);
   for (std::size_t n = 0; n < good.size(); ++n) {
     files = FakeFiles();
     ASSERT_TRUE(kept_aside(good.substr(0, n))) << "length " << n;
+    for (const auto& [k, v] : salvaged) {
+      auto it = kSample.find(k);
+      ASSERT_TRUE(it != kSample.end() && it->second == v) << "length " << n << ": salvaged '" << k << "' " << v;
+    }
   }
+  // Cut inside the checksum line: every record is whole.
+  files = FakeFiles();
+  ASSERT_TRUE(kept_aside(good.substr(0, good.size() - 3)));
+  EXPECT_EQ(salvaged, kSample);
 }
 
 TEST_F(PrefsFile, FlippedBitsAtEveryOffsetAreKeptAside) {
@@ -241,7 +262,7 @@ TEST_F(PrefsFile, ACorruptFileThatCannotBeMovedIsLeftUntouchedAndNothingIsSaved)
   EXPECT_EQ(log.recorded().size(), 1u);
   files.failing.clear();
   o.store->set("coins", 5);
-  EXPECT_TRUE(o.store->save());
+  EXPECT_FALSE(o.store->save());  // nothing reaches the disk, and the store says so
   EXPECT_EQ(files.content(kPath), "garbage");
   EXPECT_EQ(files.names(), std::vector<std::string>{kPath});
 }
@@ -289,7 +310,7 @@ TEST_F(PrefsFile, AnUnwritableFolderKeepsTheLoadedValuesInMemory) {
   ASSERT_EQ(log.recorded().size(), 1u);
   EXPECT_NE(log.recorded()[0].find("not writable"), std::string::npos);
   o.store->set("coins", 9);
-  EXPECT_TRUE(o.store->save());
+  EXPECT_FALSE(o.store->save());  // a purchase waiting on this save is not acknowledged
   EXPECT_EQ(o.store->get("coins"), 9);
   EXPECT_EQ(log.recorded().size(), 1u);
 }
@@ -317,6 +338,90 @@ TEST_F(PrefsFile, ALeftoverTemporaryFileIsRemovedAtStartUp) {
   EXPECT_EQ(o.store->get("coins"), 1);
   EXPECT_EQ(files.names(), std::vector<std::string>{kPath});
   EXPECT_TRUE(log.recorded().empty());
+}
+
+// Two saves, then damage to the newest file: the second generation takes its place, and where
+// there is none, the records that still parse; the damaged file is kept aside byte for byte.
+TEST_F(PrefsFile, DamageLosesAtMostWhatItTouched) {
+  const Entries first = {{"coins", 300}, {"lev", 11}, {"txn_a", 1}};
+  const Entries second = {{"coins", 350}, {"lev", 12}, {"txn_a", 1}, {"txn_b", 1}};
+  const std::string good = FilePrefs::encode(second);
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string b = good;
+    b.replace(b.find(from), from.size(), to);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Entries salvaged;  // without a second generation
+    const char* counts;
+  };
+  const Case cases[] = {
+      {"a changed value", replaced("coins 350", "coins 950"), {{"coins", 950}, {"lev", 12}, {"txn_a", 1}, {"txn_b", 1}},
+       "kept 4 records that still parse and dropped 0"},
+      {"letters for the value", replaced("coins 350", "coins abc"), {{"lev", 12}, {"txn_a", 1}, {"txn_b", 1}},
+       "kept 3 records that still parse and dropped 1"},
+      {"a truncated file", good.substr(0, good.find("txn_b") + 2), {{"coins", 350}, {"lev", 12}, {"txn_a", 1}},
+       "kept 3 records that still parse and dropped 1"},
+      {"garbage in the middle", replaced("3 lev", std::string("\x01\xff garbage\n\0##\n3 lev", 20)), second,
+       "kept 4 records that still parse and dropped 2"},
+  };
+  for (const auto& c : cases) {
+    for (bool with_previous : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (with_previous ? ", with the previous save" : ", alone"));
+      files = FakeFiles();
+      log.clear();
+      if (with_previous) {
+        auto o = open();
+        fill(*o.store, first);
+        ASSERT_TRUE(o.store->save());
+        fill(*o.store, second);
+        ASSERT_TRUE(o.store->save());
+        ASSERT_EQ(files.content(kPath + ".prev"), FilePrefs::encode(first));
+      }
+      files.put(kPath, c.bytes);
+      auto o = open();
+      EXPECT_FALSE(o.in_memory);
+      EXPECT_EQ(o.kept_aside, kAside);
+      EXPECT_EQ(files.content(kAside), c.bytes);
+      ASSERT_EQ(log.recorded().size(), 1u);
+      const std::string& line = log.recorded()[0];
+      if (with_previous) {
+        EXPECT_EQ(o.store->entries(), first);
+        EXPECT_NE(line.find("loaded the previous save " + kPath + ".prev"), std::string::npos) << line;
+      } else {
+        EXPECT_EQ(o.store->entries(), c.salvaged);
+        EXPECT_NE(line.find(c.counts), std::string::npos) << line;
+      }
+      // The next save goes on from there, and the copy stays.
+      o.store->set("coins", 1);
+      EXPECT_TRUE(o.store->save());
+      EXPECT_EQ(reload().at("coins"), 1);
+      EXPECT_EQ(files.content(kAside), c.bytes);
+    }
+  }
+}
+
+TEST_F(PrefsFile, WithBothGenerationsDamagedBothAreKeptAsideAndTheNewerIsSalvaged) {
+  files.put(kPath, "5 coins 350\n3 lev 12\n#");
+  files.put(kPath + ".prev", "not ours");
+  auto o = open();
+  EXPECT_EQ(o.store->entries(), (Entries{{"coins", 350}, {"lev", 12}}));
+  EXPECT_EQ(files.content(kAside), "5 coins 350\n3 lev 12\n#");
+  EXPECT_EQ(files.content(kPath + ".prev.corrupt-20261223T053000Z"), "not ours");
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_NE(log.recorded()[0].find("kept 2 records that still parse and dropped 1"), std::string::npos)
+      << log.recorded()[0];
+}
+
+TEST_F(PrefsFile, AMissingFileWithASecondGenerationLoadsItWithOneLine) {
+  files.put(kPath + ".prev", FilePrefs::encode({{"coins", 7}}));
+  auto o = open();
+  EXPECT_EQ(o.store->get("coins"), 7);
+  EXPECT_TRUE(o.kept_aside.empty());
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_EQ(log.recorded()[0], "prefs: " + kPath + " is missing; loaded the previous save " + kPath + ".prev");
 }
 
 TEST(PrefsStamp, FormatsUtcSeconds) {
@@ -418,6 +523,41 @@ TEST_F(PrefsOnDisk, APipeIsKeptAsideWithoutWaitingOnIt) {
   o.store->set("coins", 7);
   EXPECT_TRUE(o.store->save());
   EXPECT_EQ(open().store->get("coins"), 7);
+}
+
+// A temporary name planted as a link to another file: saves never write through it.
+TEST_F(PrefsOnDisk, ALinkPlantedAsTheTemporaryFileIsNeverWrittenThrough) {
+  const std::string victim = dir + "/victim";
+  std::ofstream(victim) << "keep me";
+  ASSERT_EQ(::symlink(victim.c_str(), (dir + "/prefs.txt.tmp").c_str()), 0);
+  auto o = open();  // the leftover goes at start-up
+  EXPECT_FALSE(o.in_memory);
+  ASSERT_EQ(::symlink(victim.c_str(), (dir + "/prefs.txt.tmp").c_str()), 0);  // planted again
+  o.store->set("coins", 7);
+  EXPECT_TRUE(o.store->save());
+  EXPECT_EQ(slurp(victim), "keep me");
+  EXPECT_EQ(open().store->get("coins"), 7);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir + "/prefs.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ::unlink(victim.c_str());
+}
+
+TEST_F(PrefsOnDisk, MissingFoldersAreCreatedPrivateDownToTheDataFolder) {
+  const std::string deep = dir + "/sub/share/wordgame";
+  auto o = FilePrefs::open(deep, "prefs.txt", log, system_files(), fixed_clock);
+  ASSERT_FALSE(o.in_memory) << log.recorded().front();
+  o.store->set("coins", 3);
+  EXPECT_TRUE(o.store->save());
+  for (const std::string& d : {dir + "/sub", dir + "/sub/share", deep}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(d.c_str(), &st), 0) << d;
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << d;
+  }
+  EXPECT_EQ(FilePrefs::open(deep, "prefs.txt", log, system_files(), fixed_clock).store->get("coins"), 3);
+  ::unlink((deep + "/prefs.txt").c_str());
+  ::rmdir(deep.c_str());
+  ::rmdir((dir + "/sub/share").c_str());
 }
 
 TEST_F(PrefsOnDisk, AFolderThatCannotExistFallsBackToMemory) {

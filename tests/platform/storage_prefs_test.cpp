@@ -45,7 +45,7 @@ TEST(StoragePrefs, SavesTheWholeStoreUnderItsKeyAndLoadsItBack) {
   EXPECT_TRUE(log.recorded().empty());
 }
 
-TEST(StoragePrefs, AValueThatDoesNotLoadIsKeptAsideExactlyAndTheGameStartsEmpty) {
+TEST(StoragePrefs, AValueThatDoesNotLoadIsKeptAsideExactlyAndTheGameStartsFromWhatStillParses) {
   const std::string good = stored({{"coins", 500}, {"lev", 12}});
   std::string bad_crc = good;
   bad_crc[bad_crc.find("500")] = '9';
@@ -53,12 +53,16 @@ TEST(StoragePrefs, AValueThatDoesNotLoadIsKeptAsideExactlyAndTheGameStartsEmpty)
     const char* what;
     std::string value;
     const char* reason;
+    FilePrefs::Entries salvaged;
+    const char* ending;
   } cases[] = {
-      {"not ours", "{\"coins\": 99999}", "not a preference file"},
-      {"empty", "", "empty file"},
-      {"truncated", good.substr(0, good.size() / 2), "truncated"},
-      {"a bad checksum", bad_crc, "checksum mismatch"},
-      {"another version", "WORDGAME-PREFS\nversion 2\ncount 0\ncrc32 00000000\n", "unsupported version 2"},
+      {"not ours", "{\"coins\": 99999}", "not a preference file", {}, " and started with empty preferences"},
+      {"empty", "", "empty file", {}, " and started with empty preferences"},
+      {"truncated", good.substr(0, good.size() / 2), "truncated", {}, " and started with empty preferences"},
+      {"a bad checksum", bad_crc, "checksum mismatch", {{"coins", 900}, {"lev", 12}},
+       "; kept 2 records that still parse and dropped 0"},
+      {"another version", "WORDGAME-PREFS\nversion 2\ncount 0\ncrc32 00000000\n", "unsupported version 2", {},
+       " and started with empty preferences"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,7 +72,7 @@ TEST(StoragePrefs, AValueThatDoesNotLoadIsKeptAsideExactlyAndTheGameStartsEmpty)
     Log log;
     auto opened = open(area, log);
     EXPECT_FALSE(opened.in_memory);
-    EXPECT_TRUE(opened.store->entries().empty());
+    EXPECT_EQ(opened.store->entries(), c.salvaged);
     const std::string aside = std::string(kKey) + ".corrupt-" + FilePrefs::utc_stamp(kNoon) + "-1";
     EXPECT_EQ(opened.kept_aside, aside);
     EXPECT_EQ(area.values[aside], c.value);
@@ -76,8 +80,9 @@ TEST(StoragePrefs, AValueThatDoesNotLoadIsKeptAsideExactlyAndTheGameStartsEmpty)
     EXPECT_EQ(area.values.count(kKey), 0u);
     ASSERT_EQ(log.recorded().size(), 1u);
     EXPECT_EQ(log.recorded()[0], std::string("prefs: the stored value wordgame.prefs does not load (") + c.reason +
-                                     "); kept it as " + aside + " and started with empty preferences");
-    // The next save writes a fresh store; the copy stays.
+                                     "); kept it as " + aside + c.ending);
+    // The next save writes the store afresh; the copy stays.
+    opened.store->erase_all();
     opened.store->set("coins", 200);
     ASSERT_TRUE(opened.store->save());
     EXPECT_EQ(area.values[kKey], stored({{"coins", 200}}));
@@ -93,7 +98,7 @@ TEST(StoragePrefs, AValueThatCannotBeKeptAsideIsLeftUntouchedAndTheStoreLivesInM
   auto opened = open(area, log);
   EXPECT_TRUE(opened.in_memory);
   opened.store->set("coins", 10);
-  EXPECT_TRUE(opened.store->save());  // to memory
+  EXPECT_FALSE(opened.store->save());  // nothing is stored, and the store says so
   EXPECT_EQ(area.values.size(), 1u);
   EXPECT_EQ(area.values[kKey], "not ours");
   ASSERT_EQ(log.recorded().size(), 1u);
@@ -148,7 +153,7 @@ TEST(StoragePrefs, AnUnusableAreaGivesAStoreInMemory) {
   auto opened = open(area, log);
   EXPECT_TRUE(opened.in_memory);
   opened.store->set("lev", 3);
-  EXPECT_TRUE(opened.store->save());
+  EXPECT_FALSE(opened.store->save());  // kept in memory, and not taken for stored
   EXPECT_EQ(opened.store->get("lev"), 3);
   ASSERT_EQ(log.recorded().size(), 1u);
   EXPECT_EQ(log.recorded()[0],

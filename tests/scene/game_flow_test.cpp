@@ -60,7 +60,8 @@ TEST(GameFlow, AnUnusableDataFolderKeepsTheSessionInMemoryAcrossARestart) {
   game::GameHost host(o);
   eng::Console console(host);
   EXPECT_TRUE(host.prefs_in_memory());
-  ASSERT_EQ(console.execute("pref coins 350"), "ok");
+  // Set in memory; the reply says it reached no disk.
+  ASSERT_EQ(console.execute("pref coins 350"), "error: the preferences could not be saved");
   ASSERT_EQ(console.execute("restart"), "ok");
   EXPECT_EQ(host.state()["coins"], 350);
   EXPECT_EQ(host.prefs().get("game_install"), 1) << "no second first run";

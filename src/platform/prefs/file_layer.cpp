@@ -85,7 +85,7 @@ FileStatus PosixFileLayer::read(const std::string& path, std::string& out, std::
 }
 
 FileStatus PosixFileLayer::write(const std::string& path, std::string_view bytes) {
-  int fd = open_retry(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int fd = open_retry(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
   if (fd < 0) return from_errno();
   const char* p = bytes.data();
   std::size_t left = bytes.size();
@@ -109,7 +109,7 @@ FileStatus PosixFileLayer::write(const std::string& path, std::string_view bytes
 
 FileStatus PosixFileLayer::sync_file(const std::string& path) {
   // fsync flushes the file's dirty pages whichever descriptor wrote them.
-  int fd = open_retry(path.c_str(), O_WRONLY);
+  int fd = open_retry(path.c_str(), O_WRONLY | O_NOFOLLOW);
   if (fd < 0) return from_errno();
   FileStatus s = fsync_fd(fd);
   FileStatus c = close_fd(fd);
@@ -142,7 +142,19 @@ FileStatus PosixFileLayer::remove(const std::string& path) {
 }
 
 FileStatus PosixFileLayer::make_dir(const std::string& path) {
-  return ::mkdir(path.c_str(), 0755) == 0 ? FileStatus{} : from_errno();
+  return ::mkdir(path.c_str(), 0700) == 0 ? FileStatus{} : from_errno();
+}
+
+FileStatus make_dirs(FileLayer& files, const std::string& dir) {
+  // Each level from the top down; one that is already there (EEXIST) is passed over.
+  for (std::size_t i = 1; i <= dir.size(); ++i) {
+    if (i < dir.size() && dir[i] != '/') continue;
+    const std::string level = dir.substr(0, i);
+    if (level.empty() || level.back() == '/' || files.exists(level)) continue;
+    FileStatus made = files.make_dir(level);
+    if (!made.ok() && made.error != EEXIST) return made;
+  }
+  return {};
 }
 
 FileLayer& system_files() {

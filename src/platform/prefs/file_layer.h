@@ -23,7 +23,9 @@ class FileLayer {
   /// `max_bytes`, EINVAL when it is not a regular file (a pipe, a device, a folder: opening or
   /// reading one could wait forever); `out` is then left empty.
   virtual FileStatus read(const std::string& path, std::string& out, std::size_t max_bytes) = 0;
-  /// Creates or truncates the file and writes `bytes`; not yet flushed to the disk.
+  /// Creates the file new, readable by its owner only, and writes `bytes`; not yet flushed to
+  /// the disk. Fails with EEXIST when the name is taken (a file, a folder or a link, followed
+  /// nowhere), so nothing is ever written through a name someone else put there.
   virtual FileStatus write(const std::string& path, std::string_view bytes) = 0;
   /// Flushes the file's content to the disk (fsync).
   virtual FileStatus sync_file(const std::string& path) = 0;
@@ -35,9 +37,13 @@ class FileLayer {
   /// taken, so that callers never reuse it.
   virtual bool exists(const std::string& path) = 0;
   virtual FileStatus remove(const std::string& path) = 0;
-  /// Creates one folder level; fails with EEXIST when it is already there.
+  /// Creates one folder level, private to its owner; fails with EEXIST when it is already there.
   virtual FileStatus make_dir(const std::string& path) = 0;
 };
+
+/// Creates `dir` and every missing folder above it (each private to its owner); ok when it is
+/// already there.
+FileStatus make_dirs(FileLayer& files, const std::string& dir);
 
 /// The real file system through POSIX calls (also what Emscripten's file system offers).
 class PosixFileLayer : public FileLayer {

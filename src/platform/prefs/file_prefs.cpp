@@ -1,5 +1,7 @@
 #include "platform/prefs/file_prefs.h"
 
+#include "platform/prefs/file_replace.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -164,8 +166,49 @@ std::string join(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
+FilePrefs::Salvaged FilePrefs::salvage(std::string_view bytes) {
+  Salvaged out;
+  std::size_t i = 0;
+  const std::size_t end = bytes.size();
+  // The header lines, where they are still there, are no records.
+  for (std::string_view tag : {kMagic, std::string_view("version "), std::string_view("count ")}) {
+    if (bytes.substr(i, tag.size()) != tag) continue;
+    std::size_t nl = bytes.find('\n', i);
+    i = nl == std::string_view::npos ? end : nl + 1;
+  }
+  while (i < end) {
+    if (bytes.substr(i, kChecksumTag.size()) == kChecksumTag) {
+      std::size_t nl = bytes.find('\n', i);
+      i = nl == std::string_view::npos ? end : nl + 1;
+      continue;
+    }
+    Cursor c(bytes, i, end);
+    uint64_t length = 0;
+    std::string_view key;
+    int32_t value = 0;
+    if (c.number(c.remaining(), length) && c.byte(' ') && c.take(static_cast<std::size_t>(length), key) &&
+        c.byte(' ') && c.int32(value) && c.byte('\n')) {
+      if (out.entries.emplace(std::string(key), value).second)
+        ++out.kept;
+      else
+        ++out.dropped;
+      i = c.pos();
+      continue;
+    }
+    ++out.dropped;
+    std::size_t nl = bytes.find('\n', i);
+    i = nl == std::string_view::npos ? end : nl + 1;
+  }
+  return out;
+}
+
+std::string FilePrefs::salvage_note(const Salvaged& s) {
+  if (s.kept == 0) return " and started with empty preferences";
+  return "; kept " + std::to_string(s.kept) + " records that still parse and dropped " + std::to_string(s.dropped);
+}
+
 FilePrefs::Opened FilePrefs::memory_only(const Entries& entries) {
-  auto m = std::make_unique<MemoryPrefs>();
+  auto m = std::make_unique<UnsavedPrefs>();
   for (const auto& [k, v] : entries) m->set(k, v);
   Opened r;
   r.store = std::move(m);
@@ -242,69 +285,131 @@ std::string FilePrefs::utc_stamp(int64_t seconds) {
 int64_t FilePrefs::wall_clock() { return static_cast<int64_t>(std::time(nullptr)); }
 
 FilePrefs::FilePrefs(std::string folder, std::string path, Log& log, FileLayer& files)
-    : folder_(std::move(folder)), path_(std::move(path)), temp_path_(path_ + ".tmp"), log_(log), files_(files) {}
+    : folder_(std::move(folder)), path_(std::move(path)), previous_path_(previous_name(path_)), log_(log), files_(files) {}
+
+namespace {
+
+// One file of the store as the loader found it.
+struct Found {
+  enum class Kind { missing, good, bad, unreadable } kind = Kind::missing;
+  std::string bytes;
+  std::string reason;  // why it is bad, or why it cannot be read
+  FilePrefs::Entries entries;
+};
+
+Found look_at(FileLayer& files, const std::string& path) {
+  Found f;
+  FileStatus read = files.read(path, f.bytes, FilePrefs::kMaxFileBytes);
+  if (read.ok()) {
+    FilePrefs::Decoded d = FilePrefs::decode(f.bytes);
+    if (d.ok) {
+      f.kind = Found::Kind::good;
+      f.entries = std::move(d.entries);
+    } else {
+      f.kind = Found::Kind::bad;
+      f.reason = std::move(d.reason);
+    }
+  } else if (read.error == EFBIG) {
+    f.kind = Found::Kind::bad;
+    f.reason = "larger than " + std::to_string(FilePrefs::kMaxFileBytes) + " bytes";
+  } else if (read.error == EINVAL) {
+    f.kind = Found::Kind::bad;
+    f.reason = "not a regular file";
+  } else if (read.error != ENOENT) {
+    f.kind = Found::Kind::unreadable;
+    f.reason = read.text();
+  }
+  return f;
+}
+
+// Moves a file that does not load aside under a name nothing uses; the name, or empty with
+// `error` set when it cannot be moved.
+std::string move_aside(FileLayer& files, const std::string& path, const std::string& stamp, FileStatus& error) {
+  std::string aside = FilePrefs::aside_name(path + ".corrupt-" + stamp,
+                                            [&files](const std::string& name) { return files.exists(name); });
+  error = FileStatus{ENAMETOOLONG};
+  if (aside.empty()) return {};
+  error = files.rename(path, aside);
+  return error.ok() ? aside : std::string();
+}
+
+}  // namespace
 
 FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& file_name, Log& log,
                                   FileLayer& files, Clock clock) {
   const std::string dir = folder.empty() ? std::string(".") : folder;
   const std::string path = join(dir, file_name);
-  const std::string temp = path + ".tmp";
+  const std::string previous = previous_name(path);
+  const std::string temp = temp_name(path);
   Opened result;
 
-  if (!files.exists(dir)) {
-    FileStatus made = files.make_dir(dir);
-    if (!made.ok() && made.error != EEXIST) {
-      log.line("prefs: cannot create the data folder " + dir + " (" + made.text() + "); " + kMemoryOnly);
-      return memory_only({});
-    }
+  FileStatus made = make_dirs(files, dir);
+  if (!made.ok()) {
+    log.line("prefs: cannot create the data folder " + dir + " (" + made.text() + "); " + kMemoryOnly);
+    return memory_only({});
   }
   // A save that stopped half-way leaves only its temporary file; the real one is intact.
   files.remove(temp);
 
-  std::string bytes;
-  FileStatus read = files.read(path, bytes, kMaxFileBytes);
-  Entries loaded;
-  std::string reason;
-  if (read.ok()) {
-    Decoded d = decode(bytes);
-    if (d.ok)
-      loaded = std::move(d.entries);
-    else
-      reason = std::move(d.reason);
-  } else if (read.error == EFBIG) {
-    reason = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-  } else if (read.error == EINVAL) {
-    reason = "not a regular file";
-  } else if (read.error != ENOENT) {
-    log.line("prefs: cannot read " + path + " (" + read.text() + "); it is left untouched and " + kMemoryOnly);
+  Found main = look_at(files, path);
+  if (main.kind == Found::Kind::unreadable) {
+    log.line("prefs: cannot read " + path + " (" + main.reason + "); it is left untouched and " + kMemoryOnly);
     return memory_only({});
   }
-
-  if (!reason.empty()) {
-    // The player's data is never deleted: the file moves aside, byte for byte, under a name that
-    // nothing else uses.
-    const std::string base = path + ".corrupt-" + utc_stamp(clock ? clock() : 0);
-    std::string aside = aside_name(base, [&files](const std::string& name) { return files.exists(name); });
-    FileStatus moved{ENAMETOOLONG};
-    if (!aside.empty()) {
-      moved = files.rename(path, aside);
-      if (!moved.ok()) aside.clear();
+  Entries loaded;
+  if (main.kind == Found::Kind::good) {
+    loaded = std::move(main.entries);
+  } else {
+    // The main file is missing or damaged: the second generation, else what still parses.
+    Found prev = look_at(files, previous);
+    const std::string stamp = utc_stamp(clock ? clock() : 0);
+    std::string line;
+    bool untouched = false;
+    if (main.kind == Found::Kind::bad) {
+      FileStatus error;
+      std::string aside = move_aside(files, path, stamp, error);
+      if (aside.empty()) {
+        line = "prefs: " + path + " does not load (" + main.reason + ") and cannot be kept aside (" + error.text() +
+               "); it is left untouched";
+        untouched = true;
+      } else {
+        line = "prefs: " + path + " does not load (" + main.reason + "); kept it as " + aside;
+        result.kept_aside = std::move(aside);
+      }
+    } else if (prev.kind != Found::Kind::missing) {
+      line = "prefs: " + path + " is missing";
     }
-    if (aside.empty()) {
-      log.line("prefs: " + path + " does not load (" + reason + ") and cannot be kept aside (" + moved.text() +
-               "); it is left untouched and " + kMemoryOnly);
-      return memory_only({});
+    if (prev.kind == Found::Kind::good) {
+      loaded = std::move(prev.entries);
+      line += "; loaded the previous save " + previous;
+    } else if (main.kind == Found::Kind::bad || prev.kind != Found::Kind::missing) {
+      if (prev.kind == Found::Kind::bad) {
+        FileStatus error;
+        std::string aside = move_aside(files, previous, stamp, error);
+        line += "; " + previous + " does not load either (" + prev.reason + ")" +
+                (aside.empty() ? ", left untouched" : ", kept it as " + aside);
+      } else if (prev.kind == Found::Kind::unreadable) {
+        line += "; cannot read " + previous + " (" + prev.reason + ")";
+      }
+      Salvaged salvaged = salvage(main.bytes);
+      if (salvaged.kept == 0 && !prev.bytes.empty()) salvaged = salvage(prev.bytes);
+      loaded = std::move(salvaged.entries);
+      line += salvage_note(salvaged);
     }
-    files.sync_dir(dir);
-    log.line("prefs: " + path + " does not load (" + reason + "); kept it as " + aside +
-             " and started with empty preferences");
-    result.kept_aside = std::move(aside);
+    if (!line.empty()) {
+      files.sync_dir(dir);
+      if (untouched) {
+        log.line(line + "; " + kMemoryOnly);
+        return memory_only(loaded);
+      }
+      log.line(line);
+    }
   }
 
   FileStatus probe = files.write(temp, {});
   if (probe.ok()) probe = files.remove(temp);
   if (!probe.ok()) {
-    files.remove(temp);
+    if (probe.error != EEXIST) files.remove(temp);
     log.line("prefs: the data folder " + dir + " is not writable (" + probe.text() + "); " + kMemoryOnly);
     return memory_only(loaded);
   }
@@ -316,31 +421,19 @@ FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& 
 }
 
 bool FilePrefs::save() {
-  const std::string bytes = encode(values_);
-  const char* step = "writing";
-  FileStatus s = files_.write(temp_path_, bytes);
-  if (s.ok()) {
-    step = "flushing";
-    s = files_.sync_file(temp_path_);
+  const Replaced r = replace_file(files_, folder_, path_, encode(values_), previous_path_);
+  if (r.ok()) {
+    ++saves_;
+    return true;
   }
-  if (s.ok()) {
-    step = "replacing";
-    s = files_.rename(temp_path_, path_);
-  }
-  if (!s.ok()) {
-    files_.remove(temp_path_);
-    log_.line("prefs: cannot save " + path_ + " (" + step + " failed: " + s.text() +
-              "); the values are kept in memory");
-    return false;
-  }
-  s = files_.sync_dir(folder_);
-  if (!s.ok()) {
-    log_.line("prefs: saved " + path_ + " but cannot flush its folder (" + s.text() +
+  if (std::string_view(r.failed_step) == "flushing the folder") {
+    log_.line("prefs: saved " + path_ + " but cannot flush its folder (" + r.status.text() +
               "); the save may not survive a power loss");
-    return false;
+  } else {
+    log_.line("prefs: cannot save " + path_ + " (" + r.failed_step + " failed: " + r.status.text() +
+              "); the values are kept in memory");
   }
-  ++saves_;
-  return true;
+  return false;
 }
 
 }  // namespace eng

@@ -4,6 +4,10 @@
 // deleting or overwriting it), and for saves that leave either the old or the new file on the
 // disk whatever moment the device stops at.
 //
+// Each save keeps the file it replaces as "<name>.prev", a second generation: a file that does
+// not load falls back to it; where neither loads, the records of the damaged file that still
+// parse are kept (salvage()) and the rest dropped, so damage loses at most what it touched.
+//
 // File format (version 1), bytes as written:
 //   WORDGAME-PREFS\n
 //   version 1\n
@@ -44,8 +48,9 @@ class FilePrefs : public MemoryPrefs {
   static Opened open(const std::string& folder, const std::string& file_name, Log& log,
                      FileLayer& files = system_files(), Clock clock = wall_clock);
 
-  /// Writes a temporary file beside the real one, flushes it, renames it over the real one and
-  /// flushes the folder. On failure: one log line, false, and the values stay in memory.
+  /// Writes a temporary file beside the real one, flushes it, renames the real one to the
+  /// second generation and the temporary one in its place, and flushes the folder
+  /// (replace_file). On failure: one log line, false, and the values stay in memory.
   bool save() override;
 
   const std::string& path() const { return path_; }
@@ -62,14 +67,30 @@ class FilePrefs : public MemoryPrefs {
   /// The entries of encode()'s bytes; any other bytes (not ours, truncated, a bad checksum, an
   /// unknown version) give !ok and a reason.
   static Decoded decode(std::string_view bytes);
+  /// What salvage() kept of damaged bytes.
+  struct Salvaged {
+    Entries entries;
+    int kept = 0;     // records that parse
+    int dropped = 0;  // lines or pieces that do not
+  };
+  /// Every record of encode()'s grammar that still parses in `bytes`, whatever the checksum,
+  /// count or header say; a piece that does not parse is passed over up to the next line. The
+  /// first of two records with one key wins.
+  static Salvaged salvage(std::string_view bytes);
+  /// The end of the log line of a store that started from salvaged records.
+  static std::string salvage_note(const Salvaged& s);
   /// CRC-32 (IEEE 802.3, reflected, as zlib computes it).
   static uint32_t checksum(std::string_view bytes);
   /// "20261223T053000Z" for the given UTC seconds.
   static std::string utc_stamp(int64_t seconds);
   /// The wall clock, UTC seconds.
   static int64_t wall_clock();
-  /// A store in memory holding `entries`, for a session whose saves go nowhere (`in_memory`).
+  /// A store in memory holding `entries`, for a session whose saves go nowhere (`in_memory`):
+  /// its save() says false, so nothing that waits on a save (a purchase's acknowledgement)
+  /// takes the values for stored.
   static Opened memory_only(const Entries& entries);
+  /// The second generation of `path`.
+  static std::string previous_name(const std::string& path) { return path + ".prev"; }
   /// The first of "<base>", "<base>-1", "<base>-2", ... that `taken` says is free, for the copy
   /// of a store that failed to load; empty when every name tried is taken.
   static std::string aside_name(const std::string& base, const std::function<bool(const std::string&)>& taken);
@@ -85,7 +106,7 @@ class FilePrefs : public MemoryPrefs {
 
   std::string folder_;
   std::string path_;
-  std::string temp_path_;
+  std::string previous_path_;
   Log& log_;
   FileLayer& files_;
 };

@@ -44,4 +44,11 @@ class MemoryPrefs : public PrefStore {
   int saves_ = 0;
 };
 
+/// A store in memory for a session whose storage cannot be used: every save() says false, as
+/// the values reach no disk.
+class UnsavedPrefs : public MemoryPrefs {
+ public:
+  bool save() override { return false; }
+};
+
 }  // namespace eng

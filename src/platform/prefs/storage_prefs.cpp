@@ -22,14 +22,16 @@ FilePrefs::Opened StoragePrefs::open(StorageArea& area, const std::string& key, 
       std::string aside = FilePrefs::aside_name(base, [&area](const std::string& name) { return area.contains(name); });
       error = "every name is taken";
       if (!aside.empty() && !area.copy(key, aside, error)) aside.clear();
+      FilePrefs::Salvaged salvaged = FilePrefs::salvage(bytes);
       if (aside.empty()) {
         log.line("prefs: the stored value " + key + " does not load (" + d.reason + ") and cannot be kept aside (" +
                  error + "); it is left untouched and " + FilePrefs::kMemoryOnly);
-        return FilePrefs::memory_only({});
+        return FilePrefs::memory_only(salvaged.entries);
       }
       area.remove(key);
       log.line("prefs: the stored value " + key + " does not load (" + d.reason + "); kept it as " + aside +
-               " and started with empty preferences");
+               FilePrefs::salvage_note(salvaged));
+      store->values_ = std::move(salvaged.entries);
       result.kept_aside = std::move(aside);
     }
   }

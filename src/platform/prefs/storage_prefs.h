@@ -2,8 +2,8 @@
 // The preference store kept as one value of a key-value storage area (the browser's local
 // storage). It makes the preference file's promises there: the value holds the file's bytes
 // (FilePrefs::encode), a save replaces it in one write, and a value that does not load is copied
-// aside, exactly as stored, under "<key>.corrupt-<stamp>" before the game starts from an empty
-// store. Nothing is ever silently dropped: where the copy cannot be made the value is left alone
+// aside, exactly as stored, under "<key>.corrupt-<stamp>" before the game starts from the
+// records of it that still parse (FilePrefs::salvage). Nothing is ever silently dropped: where the copy cannot be made the value is left alone
 // and the store lives in memory this session.
 #include <string>
 #include <string_view>

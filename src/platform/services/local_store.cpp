@@ -8,6 +8,8 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/file_layer.h"
+#include "platform/prefs/file_prefs.h"
+#include "platform/prefs/file_replace.h"
 #include "platform/prefs/storage_prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -101,8 +103,16 @@ void LocalStore::sheet_buy() {
   Payment p{*sheet_product_, "local-" + session_ + "-" + std::to_string(next_transaction_++)};
   hide_sheet();
   // The payment is on file before the game hears of it, so a crash from here on loses nothing.
+  // A payment the store cannot record is not taken, as a real store's is not when its server
+  // cannot be reached.
   unacknowledged_.push_back(p);
-  save_file();
+  if (!save_file()) {
+    unacknowledged_.pop_back();
+    --next_transaction_;
+    log_.line("local store: the payment for " + p.product + " could not be recorded; nothing was charged");
+    if (const Product* known = product(p.product)) listener_->OnPurchaseFailed(*known, PurchaseFailureReason::PurchasingUnavailable);
+    return;
+  }
   deliver(p);
 }
 
@@ -200,6 +210,39 @@ void LocalStore::keep_in(StorageArea& area, std::string key) {
   load_file();
 }
 
+namespace {
+
+// The record's payments, or false when the bytes are not such a record. Never throws: the page
+// is built without exception handling, so a throw there would stop the game.
+bool parse_record(const std::string& bytes, uint64_t& next, std::vector<LocalStore::Payment>& out,
+                  std::string& problem) {
+  const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    problem = "not a JSON object";
+    return false;
+  }
+  const auto n = j.find("next");
+  const auto list = j.find("unacknowledged");
+  if (n == j.end() || !n->is_number_unsigned() || list == j.end() || !list->is_array()) {
+    problem = "no \"next\" number or \"unacknowledged\" list";
+    return false;
+  }
+  for (const auto& p : *list) {
+    const auto product = p.is_object() ? p.find("product") : p.end();
+    const auto transaction = p.is_object() ? p.find("transaction") : p.end();
+    if (!p.is_object() || product == p.end() || !product->is_string() || transaction == p.end() ||
+        !transaction->is_string()) {
+      problem = "a payment without a product and transaction";
+      return false;
+    }
+    out.push_back({product->get<std::string>(), transaction->get<std::string>()});
+  }
+  next = n->get<uint64_t>();
+  return true;
+}
+
+}  // namespace
+
 void LocalStore::load_file() {
   std::string bytes, where, problem;
   if (area_) {
@@ -209,51 +252,64 @@ void LocalStore::load_file() {
   } else {
     if (folder_.empty()) return;
     where = folder_ + "/" + kFile;
-    FileStatus s = system_files().read(where, bytes, kMaxFileBytes);
+    FileLayer& files = system_files();
+    files.remove(temp_name(where));  // a save that stopped half-way; the record itself is whole
+    FileStatus s = files.read(where, bytes, kMaxFileBytes);
     if (s.error == ENOENT) return;
     if (!s.ok()) problem = s.text();
   }
   if (problem.empty()) {
-    try {
-      const nlohmann::json j = nlohmann::json::parse(bytes);
-      next_transaction_ = j.at("next").get<uint64_t>();
-      for (const auto& p : j.at("unacknowledged"))
-        unacknowledged_.push_back({p.at("product").get<std::string>(), p.at("transaction").get<std::string>()});
+    std::vector<Payment> payments;
+    uint64_t next = 1;
+    if (parse_record(bytes, next, payments, problem)) {
+      next_transaction_ = next;
+      unacknowledged_ = std::move(payments);
       return;
-    } catch (const std::exception& e) {
-      problem = e.what();
     }
   }
-  // Kept aside, never overwritten: it may hold a payment.
+  // Kept aside under a name not yet taken, never overwritten: it may hold a payment.
   unacknowledged_.clear();
-  std::string error;
+  std::string error = "every name is taken", aside;
   if (area_) {
-    if (area_->copy(area_key_, area_key_ + ".bad", error)) area_->remove(area_key_);
+    aside = FilePrefs::aside_name(area_key_ + ".bad", [this](const std::string& n) { return area_->contains(n); });
+    if (!aside.empty() && area_->copy(area_key_, aside, error))
+      area_->remove(area_key_);
+    else
+      aside.clear();
   } else {
-    system_files().rename(where, where + ".bad");
+    FileLayer& files = system_files();
+    aside = FilePrefs::aside_name(where + ".bad", [&files](const std::string& n) { return files.exists(n); });
+    FileStatus moved = aside.empty() ? FileStatus{ENAMETOOLONG} : files.rename(where, aside);
+    if (!moved.ok()) {
+      error = moved.text();
+      aside.clear();
+    }
   }
-  log_.line("local store: cannot read " + where + " (" + problem + "); kept aside as " +
-            (area_ ? area_key_ : std::string(kFile)) + ".bad");
+  if (aside.empty()) {
+    log_.line("local store: cannot read " + where + " (" + problem + ") and cannot keep it aside (" + error +
+              "); it is left untouched");
+    return;
+  }
+  log_.line("local store: cannot read " + where + " (" + problem + "); kept aside as " + aside);
 }
 
-void LocalStore::save_file() {
-  if (!area_ && folder_.empty()) return;
+bool LocalStore::save_file() {
+  if (!area_ && folder_.empty()) return true;
   nlohmann::json list = nlohmann::json::array();
   for (const Payment& p : unacknowledged_) list.push_back({{"product", p.product}, {"transaction", p.transaction}});
   const std::string bytes = nlohmann::json{{"next", next_transaction_}, {"unacknowledged", list}}.dump();
   if (area_) {
     // One write of the whole record, as the preference store does.
     std::string error;
-    if (!area_->set(area_key_, bytes, error)) log_.line("local store: cannot save local storage " + area_key_ + " (" + error + ")");
-    return;
+    if (area_->set(area_key_, bytes, error)) return true;
+    log_.line("local store: cannot save local storage " + area_key_ + " (" + error + ")");
+    return false;
   }
-  const std::string path = folder_ + "/" + kFile, temp = path + ".tmp";
-  FileLayer& files = system_files();
-  FileStatus s = files.write(temp, bytes);
-  if (s.ok()) s = files.sync_file(temp);
-  if (s.ok()) s = files.rename(temp, path);
-  if (s.ok()) s = files.sync_dir(folder_);
-  if (!s.ok()) log_.line("local store: cannot save " + path + " (" + s.text() + ")");
+  const std::string path = folder_ + "/" + kFile;
+  const Replaced r = replace_file(system_files(), folder_, path, bytes);
+  if (r.ok()) return true;
+  log_.line("local store: cannot save " + path + " (" + r.failed_step + " failed: " + r.status.text() + ")");
+  return false;
 }
 
 }  // namespace eng

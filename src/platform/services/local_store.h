@@ -82,7 +82,8 @@ class LocalStore : public PurchaseService, public StoreController, public StoreE
   void hide_sheet();
   const CatalogueEntry* catalogue_entry(std::string_view id) const;
   void load_file();
-  void save_file();
+  /// Writes the record of unacknowledged payments; false (and one log line) when it failed.
+  bool save_file();
 
   std::string folder_;
   StorageArea* area_ = nullptr;  // when set, the record lives here under area_key_
