@@ -104,8 +104,9 @@ void GameHost::launch() {
     // A store that fell back to memory (the data folder or the browser's storage could not be
     // used) is kept across a restart, so what was played this session is not lost.
     prefs_.reset();
+    eng::FileLayer& files = options_.files ? *options_.files : eng::system_files();
     auto opened = options_.open_prefs ? options_.open_prefs(log_)
-                                      : eng::FilePrefs::open(options_.data_dir, kPrefsFile, log_);
+                                      : eng::FilePrefs::open(options_.data_dir, kPrefsFile, log_, files);
     prefs_ = std::move(opened.store);
     prefs_in_memory_ = opened.in_memory;
   } else if (!prefs_) {
@@ -114,8 +115,8 @@ void GameHost::launch() {
   }
   random_.reseed(options_.seed);
   services_ = std::make_unique<eng::Services>();
-  auto store = std::make_unique<eng::LocalStore>(options_.data_dir,
-                                                 options_.services.store_catalogue, log_);
+  auto store = std::make_unique<eng::LocalStore>(options_.data_dir, options_.services.store_catalogue, log_,
+                                                 options_.files ? *options_.files : eng::system_files());
   if (options_.store_area && !prefs_in_memory_) store->keep_in(*options_.store_area, kStorePaymentsKey);
   services_->local_store = store.get();
   services_->purchase = std::move(store);

@@ -32,6 +32,9 @@ struct GameOptions {
   /// Where the local store keeps its unacknowledged payments when there is no data folder (the
   /// browser's local storage); null: its file in data_dir. Outlives every launch.
   eng::StorageArea* store_area = nullptr;
+  /// The file operations on data_dir's files (the preference file, the local store's record);
+  /// null: the real file system. Tests put in one that fails where a full disk would.
+  eng::FileLayer* files = nullptr;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 // The coin store through the real scene and the local store: purchases before and after the
 // store initialises, unknown products, cancel, initialisation failure, and payments delivered
 // again (on demand, and after the game stopped before acknowledging one).
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/fake_storage_area.h"
 #include "platform/services/local_store.h"
@@ -252,14 +254,66 @@ TEST(CoinStore, APaymentNeverHandledIsCreditedAtTheNextLaunch) {
   EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
 }
 
-TEST(CoinStore, AnUnreadableFileOfPaymentsIsKeptAside) {
+// Records that do not load are kept aside, each under a name not yet taken, and the store starts.
+TEST(CoinStore, RecordsOfPaymentsThatDoNotLoadAreKeptAsideUnderNamesNotYetTaken) {
+  const std::string bad[] = {"{{{", R"({"next":"x","unacknowledged":5})", std::string(100000, '['),
+                             R"({"next":3,"unacknowledged":[{"product":7}]})"};
   Game g;
   const std::string path = g.dir.path + "/" + eng::LocalStore::kFile;
-  { std::ofstream(path) << "{not json"; }
+  for (std::size_t i = 0; i < std::size(bad); ++i) {
+    { std::ofstream(path, std::ios::binary) << bad[i]; }
+    g.launch(false);
+    g.frames(kInit);
+    EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
+  }
+  std::ifstream first(path + ".bad");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), bad[0]);
+  for (std::size_t i = 1; i < std::size(bad); ++i) {
+    std::ifstream kept(path + ".bad-" + std::to_string(i));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bad[i]) << i;
+  }
+}
+
+TEST(CoinStore, InTheBrowserAStoredRecordThatDoesNotLoadIsKeptAsideAndTheGameStarts) {
+  eng::FakeArea area;
+  const std::string key = game::GameHost::kStorePaymentsKey;
+  Game g;
+  g.tweak = [&area](game::GameOptions& o) {
+    o.data_dir.clear();
+    o.open_prefs = [&area](eng::Log& log) { return eng::StoragePrefs::open(area, "wordgame.prefs", log); };
+    o.store_area = &area;
+  };
+  const std::string bad[] = {"{{{", R"({"next":"x","unacknowledged":5})", std::string(100000, '[')};
+  for (const std::string& value : bad) {
+    area.values[key] = value;
+    g.launch(false);
+    g.frames(kInit);
+    EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
+  }
+  EXPECT_EQ(area.values[key + ".bad"], bad[0]);
+  EXPECT_EQ(area.values[key + ".bad-1"], bad[1]);
+  EXPECT_EQ(area.values[key + ".bad-2"], bad[2]);
+}
+
+// A link planted under the temporary name is never written through; a leftover temporary file
+// goes at start-up.
+TEST(CoinStore, TheRecordIsNeverWrittenThroughAPlantedLink) {
+  Game g;
+  const std::string path = g.dir.path + "/" + eng::LocalStore::kFile;
+  const std::string victim = g.dir.path + "/victim";
+  { std::ofstream(victim) << "keep me"; }
+  { std::ofstream(path + ".tmp") << "half a save"; }
   g.launch(false);
-  EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  open_store(g);
   g.frames(kInit);
-  EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
+  std::filesystem::create_symlink(victim, path + ".tmp");
+  buy(g, "pack_1000");
+  EXPECT_EQ(g.prefs().get("coins"), 1200);
+  std::ifstream v(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(v), {}), "keep me");
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
 }
 
 }  // namespace

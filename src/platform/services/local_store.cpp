@@ -30,8 +30,8 @@ std::string session_tag() {
 }
 }  // namespace
 
-LocalStore::LocalStore(std::string folder, std::vector<CatalogueEntry> catalogue, Log& log)
-    : folder_(std::move(folder)), catalogue_(std::move(catalogue)), log_(log), session_(session_tag()) {
+LocalStore::LocalStore(std::string folder, std::vector<CatalogueEntry> catalogue, Log& log, FileLayer& files)
+    : folder_(std::move(folder)), files_(files), catalogue_(std::move(catalogue)), log_(log), session_(session_tag()) {
   load_file();
 }
 
@@ -252,7 +252,7 @@ void LocalStore::load_file() {
   } else {
     if (folder_.empty()) return;
     where = folder_ + "/" + kFile;
-    FileLayer& files = system_files();
+    FileLayer& files = files_;
     files.remove(temp_name(where));  // a save that stopped half-way; the record itself is whole
     FileStatus s = files.read(where, bytes, kMaxFileBytes);
     if (s.error == ENOENT) return;
@@ -277,7 +277,7 @@ void LocalStore::load_file() {
     else
       aside.clear();
   } else {
-    FileLayer& files = system_files();
+    FileLayer& files = files_;
     aside = FilePrefs::aside_name(where + ".bad", [&files](const std::string& n) { return files.exists(n); });
     FileStatus moved = aside.empty() ? FileStatus{ENAMETOOLONG} : files.rename(where, aside);
     if (!moved.ok()) {
@@ -306,10 +306,11 @@ bool LocalStore::save_file() {
     return false;
   }
   const std::string path = folder_ + "/" + kFile;
-  const Replaced r = replace_file(system_files(), folder_, path, bytes);
+  const Replaced r = replace_file(files_, folder_, path, bytes);
   if (r.ok()) return true;
   log_.line("local store: cannot save " + path + " (" + r.failed_step + " failed: " + r.status.text() + ")");
-  return false;
+  // After a failed folder flush the new record is in place and the next launch reads it.
+  return std::string_view(r.failed_step) == "flushing the folder";
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/file_layer.h"
 #include "platform/services/purchase_service.h"
 
 namespace eng {
@@ -34,7 +35,8 @@ class LocalStore : public PurchaseService, public StoreController, public StoreE
   };
 
   /// `folder`: where the file of unacknowledged payments lives; empty keeps them in memory.
-  LocalStore(std::string folder, std::vector<CatalogueEntry> catalogue, Log& log);
+  /// `files` (outliving the store) reaches that folder.
+  LocalStore(std::string folder, std::vector<CatalogueEntry> catalogue, Log& log, FileLayer& files = system_files());
   /// Keeps the unacknowledged payments under `key` of `area` (the browser's local storage, where
   /// there is no data folder) in place of the folder's file, and loads them from there; call
   /// before Initialize. `area` outlives the store.
@@ -86,6 +88,7 @@ class LocalStore : public PurchaseService, public StoreController, public StoreE
   bool save_file();
 
   std::string folder_;
+  FileLayer& files_;
   StorageArea* area_ = nullptr;  // when set, the record lives here under area_key_
   std::string area_key_;
   std::vector<CatalogueEntry> catalogue_;
