@@ -107,6 +107,10 @@ class read_Data : public eng::ComponentOf<read_Data> {
   /// Pays the coins of the oldest level end still unpaid (delayed call by name "_coins_animation",
   /// 2 s after END_Level, which fixed the amount).
   void _coins_animation();
+  /// Pays at once every ended level whose pay is still due, before the next level is stored, so
+  /// that a level is never advanced past an unpaid pay that the app's end would lose. The
+  /// delayed calls of those pays then pass.
+  void pay_due_levels();
   /// The rocket's word reveal, a timed routine for the caller to start.
   eng::RoutineFn run_cell_animation(std::vector<std::string> lettter_pos, float waitTime);
   void Set_rotate(std::string pos1, std::string pos2);
@@ -186,6 +190,9 @@ class read_Data : public eng::ComponentOf<read_Data> {
     int32_t level = 0;
   };
   std::deque<LevelPay> coins_due_;  // each ended level whose _coins_animation is pending
+  int settled_early_ = 0;  // pays paid by pay_due_levels whose delayed calls are still to come
+  /// Pays the oldest due pay and starts the panel's count.
+  void pay_oldest_due();
 };
 
 }  // namespace game

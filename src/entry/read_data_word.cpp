@@ -78,6 +78,22 @@ void read_Data::END_Level() {
 }
 
 void read_Data::_coins_animation() {
+  // The delayed calls come due in the order of their pays; those settled early are the oldest.
+  if (settled_early_ > 0) {
+    --settled_early_;
+    return;
+  }
+  pay_oldest_due();
+}
+
+void read_Data::pay_due_levels() {
+  while (!coins_due_.empty()) {
+    pay_oldest_due();
+    ++settled_early_;
+  }
+}
+
+void read_Data::pay_oldest_due() {
   eng::Scene& s = scene();
   // Each level end queued its pay before scheduling this call, and the calls come due in the
   // same order, so the oldest pay is this call's.

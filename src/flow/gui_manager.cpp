@@ -80,6 +80,7 @@ int32_t GUI_Manager::level_after(int32_t lev) { return eng::saturating_add(lev, 
 
 void GUI_Manager::Next_Lev() {
   eng::PrefStore& prefs = scene().prefs();
+  if (read_Data* data = level_data()) data->pay_due_levels();
   prefs.set(keys::lev, level_after(prefs.get(keys::lev)));
   PLayer_lev = prefs.get(keys::lev);
   Check_Lev_for_unlocked_power();
