@@ -23,7 +23,20 @@ void GUI_Manager::start() { Update_Home_page(); }
 void GUI_Manager::prepare_Game_data() {
   eng::PrefStore& prefs = scene().prefs();
   if (Debug_mode) prefs.erase_all();
-  if (prefs.has(keys::game_install)) return;
+  if (prefs.has(keys::game_install)) {
+    // A damaged store keeps what still parses: a first-run key lost with the damage takes its
+    // first-run value again (level 1, not level 0), the others stay as they are.
+    int restored = 0;
+    for (const auto& k : keys::first_run)
+      if (!prefs.has(k.key)) {
+        prefs.set(k.key, k.value);
+        ++restored;
+      }
+    if (restored == 0) return;
+    log().line("prefs: " + std::to_string(restored) + " stored values were missing and took their first-run values");
+    prefs.save();
+    return;
+  }
   for (const auto& k : keys::first_run) prefs.set(k.key, k.value);
   prefs.save();
 }

@@ -1,5 +1,6 @@
 // Fuzzes the bytes of the preference file, loaded through a file layer in memory. A file that does
-// not load is kept aside byte for byte; whatever loads saves and loads back to the same values.
+// not load is kept aside byte for byte and gives the records of it that still parse; whatever
+// loads saves and loads back to the same values.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   expect(opened.store && !opened.in_memory, "an unreadable file took the store off the disk");
   if (!opened.kept_aside.empty()) {
     expect(files.content(opened.kept_aside) == bytes, "the kept-aside copy differs from the file");
-    expect(opened.store->entries().empty(), "a file that did not load gave values");
+    expect(opened.store->entries() == eng::FilePrefs::salvage(bytes).entries,
+           "a file that did not load gave other values than those that still parse");
   } else {
     expect(log.recorded().empty(), "a file that loaded logged a complaint");
   }

@@ -251,7 +251,7 @@ describe("the web page", () => {
     await context.close();
   });
 
-  test("a stored value that does not load is kept aside and the game starts afresh", async (t) => {
+  test("a stored value that does not load is kept aside and the game starts from what still parses", async (t) => {
     if (skipped) return t.skip(skipped);
     const context = await browser.newContext(VIEW);
     const page = await openGame(context, server.url);
@@ -259,26 +259,45 @@ describe("the web page", () => {
     const good = await page.evaluate((k) => localStorage.getItem(k), PREFS_KEY);
     assert.ok(good && good.includes(" coins 777\n"), "the store is saved under its key");
     const cases = [
-      ["not ours", "{\"coins\": 99999}", "not a preference file"],
-      ["truncated", good.slice(0, Math.floor(good.length / 2)), "truncated"],
-      ["a bad checksum", good.replace(" coins 777\n", " coins 900\n"), "checksum mismatch"],
+      ["not ours", "{\"coins\": 99999}", "not a preference file", 200],
+      ["truncated", good.slice(0, Math.floor(good.length / 2)), "truncated", 777],
+      ["a bad checksum", good.replace(" coins 777\n", " coins 900\n"), "checksum mismatch", 900],
     ];
-    for (const [what, value, reason] of cases) {
+    for (const [what, value, reason, coins] of cases) {
       await page.evaluate(([k, v]) => { localStorage.clear(); localStorage.setItem(k, v); }, [PREFS_KEY, value]);
       page.consoleLines.length = 0;
       await page.reload();
       await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true);
       const s = await state(page);
-      assert.deepEqual([s.level, s.coins], [1, 200], `${what}: a fresh start`);
+      assert.deepEqual([s.level, s.coins], [1, coins], `${what}: the records that still parse`);
       const kept = await page.evaluate((k) => Object.keys(localStorage).filter((n) => n.startsWith(k + ".corrupt-"))
                                                   .map((n) => localStorage.getItem(n)), PREFS_KEY);
       assert.deepEqual(kept, [value], `${what}: kept aside exactly as stored`);
-      const lines = page.consoleLines.filter((l) => l.startsWith("prefs: "));
+      const lines = page.consoleLines.filter((l) => l.startsWith("prefs: the stored value"));
       assert.equal(lines.length, 1, `${what}: one console line (${lines})`);
       assert.match(lines[0], new RegExp(`^prefs: the stored value ${PREFS_KEY} does not load \\(${reason}\\); kept it as ${PREFS_KEY}\\.corrupt-\\d{8}T\\d{6}Z`));
       const fresh = await page.evaluate((k) => localStorage.getItem(k), PREFS_KEY);
       assert.ok(fresh.startsWith("WORDGAME-PREFS\n"), `${what}: the new store is saved under the key`);
     }
+    await context.close();
+  });
+
+  test("a record of payments that does not load is kept aside under a name of its own and the game starts", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const KEY = "wordgame.store_payments";
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    const values = ["{{{", '{"next":"x","unacknowledged":5}', "[".repeat(100000)];
+    for (const value of values) {
+      await page.evaluate(([k, v]) => localStorage.setItem(k, v), [KEY, value]);
+      await page.reload();
+      await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true);
+      await command(page, "frames 40");
+      const s = await state(page);
+      assert.equal(s.store.initialized, true, `the store starts after ${value.slice(0, 20)}`);
+    }
+    const kept = await page.evaluate((k) => [k + ".bad", k + ".bad-1", k + ".bad-2"].map((n) => localStorage.getItem(n)), KEY);
+    assert.deepEqual(kept, values, "each kept aside exactly, none overwritten");
     await context.close();
   });
 });
