@@ -1,5 +1,9 @@
 // Whole-game tests through the real scene and the console: launches, starting, finishing and
 // leaving levels.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "board/level_check.h"
 #include "scene/game_fixture.h"
 
@@ -51,6 +55,41 @@ TEST(GameFlow, SecondLaunchKeepsProgress) {
   g.play();
   EXPECT_EQ(g.state()["level_label"], "LEVEL: 12");
   EXPECT_EQ(g.state()["record"], 12);
+}
+
+// One changed byte in the save: the previous save takes its place, or, without one, every record
+// that still parses; a value lost with the damage takes its first-run value.
+TEST(GameFlow, ADamagedSaveLosesOnlyWhatTheDamageTouched) {
+  Game g;
+  ASSERT_EQ(g.run("tap btn_lang_close"), "ok");
+  ASSERT_EQ(g.run("pref txn_local-a-1 1"), "ok");
+  ASSERT_EQ(g.run("pref lev 12"), "ok");
+  ASSERT_EQ(g.run("pref coins 350"), "ok");
+  const std::string path = g.dir.path + "/" + game::GameHost::kPrefsFile;
+  auto damage = [&](const std::string& from, const std::string& to) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  damage(" coins 350\n", " coins abc\n");
+  g.launch(false);
+  EXPECT_EQ(g.state()["level"], 12);  // the previous save: everything but the last change
+  EXPECT_EQ(g.state()["coins"], 200);
+  EXPECT_EQ(g.prefs().get("txn_local-a-1"), 1);
+
+  ASSERT_EQ(g.run("pref coins 350"), "ok");
+  std::filesystem::remove(path + ".prev");
+  damage(" coins 350\n", " coins abc\n");
+  g.launch(false);
+  nlohmann::json s = g.state();
+  EXPECT_EQ(s["level"], 12);
+  EXPECT_EQ(s["coins"], 200);  // its record is dropped: the first-run balance
+  EXPECT_EQ(g.prefs().get("txn_local-a-1"), 1);
+  EXPECT_EQ(s["panels"], (nlohmann::json{"P_home"})) << "the language stays chosen";
+  EXPECT_TRUE(g.host->log().contains("prefs: 1 stored values were missing and took their first-run values"));
 }
 
 TEST(GameFlow, AnUnusableDataFolderKeepsTheSessionInMemoryAcrossARestart) {
