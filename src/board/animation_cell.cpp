@@ -58,6 +58,7 @@ void animation_cell::start_rotate_cell() {
     auto& cells = data->lettter_cell_pos;
     auto it = std::find(cells.begin(), cells.end(), object().name());
     if (it != cells.end()) cells.erase(it);
+    data->save_progress();  // the fire's cell is kept with the progress
     data->Check_Letter_list();
   }
   // The end test may have ended the level and removed the flight's target; the flight checks

@@ -9,6 +9,7 @@
 #include "board/level_check.h"
 #include "board/read_data.h"
 #include "flow/pref_keys.h"
+#include "platform/prefs/file_prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
@@ -47,6 +48,12 @@ void read_Data::get_level_data(int32_t index_lev) {
   for (const auto& e : level.down) place_word(e, true, grid);
   collect_hidden_cells();
   finish_board(grid);
+  const std::string& record = list_levels[static_cast<std::size_t>(chosen)];
+  progress_check_ = static_cast<int32_t>(eng::FilePrefs::checksum(std::string(list_name_) + "\n" + record));
+  built_words_ = word_list;
+  built_cells_.assign(lettter_cell_pos.begin() + 1, lettter_cell_pos.end());
+  progress_level_ = index_lev;
+  restore_progress(index_lev);
 }
 
 void read_Data::use_list_of_language() {
@@ -191,6 +198,8 @@ void read_Data::clear_old_cells() {
   lettter_cell_pos.clear();
   cell_position.clear();
   index = -1;
+  progress_level_ = 0;  // no level in play: nothing to keep until the next build
+  rocket_words_.clear();
   remove_power_flights();
   eng::Scene& s = scene();
   // Removal happens at the end of the frame, so the child lists stay whole while we walk them.

@@ -115,6 +115,21 @@ class read_Data : public eng::ComponentOf<read_Data> {
   eng::RoutineFn run_cell_animation(std::vector<std::string> lettter_pos, float waitTime);
   void Set_rotate(std::string pos1, std::string pos2);
 
+  // The level in play kept with the progress (board/read_data_progress.cpp).
+  /// Writes the found words and revealed cells of the level in play into the store, for the
+  /// caller's next save (nothing while no level is in play).
+  void keep_progress();
+  /// keep_progress(), then saves.
+  void save_progress();
+  /// Drops the kept record (for the caller's next save): the level is left or paid.
+  void forget_progress();
+  /// The level `level` of the record just built: the kept record of it is taken back (its words
+  /// found again, its cells revealed again); a record of another level, or of a record that
+  /// changed, is dropped with one log line.
+  void restore_progress(int32_t level);
+  /// A word the rocket is revealing counts as found from the rocket's use on.
+  void rocket_took(const std::string& word) { rocket_words_.push_back(word); }
+
   // Power unlock message (economy/read_data_unlock.cpp).
   /// Shows the unlock message of the power whose unlock level is `index` (5, 10, 15, 20).
   void Check_unlocked_power(int32_t index);
@@ -190,7 +205,15 @@ class read_Data : public eng::ComponentOf<read_Data> {
     int32_t level = 0;
   };
   std::deque<LevelPay> coins_due_;  // each ended level whose _coins_animation is pending
-  int settled_early_ = 0;  // pays paid by pay_due_levels whose delayed calls are still to come
+  int settled_early_ = 0;
+  // The level in play as built, for its kept record: its number (0 while none is in play), the
+  // check of its record, its words and cells in build order, and the rocket's words.
+  int32_t progress_level_ = 0;
+  int32_t progress_check_ = 0;
+  std::vector<std::string> built_words_;
+  std::vector<std::string> built_cells_;
+  std::vector<std::string> rocket_words_;
+  bool restoring_ = false;  // restore_progress() is replaying the record  // pays paid by pay_due_levels whose delayed calls are still to come
   /// Pays the oldest due pay and starts the panel's count.
   void pay_oldest_due();
 };

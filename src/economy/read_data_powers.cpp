@@ -56,6 +56,7 @@ void read_Data::active_dices() {
   ENG_CHECK_RET(dice != nullptr, );
   for (std::size_t i = 0; i < dice->target_dices.size() && i < cells->size(); ++i) dice->target_dices[i] = (*cells)[i];
   dice->start_routine(dice->start_rotate_random_rock_(power_flight::kStepWait));
+  keep_progress();  // the drawn cells go into the save of the use
 }
 
 void read_Data::active_fire() {
@@ -96,6 +97,8 @@ void read_Data::active_rocket() {
   }
   const std::size_t a = open[static_cast<std::size_t>(scene().random().range(0, static_cast<int32_t>(open.size())))];
   rocket_word = word_list[a];
+  rocket_took(rocket_word);
+  keep_progress();  // the word goes into the save of the use
   start_routine(run_cell_animation(board::split_plain(word_list_pos[a], static_cast<char>(posSeperator)), kRocketCellWait));
 }
 
@@ -111,6 +114,7 @@ void read_Data::active_hint() {
   const eng::GameObject* c = scene().get(cell);
   log().line(c ? c->name() : std::string("(no cell)"));
   hint->start_rotate_random_rock(cell);
+  keep_progress();  // the drawn cell goes into the save of the use
 }
 
 eng::ObjectId read_Data::make_power_group(eng::ObjectId group, eng::ObjectId parent, eng::ObjectId place) {

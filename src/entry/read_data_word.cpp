@@ -57,6 +57,7 @@ void read_Data::clean_word_list(std::string str) {
   ENG_CHECK(counter);
   counter->set_text("word:" + std::to_string(n_word_Lev - static_cast<int32_t>(word_list.size())) + "/" +
                 std::to_string(n_word_Lev));
+  save_progress();  // the found word is kept with the progress
 }
 
 void read_Data::Check_Letter_list() {
@@ -109,8 +110,10 @@ void read_Data::pay_oldest_due() {
   coins_count* counter = reward ? reward->object().get<coins_count>() : nullptr;
   ENG_CHECK(gui && counter);
   // The pay and the mark that it was paid go into one save (add_coins saves): a launch that
-  // finds the mark starts the next level instead of paying this one again.
+  // finds the mark starts the next level instead of paying this one again. The level's kept
+  // record goes with it.
   s.prefs().set(keys::lev_paid, pay.level);
+  if (s.prefs().get(keys::play_lev) == pay.level) forget_progress();
   gui->add_coins(coins);
   gui->Update_Display_coins();
   counter->Start_count = 0;

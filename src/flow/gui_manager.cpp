@@ -113,7 +113,12 @@ void GUI_Manager::Next_Lev() {
 void GUI_Manager::Home_page() {
   // The board goes with the power flights still over it, and a tap-blocking panel still waiting
   // for its delayed lowering goes too: the next level starts with nothing left of this one.
-  if (read_Data* data = level_data()) data->clear_old_cells();
+  if (read_Data* data = level_data()) {
+    data->clear_old_cells();
+    // Leaving the level leaves its progress: Play builds it afresh.
+    data->forget_progress();
+    scene().prefs().save();
+  }
   stop_tap_panel();
   board_calls_.next_epoch();
   set_active(P_Settings, false);

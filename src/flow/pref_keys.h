@@ -26,6 +26,18 @@ inline constexpr const char* wheel_pending = "wheel_pending"; // prize + 1 of a 
 /// launch that finds it equal to "lev" (the game closed before the next-level button) starts the
 /// next level, so a level is never paid twice by a quit and a replay.
 inline constexpr const char* lev_paid = "lev_paid";
+// The level in play, kept with the progress in the same save as the change that made it (a word
+// found, a power's use, a fire's cell), so that a relaunch returns to it. Written while a level is
+// in play; "play_lev" = 0 means no record (after the level's pay, or after going home).
+inline constexpr const char* play_lev = "play_lev";      // the level number the record is of, or 0
+inline constexpr const char* play_check = "play_check";  // CRC-32 of the list's language and the
+                                                         // level record built: a changed list drops it
+/// "play_words_" + k: bit j set when word 32k + j of the board (across words, then down words, in
+/// the record's order) is found (or revealed by the rocket).
+inline constexpr const char* play_words_prefix = "play_words_";
+/// "play_cells_" + k: bit j set when cell 32k + j of the board (in the order of the words' cells,
+/// each cell once) is revealed, by a word or by a power.
+inline constexpr const char* play_cells_prefix = "play_cells_";
 /// "txn_" + a store payment's transaction id: 1 once its coins are credited (in the same save).
 inline constexpr const char* txn_prefix = "txn_";
 

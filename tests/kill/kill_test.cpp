@@ -165,6 +165,7 @@ struct Found {
   int32_t coins = 0, lev = 0;
   int32_t powers[4] = {};
   int unacknowledged = 0;
+  int revealed = 0;  // cells of the kept level record revealed
   std::vector<std::string> kept_aside;  // log lines of files that did not load
 };
 
@@ -180,6 +181,9 @@ Found relaunch(const std::string& dir) {
   f.lev = p.get(game::keys::lev);
   for (int i = 0; i < 4; ++i) f.powers[i] = p.get(kPowerKeys[i]);
   f.unacknowledged = host.state()["store"]["unacknowledged"].get<int>();
+  if (p.get(game::keys::play_lev) != 0)
+    for (int k = 0; k < 5; ++k)
+      f.revealed += __builtin_popcount(static_cast<uint32_t>(p.get(game::keys::play_cells_prefix + std::to_string(k))));
   for (const std::string& line : host.log().recorded())
     if (line.find("does not load") != std::string::npos || line.find("cannot read") != std::string::npos)
       f.kept_aside.push_back(line);
@@ -298,8 +302,10 @@ std::vector<Moment> moments() {
                  h.scene().step_frames(frames_of(2.5f));
                },
                [](const Found& f, const Found& again, const std::string&) {
-                 const bool ok = (f.powers[3] == 2 || f.powers[3] == 1) && f.coins == kCoins;
-                 return ok ? same_twice(f, again) : std::string("a use lost or taken twice");
+                 // The hint's cell is in the save that spends the hint.
+                 const bool ok = ((f.powers[3] == 2 && f.revealed == 0) || (f.powers[3] == 1 && f.revealed == 1)) &&
+                                 f.coins == kCoins;
+                 return ok ? same_twice(f, again) : std::string("a use lost, taken twice or saved without its cell");
                }});
   m.push_back({"advert",
                [](game::GameHost& h, eng::Console& c) {

@@ -1,0 +1,117 @@
+// read_Data's kept record of the level in play: the found words and revealed cells as bitmasks in
+// the preference store (keys in flow/pref_keys.h), written with the save of the change that made
+// them and taken back when the same level is built again after a relaunch.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/read_data.h"
+#include "entry/controle_manager.h"
+#include "flow/pref_keys.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t kBits = 32;
+
+std::string mask_key(const char* prefix, std::size_t k) { return prefix + std::to_string(k); }
+
+// Writes `flags` as 32-bit masks under prefix + 0, prefix + 1, ...
+void write_masks(eng::PrefStore& prefs, const char* prefix, const std::vector<bool>& flags) {
+  for (std::size_t k = 0; k * kBits < flags.size(); ++k) {
+    uint32_t mask = 0;
+    for (std::size_t j = 0; j < kBits && k * kBits + j < flags.size(); ++j)
+      if (flags[k * kBits + j]) mask |= 1u << j;
+    prefs.set(mask_key(prefix, k), static_cast<int32_t>(mask));
+  }
+}
+
+std::vector<bool> read_masks(const eng::PrefStore& prefs, const char* prefix, std::size_t n) {
+  std::vector<bool> flags(n, false);
+  for (std::size_t i = 0; i < n; ++i)
+    flags[i] = (static_cast<uint32_t>(prefs.get(mask_key(prefix, i / kBits))) >> (i % kBits)) & 1u;
+  return flags;
+}
+
+bool listed(const std::vector<std::string>& list, const std::string& s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+}  // namespace
+
+void read_Data::keep_progress() {
+  if (progress_level_ == 0 || restoring_) return;
+  eng::PrefStore& prefs = scene().prefs();
+  std::vector<bool> found(built_words_.size()), revealed(built_cells_.size());
+  for (std::size_t i = 0; i < built_words_.size(); ++i)
+    found[i] = !listed(word_list, built_words_[i]) || listed(rocket_words_, built_words_[i]);
+  for (std::size_t j = 0; j < built_cells_.size(); ++j) revealed[j] = !listed(lettter_cell_pos, built_cells_[j]);
+  prefs.set(keys::play_lev, progress_level_);
+  prefs.set(keys::play_check, progress_check_);
+  write_masks(prefs, keys::play_words_prefix, found);
+  write_masks(prefs, keys::play_cells_prefix, revealed);
+}
+
+void read_Data::save_progress() {
+  if (progress_level_ == 0 || restoring_) return;
+  keep_progress();
+  scene().prefs().save();
+}
+
+void read_Data::forget_progress() { scene().prefs().set(keys::play_lev, 0); }
+
+void read_Data::restore_progress(int32_t level) {
+  eng::Scene& s = scene();
+  eng::PrefStore& prefs = s.prefs();
+  const int32_t kept = prefs.get(keys::play_lev);
+  if (kept == 0) return;
+  if (kept != level || prefs.get(keys::play_check) != progress_check_) {
+    log().line("progress: the kept record of level " + std::to_string(kept) +
+               (kept == level ? " no longer matches its level in the list" : " is not of level " + std::to_string(level)) +
+               "; dropped");
+    forget_progress();
+    prefs.save();
+    return;
+  }
+  const std::vector<bool> found = read_masks(prefs, keys::play_words_prefix, built_words_.size());
+  const std::vector<bool> revealed = read_masks(prefs, keys::play_cells_prefix, built_cells_.size());
+  const auto* entry = s.component<controle_manager>(s.find("Game_Manager"));
+  restoring_ = true;
+  int words = 0, cells = 0;
+  for (std::size_t i = 0; i < built_words_.size(); ++i) {
+    if (!found[i] || !listed(word_list, built_words_[i])) continue;
+    const auto at = std::find(word_list.begin(), word_list.end(), built_words_[i]) - word_list.begin();
+    const std::vector<std::string> names =
+        board::split_plain(word_list_pos[static_cast<std::size_t>(at)], static_cast<char>(posSeperator));
+    clean_word_list(built_words_[i]);
+    ++words;
+    for (std::size_t k = 1; k < names.size(); ++k)
+      if (eng::GameObject* cell = s.get(s.find(names[k])))
+        if (eng::GameObject* label = cell->child_object(0))
+          if (auto* t = label->get<eng::Text>(); t && entry) t->set_color(entry->cell_txt_color);
+  }
+  for (std::size_t j = 0; j < built_cells_.size(); ++j) {
+    auto it = std::find(lettter_cell_pos.begin(), lettter_cell_pos.end(), built_cells_[j]);
+    if (!revealed[j] || it == lettter_cell_pos.end()) continue;
+    lettter_cell_pos.erase(it);
+    ++cells;
+    if (eng::GameObject* cell = s.get(s.find(built_cells_[j])))
+      if (eng::GameObject* label = cell->child_object(0))
+        if (auto* t = label->get<eng::Text>()) {
+          const eng::Color c = t->color();
+          t->set_color({c.r, c.g, c.b, 1});
+        }
+  }
+  restoring_ = false;
+  log().line("progress: level " + std::to_string(level) + " goes on with " + std::to_string(words) + " of " +
+             std::to_string(built_words_.size()) + " words found and " + std::to_string(cells) +
+             " more cells revealed");
+  // Every cell shown: the level ends as it would have at its last word.
+  Check_Letter_list();
+}
+
+}  // namespace game
