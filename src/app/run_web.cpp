@@ -153,7 +153,12 @@ int run_web() {
   game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   game->host->start_drawing(game->canvas.framebuffer_size());
   game->canvas.take_needs_redraw();
-  game->canvas.listen([game] { game->frames.request(0); });
+  game->canvas.listen([game] {
+    // A hidden page runs no frames; shown again, its game time goes on from where it stopped.
+    game->pacer.set_hidden(game->canvas.page_hidden());
+    game->frames.request(0);
+  });
+  game->pacer.set_hidden(game->canvas.page_hidden());
   wg_page_ready();
   game->frames.request(0);
   return 0;
@@ -170,7 +175,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* wordgame_command(const char* line) {
   game->reply = game->console->execute(line ? line : "");
   // The command may have run frames of its own: real-time frames count on from here, not from
   // where the page's clock had them (a pacer still awake would otherwise wait for that time).
+  const bool hidden = game->pacer.hidden();
   game->pacer = eng::FramePacer{};
+  game->pacer.set_hidden(hidden);
   // What the command changed is drawn by its frames; a press or a held pointer keeps them coming.
   game->frames.request(0);
   return game->reply.c_str();

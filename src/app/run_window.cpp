@@ -52,6 +52,7 @@ int run_interactive(eng::GlfwWindow& window, WindowHost& host, eng::Renderer& re
   while (!window.should_close()) {
     eng::Scene& scene = host.scene();
     if (forward_input(window, scene)) pacer.wake();
+    pacer.set_hidden(window.minimised());
     bool redraw = false;
     if (window.take_needs_redraw()) {
       host.resize(window.framebuffer_size());

@@ -49,4 +49,22 @@ TEST(FramePacer, InputWakesAnIdleGame) {
   EXPECT_EQ(p.plan(3.0, 5, false, -1).frames, 1);
 }
 
+TEST(FramePacer, HiddenRunsNothingAndGoesOnWhereItStoppedWhenShown) {
+  // Animating, then hidden for 3.5 s (a quiet wait would have run 210 frames on return), and
+  // for 30 s while a delayed call is due during the absence.
+  for (int64_t next_due : {-1, 200}) {
+    eng::FramePacer p;
+    EXPECT_EQ(p.plan(1.0, 10, true, next_due).frames, 1);
+    p.set_hidden(true);
+    for (double t : {1.0 + kDt, 2.0, 4.5}) {
+      auto plan = p.plan(t, 11, true, next_due);
+      EXPECT_EQ(plan.frames, 0) << t;
+      EXPECT_LT(plan.wait, 0) << "no timer while hidden";
+    }
+    p.set_hidden(false);
+    EXPECT_EQ(p.plan(31.0, 11, false, next_due).frames, 1) << "one frame, due at once";
+    EXPECT_EQ(p.plan(31.0 + kDt + 0.001, 12, true, next_due).frames, 1) << "then sixty a second";
+  }
+}
+
 }  // namespace

@@ -81,6 +81,15 @@ function near(a, b, tol) {
   return a.every((v, i) => Math.abs(v - b[i]) <= tol);
 }
 
+/** Tells the page it is hidden or shown, as a switch of tabs or apps would. */
+function setVisibility(page, state) {
+  return page.evaluate((v) => {
+    Object.defineProperty(document, "visibilityState", { value: v, configurable: true });
+    Object.defineProperty(document, "hidden", { value: v === "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+}
+
 const rgb = (color) => color.slice(0, 3).map((c) => Math.round(c * 255));
 
 /** Counts the animation frames the page asks for, from its first script on. */
@@ -131,13 +140,9 @@ describe("the web page", () => {
     await page.mouse.click(20, 20);
     await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
     // A page put away falls silent, and sounds again when it is back.
-    const show = (state) => page.evaluate((v) => {
-      Object.defineProperty(document, "visibilityState", { value: v, configurable: true });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }, state);
-    await show("hidden");
+    await setVisibility(page, "hidden");
     await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "suspended"));
-    await show("visible");
+    await setVisibility(page, "visible");
     await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
     assert.match(await command(page, "screenshot shot.png"), /^error: screenshot needs the desktop window/);
 
@@ -248,6 +253,29 @@ describe("the web page", () => {
     const s = await until(page, (s) => !s.word_list.includes(word), `${word} to be found by touch`);
     assert.equal(s.word_list.length, level.word_list.length - 1);
     assert.equal(await idleFrames(page), 0, "animation frames requested on an idle level");
+    await context.close();
+  });
+
+  test("a hidden page stops game time and goes on where it stopped, with no burst of frames", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    const level = await startLevel(page);
+    await page.keyboard.press("Shift");  // a gesture: sound starts, so it can be seen to pause too
+    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
+    // A word found starts its reveal and the level's end, seconds of animation and timed calls.
+    await mouseDrag(page, await spellPath(page, level.word_list[0]));
+    await until(page, (s) => !s.word_list.includes(level.word_list[0]), "the word to be found");
+    await setVisibility(page, "hidden");
+    const hiddenAt = (await state(page)).frame;
+    await page.waitForTimeout(1500);
+    assert.ok((await state(page)).frame - hiddenAt <= 1, "no game frames while hidden");
+    assert.deepEqual(await page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state)), ["suspended"]);
+    await setVisibility(page, "visible");
+    await page.waitForTimeout(250);
+    const ran = (await state(page)).frame - hiddenAt;
+    assert.ok(ran >= 1 && ran < 45, `shown again, game time goes on from where it stopped (${ran} frames in 250 ms)`);
+    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
     await context.close();
   });
 

@@ -13,8 +13,17 @@ void FramePacer::anchor(double now, int64_t frame) {
   f0_ = frame;
 }
 
+void FramePacer::set_hidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  // Asleep while hidden, so the first plan once shown anchors time afresh at its own moment.
+  awake_ = false;
+  woken_ = !hidden;
+}
+
 FramePacer::Plan FramePacer::plan(double now, int64_t frame, bool busy, int64_t next_due) {
   Plan p;
+  if (hidden_) return p;
   bool woken = woken_;
   woken_ = false;
   if (!busy && !woken && next_due < 0) {

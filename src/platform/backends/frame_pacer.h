@@ -2,7 +2,8 @@
 // When a front end runs game frames: at a fixed 60 Hz of real time while the game is awake (it
 // moved last frame, the pointer is held, input arrived, or work is scheduled), catching up after a
 // slow frame, and not at all while it is idle, so an idle screen costs no CPU. Game time stands
-// still while idle and resumes where it stopped. Times are seconds of a monotonic clock.
+// still while idle, and while the page is hidden or the window minimised, and goes on from where
+// it stopped: time away is never caught up in a burst. Times are seconds of a monotonic clock.
 #include <cstdint>
 
 namespace eng {
@@ -24,6 +25,10 @@ class FramePacer {
   /// Input arrived: the game wakes (if idle) and its next frame is due at once.
   void wake() { woken_ = true; }
   bool awake() const { return awake_; }
+  /// Hidden (a page put away, a window minimised): no frames at all until shown again; then the
+  /// next frame is due at once and game time goes on from the frame where it stopped.
+  void set_hidden(bool hidden);
+  bool hidden() const { return hidden_; }
 
  private:
   void anchor(double now, int64_t frame);
@@ -32,6 +37,7 @@ class FramePacer {
   int64_t f0_ = 0;
   bool awake_ = false;
   bool woken_ = false;
+  bool hidden_ = false;
 };
 
 }  // namespace eng

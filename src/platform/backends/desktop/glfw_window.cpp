@@ -69,6 +69,7 @@ bool GlfwWindow::open(const Config& config, Log& log) {
   glfwSetKeyCallback(window_, on_key);
   glfwSetFramebufferSizeCallback(window_, on_resize);
   glfwSetWindowRefreshCallback(window_, on_refresh);
+  glfwSetWindowIconifyCallback(window_, on_iconify);
   pointer_.reserve(64);
   return true;
 }
@@ -154,5 +155,11 @@ void GlfwWindow::on_resize(GLFWwindow* w, int, int) {
 void GlfwWindow::on_refresh(GLFWwindow* w) {
   static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w))->needs_redraw_ = true;
 }
+
+void GlfwWindow::on_iconify(GLFWwindow* w, int iconified) {
+  if (!iconified) static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w))->needs_redraw_ = true;
+}
+
+bool GlfwWindow::minimised() const { return window_ && glfwGetWindowAttrib(window_, GLFW_ICONIFIED) == GLFW_TRUE; }
 
 }  // namespace eng

@@ -55,6 +55,8 @@ class GlfwWindow {
   std::vector<Key>& key_presses() { return keys_; }
   /// True once after the framebuffer was resized or the window needs repainting.
   bool take_needs_redraw();
+  /// The window is minimised (its game time stands still); restoring it is an event.
+  bool minimised() const;
 
  private:
   static void on_button(GLFWwindow* w, int button, int action, int mods);
@@ -62,6 +64,7 @@ class GlfwWindow {
   static void on_key(GLFWwindow* w, int key, int scancode, int action, int mods);
   static void on_resize(GLFWwindow* w, int width, int height);
   static void on_refresh(GLFWwindow* w);
+  static void on_iconify(GLFWwindow* w, int iconified);
   Vec2 cursor_pixels(double x, double y) const;
 
   GLFWwindow* window_ = nullptr;

@@ -65,6 +65,14 @@ struct WebCanvasEvents {
     return EM_TRUE;  // no page scroll
   }
 
+  static EM_BOOL visibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+    auto* c = static_cast<WebCanvas*>(user);
+    c->hidden_ = e->hidden;
+    if (!c->hidden_) c->needs_redraw_ = true;
+    if (c->wake_) c->wake_();
+    return EM_FALSE;
+  }
+
   static EM_BOOL resize(int, const EmscriptenUiEvent*, void* user) {
     auto* c = static_cast<WebCanvas*>(user);
     c->fit();
@@ -113,6 +121,9 @@ void WebCanvas::listen(std::function<void()> wake) {
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebCanvasEvents::mouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebCanvasEvents::key);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, WebCanvasEvents::resize);
+  EmscriptenVisibilityChangeEvent now;
+  if (emscripten_get_visibility_status(&now) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = now.hidden;
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, WebCanvasEvents::visibility);
 }
 
 bool WebCanvas::take_needs_redraw() {

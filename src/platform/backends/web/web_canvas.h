@@ -30,8 +30,8 @@ class WebCanvas {
 
   /// Creates the WebGL context and makes it current; false (with one log line) without WebGL.
   bool open(Log& log);
-  /// Listens for touches, the mouse, keys and resizes; `wake` is called after each (the loop's
-  /// cue).
+  /// Listens for touches, the mouse, keys, resizes and the page being hidden or shown; `wake` is
+  /// called after each (the loop's cue).
   void listen(std::function<void()> wake);
 
   /// Drawing-buffer size in pixels.
@@ -42,6 +42,8 @@ class WebCanvas {
   std::vector<Key>& key_presses() { return keys_; }
   /// True once after the page was resized (the drawing buffer then has its new size).
   bool take_needs_redraw();
+  /// The page is hidden (another tab, the phone's home screen); a change calls `wake`.
+  bool page_hidden() const { return hidden_; }
 
  private:
   void fit();
@@ -56,6 +58,7 @@ class WebCanvas {
   Vec2 size_{1, 1};
   Vec2 css_{1, 1};
   bool needs_redraw_ = true;
+  bool hidden_ = false;
   bool held_ = false;
   bool by_touch_ = false;
   long touch_id_ = -1;
