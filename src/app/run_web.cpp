@@ -131,10 +131,6 @@ int run_web() {
       game->boot_log.line("font: the page's font lacks " + std::to_string(missing) + " of the game's " +
                           std::to_string(glyphs.size()) + " glyphs (the build's glyph list is behind)");
   }
-  if (!game->canvas.open(game->boot_log) || !game->renderer.init(game->boot_log)) {
-    wg_page_failed("This game needs WebGL, and this browser does not offer it.");
-    return 1;
-  }
   eng::prepare_web_audio();
   game->audio.open(game->boot_log);
   if (game->audio.is_open()) eng::resume_audio_on_first_gesture();
@@ -150,6 +146,13 @@ int run_web() {
   };
   game->host = std::make_unique<PageHost>(std::move(options), game->renderer, game->audio, services);
   game->console = std::make_unique<eng::Console>(*game->host);
+  // The WebGL context comes last: in a browser just started its GPU side may take a few hundred
+  // milliseconds to be ready (the page warms it up from a worker meanwhile), and everything
+  // above needs none of it.
+  if (!game->canvas.open(game->boot_log) || !game->renderer.init(game->boot_log)) {
+    wg_page_failed("This game needs WebGL, and this browser does not offer it.");
+    return 1;
+  }
   game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   game->host->start_drawing(game->canvas.framebuffer_size());
   game->canvas.take_needs_redraw();

@@ -7,7 +7,12 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { command, commandJson, haveBuild, launch, openGame, serve, spellPath, toPage } from "./harness.mjs";
+import { execFileSync } from "node:child_process";
+import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
+import { command, commandJson, haveBuild, launch, openGame, root, serve, spellPath, toPage, webDir } from "./harness.mjs";
 import { readPng } from "./png.mjs";
 
 const PREFS_KEY = "wordgame.prefs";
@@ -327,5 +332,123 @@ describe("the web page", () => {
     const kept = await page.evaluate((k) => [k + ".bad", k + ".bad-1", k + ".bad-2"].map((n) => localStorage.getItem(n)), KEY);
     assert.deepEqual(kept, values, "each kept aside exactly, none overwritten");
     await context.close();
+  });
+});
+
+// The page as an installed app: the manifest and its icons, offline play from the service
+// worker's cache, and a new build taking the old one's place whole.
+describe("the installed app", () => {
+  /** Waits until this build's service worker controls the page; its cache's name. */
+  async function controlled(page) {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    return page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith("wordgame-")));
+  }
+
+  test("the manifest parses, names the game as it shows itself, and its icons are served at their sizes", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    const cdp = await context.newCDPSession(page);
+    const { errors, data } = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(errors, [], "the browser's manifest parser finds no fault");
+    const manifest = JSON.parse(data);
+    const named = (o, name) => (o.name === name ? o : (o.children || []).map((c) => named(c, name)).find(Boolean));
+    const title = named(await commandJson(page, "dump P_home"), "title").text;
+    assert.equal(await page.title(), title, "the page title is the game's name as the game shows it");
+    assert.deepEqual([manifest.name, manifest.short_name, manifest.display, manifest.orientation, manifest.start_url],
+                     [title, title, "standalone", "portrait", "."]);
+    assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+    assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
+    const icons = await page.evaluate(async (list) => Promise.all(list.map(async (icon) => {
+      const response = await fetch(icon.src);
+      const image = await createImageBitmap(await response.blob());
+      const c = new OffscreenCanvas(image.width, image.height).getContext("2d");
+      c.drawImage(image, 0, 0);
+      return { ...icon, type: response.headers.get("content-type"), width: image.width, height: image.height,
+               corner: c.getImageData(1, 1, 1, 1).data[3], middle: c.getImageData(image.width / 2, image.height / 2, 1, 1).data[3] };
+    })), manifest.icons);
+    const sizes = icons.map((i) => `${i.sizes} ${i.purpose}`).sort();
+    assert.deepEqual(sizes, ["192x192 any", "512x512 any", "512x512 maskable"]);
+    for (const i of icons) {
+      assert.equal(i.type, "image/png", i.src);
+      assert.equal(`${i.width}x${i.height}`, i.sizes, `${i.src} is drawn at its stated size`);
+      assert.equal(i.middle, 255, `${i.src} is opaque in the middle`);
+      // A maskable icon fills the square a launcher crops; the other is a rounded square.
+      assert.equal(i.corner, i.purpose === "maskable" ? 255 : 0, `${i.src}: corner alpha`);
+    }
+    const favicon = await page.evaluate(() => document.querySelector("link[rel=icon]").href);
+    assert.ok(icons.some((i) => favicon.endsWith(i.src)), "the page icon is the app's icon");
+    await context.close();
+  });
+
+  test("after one load, a reload with the network gone reaches the first frame and plays a word", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    assert.equal((await controlled(page)).length, 1, "one cache, this build's");
+    await context.setOffline(true);
+    const asked = server.requests.length;
+    await page.reload();
+    await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+    assert.equal(server.requests.length, asked, "nothing asked of the server");
+    // The language was chosen on the first load (the panel opened then); Play starts the level.
+    await until(page, (s) => s.panels.includes("P_home") && !s.panels.includes("stop_tap"), "the home screen");
+    await click(page, "btn_play");
+    const level = await until(page, (s) => s.letters.length > 0 && s.panels.length === 0, "the level");
+    await command(page, "wait 1");
+    const word = level.word_list[0];
+    await mouseDrag(page, await spellPath(page, word));
+    await until(page, (s) => !s.word_list.includes(word), `${word} to be found offline`);
+    await context.close();
+  });
+
+  test("a new build takes the old one's place whole at the next visit, and its cache replaces the old", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const dir = await mkdtemp(path.join(tmpdir(), "wordgame-build-"));
+    await cp(webDir, dir, { recursive: true });
+    const site = await serve(dir);
+    try {
+      const context = await browser.newContext(VIEW);
+      const page = await openGame(context, site.url);
+      const [first] = await controlled(page);
+
+      // The next build: a different page and script, and the worker that names them.
+      await writeFile(path.join(dir, "index.html"),
+                      (await readFile(path.join(dir, "index.html"), "utf8")).replace("<head>", "<head>\n<meta name=\"build\" content=\"two\">"));
+      await appendFile(path.join(dir, "wordgame.js"), "\n// build two\n");
+      const files = ["index.html", "app.webmanifest", "wordgame.js", "wordgame.wasm", "icon-192.png", "icon-512.png", "icon-maskable-512.png"];
+      execFileSync("python3", [path.join(root, "web", "stamp_worker.py"), path.join(root, "web", "sw.js"), dir, ...files]);
+
+      // The next visit still runs the build it has (whole), while the new one fills its own cache.
+      await page.reload();
+      await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+      assert.equal(await page.evaluate(() => document.querySelector("meta[name=build]")), null);
+      const end = Date.now() + 30000;
+      let names;
+      while ((names = await page.evaluate(() => caches.keys())).length !== 1 || names[0] === first) {
+        assert.ok(Date.now() < end, `the new build's cache in place of the old: ${names}`);
+        await page.waitForTimeout(200);
+      }
+
+      // The visit after runs the new build, every file of it.
+      await page.reload();
+      await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+      assert.equal(await page.evaluate(() => document.querySelector("meta[name=build]").content), "two");
+      const cached = await page.evaluate(async () => {
+        const cache = await caches.open((await caches.keys())[0]);
+        const out = {};
+        for (const request of await cache.keys()) out[new URL(request.url).pathname.slice(1)] = (await (await cache.match(request)).arrayBuffer()).byteLength;
+        return out;
+      });
+      const expected = {};
+      for (const f of files) expected[f] = (await readFile(path.join(dir, f))).length;
+      assert.deepEqual(cached, expected, "the cache holds exactly the new build's files");
+      assert.ok((await command(page, "state")).startsWith("{"), "the new build plays");
+      await context.close();
+    } finally {
+      await site.close();
+      await rm(dir, { recursive: true, force: true });
+    }
   });
 });

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/render/gl_shaders.h"
@@ -13,20 +15,29 @@ namespace {
 
 enum Attr : GLuint { kPos = 0, kGeom, kShape, kColor, kTop, kOutline };
 
-GLuint compile(GLenum type, const char* src, Log& log) {
+// Compiles without asking how it went: a status query waits for the compiler (a round trip to
+// the browser's GPU process), so the program's link status is asked once, after linking, and a
+// shader's own status only when the link failed.
+GLuint compile(GLenum type, const char* src) {
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &src, nullptr);
   glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char msg[1024] = {};
-    glGetShaderInfoLog(s, sizeof msg, nullptr, msg);
-    log.line(std::string("render: shader did not compile: ") + msg);
-    glDeleteShader(s);
-    return 0;
-  }
   return s;
+}
+
+// Why a program did not link: the first shader that did not compile, else the link log.
+std::string link_failure(GLuint program, std::initializer_list<GLuint> shaders) {
+  char msg[1024] = {};
+  for (GLuint s : shaders) {
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+      glGetShaderInfoLog(s, sizeof msg, nullptr, msg);
+      return std::string("render: shader did not compile: ") + msg;
+    }
+  }
+  glGetProgramInfoLog(program, sizeof msg, nullptr, msg);
+  return std::string("render: shader program did not link: ") + msg;
 }
 
 }  // namespace
@@ -42,9 +53,8 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::init(Log& log) {
-  GLuint vs = compile(GL_VERTEX_SHADER, shaders::kVertex, log);
-  GLuint fs = compile(GL_FRAGMENT_SHADER, shaders::kFragment, log);
-  if (!vs || !fs) return false;
+  GLuint vs = compile(GL_VERTEX_SHADER, shaders::kVertex);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, shaders::kFragment);
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);
@@ -55,14 +65,14 @@ bool Renderer::init(Log& log) {
   glBindAttribLocation(program_, kTop, "a_top");
   glBindAttribLocation(program_, kOutline, "a_outline");
   glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) log.line(link_failure(program_, {vs, fs}));
+  glDeleteShader(vs);
+  glDeleteShader(fs);
   if (!ok) {
-    char msg[1024] = {};
-    glGetProgramInfoLog(program_, sizeof msg, nullptr, msg);
-    log.line(std::string("render: shader program did not link: ") + msg);
+    glDeleteProgram(program_);
+    program_ = 0;
     return false;
   }
   u_view_ = glGetUniformLocation(program_, "u_view");
