@@ -112,6 +112,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ext = os.path.splitext(path)[1]
         gzipped = ext in PACKED_TYPES and "gzip" in self.headers.get("Accept-Encoding", "")
         try:
+            st = os.stat(path)
+        except OSError:
+            self.send_error(404, "Not found")
+            return None
+        # "no-cache" means "ask again", not "fetch again": an unchanged file is a 304 (the service
+        # worker's copy of a build costs the player no second download).
+        tag = '"%x-%x%s"' % (st.st_mtime_ns, st.st_size, "-gz" if gzipped else "")
+        if tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return None
+        try:
             if gzipped:
                 body = packed(path)
             else:
@@ -127,6 +140,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if ext in PACKED_TYPES:
             self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(len(body)))
+        self.send_header("ETag", tag)
         self.end_headers()
         return io.BytesIO(body)
 

@@ -113,6 +113,11 @@ def main():
             check(status == 200 and head.get("content-encoding") == "gzip" and gzip.decompress(body) == wasm
                   and int(head["content-length"]) == len(body), "gzip to a client that takes it")
             check(head.get("cache-control") == "no-cache", "no caching: a rebuild shows at the next reload")
+            status, again, body = get(port, "/wordgame.wasm", {"Accept-Encoding": "gzip", "If-None-Match": head["etag"]})
+            check(status == 304 and body == b"", "an unchanged file is not sent again")
+            os.utime(os.path.join(page, "wordgame.wasm"), ns=(1, 1))
+            status, _, body = get(port, "/wordgame.wasm", {"Accept-Encoding": "gzip", "If-None-Match": head["etag"]})
+            check(status == 200 and gzip.decompress(body) == wasm, "a changed file is")
             for path, kind in (("/app.webmanifest", "application/manifest+json"), ("/icon-192.png", "image/png")):
                 status, head, _ = get(port, path, {"Accept-Encoding": "gzip"})
                 check(status == 200 and head["content-type"] == kind and head.get("cache-control") == "no-cache",
