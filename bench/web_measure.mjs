@@ -1,6 +1,7 @@
 // Measures the web page in headless Chromium on loopback, as a player's browser would load and
-// run it: bytes and requests of the load, the time from navigation to the first drawn frame, the
-// main thread's busy share over 10 s on an idle home screen and an idle level, the JavaScript
+// run it: bytes and requests of the load, the time from navigation to the first drawn frame (in
+// a browser just started with a fresh profile, in one already running, and at a second visit
+// from the service worker's copy), the main thread's busy share over 10 s on an idle home screen and an idle level, the JavaScript
 // heap and WebAssembly memory, and the main-thread time of the frames of a 7-letter drag.
 //
 // usage: node bench/web_measure.mjs [--runs N]     (after scripts/build-web.sh and scripts/setup.sh)
@@ -18,6 +19,7 @@ const targets = {
   transfer_bytes: 1 << 20,
   requests: 6,
   first_frame_ms: 500,
+  first_frame_ms_fresh_browser: 400,
   idle_home_busy_pct: 1,
   idle_level_busy_pct: 1,
   js_heap_bytes: 16 << 20,
@@ -124,6 +126,15 @@ async function dragFrames(page, cdp, level, word) {
   };
 }
 
+/** A reload once the service worker keeps the page: the first frame from its cache. */
+async function secondVisit(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+  await page.reload();
+  await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+  return page.evaluate(() => window.wordgame.firstFrameMs);
+}
+
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 async function main() {
@@ -133,6 +144,15 @@ async function main() {
     console.log("SKIPPED: " + started.skip);
     await server.close();
     return;
+  }
+  // Each in a browser of its own, started for it with an empty profile: its GPU side and every
+  // cache start cold, as on a phone's first visit after the browser was opened.
+  const fresh = [];
+  for (let i = 0; i < runs; ++i) {
+    const own = await launch();
+    if (own.skip) throw new Error(own.skip);
+    fresh.push((await load(own.browser, server.url)).first_frame_ms);
+    await own.browser.close();
   }
   const { browser } = started;
   const { level, word } = sevenLetterLevel();
@@ -148,10 +168,12 @@ async function main() {
     transfer_bytes: last.bytes,
     requests: last.requests,
     first_frame_ms: median(loads.map((l) => l.first_frame_ms)),
-    first_frame_ms_fresh_browser: loads[0].first_frame_ms,  // the browser's first page: its renderer and GL start too
+    first_frame_ms_fresh_browser: median(fresh),
+    first_frame_ms_browser_first_page: loads[0].first_frame_ms,  // the running browser's first page
+    first_frame_ms_second_visit: await secondVisit(page),
     load_event_ms: median(loads.map((l) => l.load_event_ms)),
     // What the same files weigh as scripts/serve-web.py sends them to a browser that takes gzip.
-    transfer_bytes_gzip: ["index.html", "wordgame.js", "wordgame.wasm"]
+    transfer_bytes_gzip: ["index.html", "wordgame.js", "wordgame.wasm", "icon-192.png"]
       .map((f) => gzipSync(readFileSync(path.join(webDir, f)), { level: 9 }).length)
       .reduce((a, b) => a + b, 0),
   };

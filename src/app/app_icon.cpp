@@ -53,8 +53,8 @@ float atlas_inside(const eng::FontAtlas& font, float u, float v) {
   auto at = [&](int x, int y) {
     x = std::clamp(x, 0, w - 1);
     y = std::clamp(y, 0, h - 1);
-    return static_cast<float>(font.pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                            static_cast<std::size_t>(x)]);
+    return static_cast<float>(
+        font.pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]);
   };
   const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
   const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
@@ -89,8 +89,8 @@ std::vector<uint8_t> paint_app_icon(int size, bool maskable, const eng::FontAtla
     char32_t letter;
     float x, y;
   };
-  const Button buttons[] = {{U'W', c, c - ring}, {U'O', c + ring * cos30, c + ring * 0.5f},
-                            {U'R', c - ring * cos30, c + ring * 0.5f}};
+  const Button buttons[] = {
+      {U'W', c, c - ring}, {U'O', c + ring * cos30, c + ring * 0.5f}, {U'R', c - ring * cos30, c + ring * 0.5f}};
   const Button& r = buttons[2];
   const Button& o = buttons[1];
   const Button& w = buttons[0];
@@ -112,7 +112,8 @@ std::vector<uint8_t> paint_app_icon(int size, bool maskable, const eng::FontAtla
         p = over(p, theme::kLetterButton, covered(d));
         p = over(p, theme::kLetterText, letter(font, b.letter, em, b.x, b.y, x, y));
       }
-      uint8_t* out = &rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(size) + static_cast<std::size_t>(px)) * 4];
+      uint8_t* out =
+          &rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(size) + static_cast<std::size_t>(px)) * 4];
       const float ch[] = {p.r, p.g, p.b, p.a};
       for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>(std::lround(std::clamp(ch[k], 0.0f, 1.0f) * 255.0f));
     }

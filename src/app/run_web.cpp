@@ -1,6 +1,7 @@
 #include "app/run_web.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <iostream>
 #include <memory>
@@ -131,9 +132,6 @@ int run_web() {
       game->boot_log.line("font: the page's font lacks " + std::to_string(missing) + " of the game's " +
                           std::to_string(glyphs.size()) + " glyphs (the build's glyph list is behind)");
   }
-  eng::prepare_web_audio();
-  game->audio.open(game->boot_log);
-  if (game->audio.is_open()) eng::resume_audio_on_first_gesture();
 
   game::GameOptions options;
   options.assets_dir = kAssets;
@@ -164,6 +162,19 @@ int run_web() {
   game->pacer.set_hidden(game->canvas.page_hidden());
   wg_page_ready();
   game->frames.request(0);
+  // Sound after the first frame is on screen: a browser just started may take tens of
+  // milliseconds to give the page its audio, and no sound plays before the player's first
+  // touch anyway. The music already begun comes in as the device does.
+  emscripten_set_timeout(
+      [](void* user) {
+        auto* g = static_cast<WebGame*>(user);
+        eng::prepare_web_audio();
+        g->audio.open(g->boot_log);
+        if (!g->audio.is_open()) return;
+        eng::resume_audio_on_first_gesture();
+        g->host->attach_audio();
+      },
+      0, game);
   return 0;
 }
 

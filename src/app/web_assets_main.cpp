@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     int size;
     bool maskable;
   };
-  for (const Icon& icon : {Icon{"icon-192.png", 192, false}, Icon{"icon-512.png", 512, false},
-                           Icon{"icon-maskable-512.png", 512, true}}) {
+  for (const Icon& icon :
+       {Icon{"icon-192.png", 192, false}, Icon{"icon-512.png", 512, false}, Icon{"icon-maskable-512.png", 512, true}}) {
     std::string error;
     const std::string path = std::string(argv[2]) + "/" + icon.file;
     if (!eng::write_png(path, icon.size, icon.size, app::paint_app_icon(icon.size, icon.maskable, font), error)) {

@@ -7,6 +7,8 @@
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/png_file.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/audio_source.h"
 #include "platform/time/wait.h"
 
 namespace app {
@@ -43,6 +45,20 @@ void WindowHost::resize(eng::Vec2 framebuffer) {
   framebuffer_ = framebuffer;
   game_->set_screen_size(framebuffer);
   renderer_.invalidate();
+}
+
+void WindowHost::attach_audio() {
+  if (!audio_.is_open()) return;
+  eng::Scene& s = game_->scene();
+  s.set_audio(&audio_);
+  std::vector<eng::ObjectId> open(s.roots().begin(), s.roots().end());
+  while (!open.empty()) {
+    eng::GameObject* o = s.get(open.back());
+    open.pop_back();
+    if (!o) continue;
+    if (auto* source = o->get<eng::AudioSource>()) source->continue_on_new_device();
+    open.insert(open.end(), o->children().begin(), o->children().end());
+  }
 }
 
 bool WindowHost::busy() {

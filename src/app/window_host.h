@@ -41,6 +41,9 @@ class WindowHost : public eng::ConsoleHost {
   void advance(int64_t n) override;
 
   void resize(eng::Vec2 framebuffer);
+  /// The sound device opened after the scene was built (the page opens it after its first
+  /// frame): the scene sounds through it from now on, its music included.
+  void attach_audio();
   /// The game wants frames: the last one moved something, the pointer is held, or input waits.
   bool busy();
   /// Real-time frames: advance() then takes n / 60 s and draws every frame, as play does.

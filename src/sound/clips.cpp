@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,7 +54,8 @@ struct Voice {
 // Marimba-like: bright attack, a round body.
 constexpr Voice kMallet{{{{1, 1.0f, 1}, {4, 0.28f, 3.5f}, {10, 0.06f, 8}, {2, 0.12f, 1.5f}}}, 4, 0.002f, 0.16f, 0.03f};
 // A glassy bell with slightly stretched partials, for accepted words and coins.
-constexpr Voice kBell{{{{1, 1.0f, 1}, {2.76f, 0.45f, 1.8f}, {5.4f, 0.22f, 3}, {8.9f, 0.08f, 5}}}, 4, 0.002f, 0.38f, 0.05f};
+constexpr Voice kBell{
+    {{{1, 1.0f, 1}, {2.76f, 0.45f, 1.8f}, {5.4f, 0.22f, 3}, {8.9f, 0.08f, 5}}}, 4, 0.002f, 0.38f, 0.05f};
 // Muted and hollow (odd harmonics, quickly dull), for refusals.
 constexpr Voice kMuted{{{{1, 1.0f, 1}, {3, 0.22f, 2.5f}, {5, 0.08f, 4}, {0.5f, 0.35f, 0.8f}}}, 4, 0.006f, 0.14f, 0.04f};
 // Brass-like, held, with a little vibrato: the fanfare.
@@ -72,7 +74,7 @@ float hz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69
 class Mix {
  public:
   explicit Mix(float seconds, bool loop = false, int rate = kRate)
-      : rate_(rate), samples_(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.0f), loop_(loop) {}
+      : rate_(rate), samples_(length(seconds, rate), 0.0f), loop_(loop) {}
 
   // A note of `voice` at `start` s for `length` s; the pitch glides to `to_hz` when given.
   void note(const Voice& v, float start, float freq, float length, float volume, float to_hz = 0) {
@@ -131,18 +133,20 @@ class Mix {
     }
   }
 
-  eng::ClipPtr clip(std::string name) const {
-    auto c = std::make_shared<eng::AudioClip>();
-    c->name = std::move(name);
-    c->sample_rate = rate_;
-    c->samples.reserve(samples_.size());
+  static std::size_t length(float seconds, int rate) {
+    return static_cast<std::size_t>(seconds * static_cast<float>(rate));
+  }
+
+  std::vector<int16_t> samples() const {
+    std::vector<int16_t> out;
+    out.reserve(samples_.size());
     for (float s : samples_) {
       // A soft knee (tanh-like) instead of hard clipping.
       const float x = std::clamp(s, -3.0f, 3.0f);
       const float soft = x * (27 + x * x) / (27 + 9 * x * x);
-      c->samples.push_back(static_cast<int16_t>(std::lround(soft * 32000.0f)));
+      out.push_back(static_cast<int16_t>(std::lround(soft * 32000.0f)));
     }
-    return c;
+    return out;
   }
 
  private:
@@ -158,91 +162,83 @@ class Mix {
   uint32_t rng_ = 0x9e3779b9u;
 };
 
+// A clip of `seconds` whose samples `score` writes into a fresh mix the first time they are
+// asked for: a sound is made when it is first heard, not at start-up.
+eng::ClipPtr later(std::string name, float seconds, std::function<void(Mix&)> score, bool loop = false,
+                   int rate = kRate) {
+  return std::make_shared<eng::AudioClip>(std::move(name), rate, Mix::length(seconds, rate),
+                                          [seconds, score = std::move(score), loop, rate] {
+                                            Mix m(seconds, loop, rate);
+                                            score(m);
+                                            return m.samples();
+                                          });
+}
+
 // A looping tune: chords of the pad and a bass, one chord per `bar` seconds, and a plucked figure
 // over each chord (`pattern` indexes the chord's notes, -1 rests).
 eng::ClipPtr loop_tune(std::string name, const std::vector<std::array<int, 3>>& chords, float bar,
                        const std::vector<int>& pattern, float volume) {
-  Mix m(bar * static_cast<float>(chords.size()), true, kMusicRate);
-  const float step = bar / static_cast<float>(pattern.size());
-  for (std::size_t c = 0; c < chords.size(); ++c) {
-    const float t0 = bar * static_cast<float>(c);
-    for (int note : chords[c]) m.note(kPad, t0, hz(note), bar, volume * 0.22f);
-    m.note(kBass, t0, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.35f);
-    m.note(kBass, t0 + bar * 0.5f, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.25f);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-      if (pattern[i] < 0) continue;
-      const int k = pattern[i];
-      const int midi = chords[c][static_cast<std::size_t>(k % 3)] + 12 * (k / 3 + 1);
-      m.note(kPluck, t0 + step * static_cast<float>(i), hz(midi), step, volume * (i % 2 == 0 ? 0.3f : 0.2f));
+  auto score = [chords, bar, pattern, volume](Mix& m) {
+    const float step = bar / static_cast<float>(pattern.size());
+    for (std::size_t c = 0; c < chords.size(); ++c) {
+      const float t0 = bar * static_cast<float>(c);
+      for (int note : chords[c]) m.note(kPad, t0, hz(note), bar, volume * 0.22f);
+      m.note(kBass, t0, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.35f);
+      m.note(kBass, t0 + bar * 0.5f, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.25f);
+      for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] < 0) continue;
+        const int k = pattern[i];
+        const int midi = chords[c][static_cast<std::size_t>(k % 3)] + 12 * (k / 3 + 1);
+        m.note(kPluck, t0 + step * static_cast<float>(i), hz(midi), step, volume * (i % 2 == 0 ? 0.3f : 0.2f));
+      }
     }
-  }
-  return m.clip(std::move(name));
+  };
+  return later(std::move(name), bar * static_cast<float>(chords.size()), std::move(score), true, kMusicRate);
 }
 
 GameClips synthesize() {
   GameClips g;
-  {
-    Mix m(0.16f);
-    m.note(kMallet, 0, 620, 0.14f, 0.35f, 930);
-    g.box_Open = m.clip("box_Open");
-  }
-  {
-    Mix m(0.16f);
-    m.note(kMallet, 0, 930, 0.14f, 0.3f, 560);
-    g.box_close = m.clip("box_close");
-  }
-  {
-    // A magic swell upwards with a shimmer on top.
-    Mix m(0.5f);
+  g.box_Open = later("box_Open", 0.16f, [](Mix& m) { m.note(kMallet, 0, 620, 0.14f, 0.35f, 930); });
+  g.box_close = later("box_close", 0.16f, [](Mix& m) { m.note(kMallet, 0, 930, 0.14f, 0.3f, 560); });
+  // A magic swell upwards with a shimmer on top.
+  g.power_btn = later("power_btn", 0.5f, [](Mix& m) {
     m.note(kBell, 0, 330, 0.35f, 0.3f, 1320);
     m.note(kBell, 0.12f, hz(88), 0.3f, 0.18f);
     m.noise(0, 0.35f, 0.12f, 0.12f, 0.5f);
-    g.power_btn = m.clip("power_btn");
-  }
-  {
-    // A short wooden tick.
-    Mix m(0.08f);
+  });
+  // A short wooden tick.
+  g.btn_clicked = later("btn_clicked", 0.08f, [](Mix& m) {
     m.note(kMallet, 0, 1250, 0.05f, 0.3f);
     m.noise(0, 0.02f, 0.25f, 0.006f, 0.6f);
-    g.btn_clicked = m.clip("btn_clicked");
-  }
-  {
-    // The wheel's ratchet, slowing down.
-    Mix m(0.75f);
+  });
+  // The wheel's ratchet, slowing down.
+  g.roll = later("roll", 0.75f, [](Mix& m) {
     float t = 0, gap = 0.035f;
     for (int i = 0; i < 12 && t < 0.7f; ++i, t += gap, gap *= 1.12f) {
       m.note(kMallet, t, 1800, 0.03f, 0.18f);
       m.noise(t, 0.015f, 0.25f, 0.004f, 0.7f);
     }
-    g.roll = m.clip("roll");
-  }
-  {
-    // Ka-ching: two bright coin bells.
-    Mix m(0.7f);
+  });
+  // Ka-ching: two bright coin bells.
+  g.box_btn = later("box_btn", 0.7f, [](Mix& m) {
     m.note(kBell, 0, hz(83), 0.1f, 0.32f);
     m.note(kBell, 0.08f, hz(88), 0.5f, 0.4f);
     m.noise(0, 0.05f, 0.12f, 0.01f, 0.9f);
-    g.box_btn = m.clip("box_btn");
-  }
-  {
-    // "Uh-oh": two mellow falling notes.
-    Mix m(0.45f);
+  });
+  // "Uh-oh": two mellow falling notes.
+  g.note_error = later("note_error", 0.45f, [](Mix& m) {
     m.note(kMuted, 0, hz(69), 0.15f, 0.45f);
     m.note(kMuted, 0.15f, hz(65), 0.25f, 0.45f);
-    g.note_error = m.clip("note_error");
-  }
-  {
-    // A level starts: a soft whoosh into a rising chime.
-    Mix m(0.8f);
+  });
+  // A level starts: a soft whoosh into a rising chime.
+  g.start_ = later("start_", 0.8f, [](Mix& m) {
     m.noise(0, 0.3f, 0.18f, 0.12f, 0.15f);
     m.note(kBell, 0.05f, hz(72), 0.2f, 0.3f);
     m.note(kBell, 0.15f, hz(79), 0.2f, 0.3f);
     m.note(kBell, 0.25f, hz(84), 0.5f, 0.35f);
-    g.start_ = m.clip("start_");
-  }
-  {
-    // The fanfare: da-da-da daaa, then the major chord held.
-    Mix m(1.9f);
+  });
+  // The fanfare: da-da-da daaa, then the major chord held.
+  g.win = later("win", 1.9f, [](Mix& m) {
     const float b = 0.13f;
     m.note(kBrass, 0, hz(67), b * 0.8f, 0.22f);
     m.note(kBrass, b, hz(67), b * 0.8f, 0.22f);
@@ -250,25 +246,20 @@ GameClips synthesize() {
     m.note(kBrass, 3 * b, hz(72), 0.35f, 0.26f);
     for (int midi : {72, 76, 79, 84}) m.note(kBrass, 3 * b + 0.4f, hz(midi), 0.7f, 0.16f);
     for (int midi : {84, 88, 91}) m.note(kBell, 3 * b + 0.4f, hz(midi), 0.6f, 0.12f);
-    g.win = m.clip("win");
-  }
-  {
-    // Accepted: a quick bright arpeggio up to a ringing bell.
-    Mix m(0.9f);
+  });
+  // Accepted: a quick bright arpeggio up to a ringing bell.
+  g.excellent = later("excellent", 0.9f, [](Mix& m) {
     m.note(kBell, 0, hz(79), 0.08f, 0.3f);
     m.note(kBell, 0.07f, hz(84), 0.08f, 0.3f);
     m.note(kBell, 0.14f, hz(88), 0.6f, 0.38f);
     m.note(kBell, 0.14f, hz(91), 0.6f, 0.2f);
-    g.excellent = m.clip("excellent");
-  }
-  {
-    // Rejected: a low muffled "bwomp" that sinks.
-    Mix m(0.45f);
+  });
+  // Rejected: a low muffled "bwomp" that sinks.
+  g.error = later("error", 0.45f, [](Mix& m) {
     m.note(kMuted, 0, hz(52), 0.35f, 0.55f, hz(45));
     m.note(kMuted, 0, hz(52) * 1.01f, 0.35f, 0.3f, hz(45) * 1.01f);
     m.darken(0, 0.25f);
-    g.error = m.clip("error");
-  }
+  });
   // Two soft loops of 8 s: the home page calm (C, Am, F, G), the play a little livelier
   // (Am, F, C, G) with a quicker figure.
   g.Home_ = loop_tune("Home_", {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, 2.0f,
@@ -279,9 +270,9 @@ GameClips synthesize() {
   static constexpr int kSteps[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19};
   static_assert(sizeof kSteps / sizeof kSteps[0] == kLetterTapClips);
   for (int i = 0; i < kLetterTapClips; ++i) {
-    Mix m(0.3f);
-    m.note(kMallet, 0, hz(72 + kSteps[i]), 0.25f, 0.42f);
-    g.letter_tap.push_back(m.clip("letter_tap_" + std::to_string(i)));
+    const float freq = hz(72 + kSteps[i]);
+    g.letter_tap.push_back(
+        later("letter_tap_" + std::to_string(i), 0.3f, [freq](Mix& m) { m.note(kMallet, 0, freq, 0.25f, 0.42f); }));
   }
   return g;
 }
@@ -289,7 +280,7 @@ GameClips synthesize() {
 }  // namespace
 
 GameClips make_game_clips() {
-  // Clips never change, so every scene (a restart, each test's) shares one synthesis.
+  // Clips never change, so every scene (a restart, each test's) shares one synthesis of each.
   static const GameClips clips = synthesize();
   return clips;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The game's sound clips, synthesized at start-up (no sound files ship with the game): one per
-// effect cue, the two music loops, and one letter-tap clip per letter position of a drag, each
-// a step higher than the one before.
+// The game's sound clips, synthesized (no sound files ship with the game), each the first time
+// it is heard: one per effect cue, the two music loops, and one letter-tap clip per letter
+// position of a drag, each a step higher than the one before.
 #include <vector>
 
 #include "platform/ui/audio_clip.h"

@@ -92,10 +92,7 @@ TEST(Polyline, SimplifyKeepsEndsAndCorners) {
 TEST(AudioSource, PlaysForTheClipLengthOrUntilStopped) {
   TestScene t;
   auto& src = t.scene.get(t.scene.create("music"))->add<AudioSource>();
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = "tap";
-  clip->sample_rate = 1000;
-  clip->samples.assign(500, 0);  // half a second
+  auto clip = std::make_shared<AudioClip>("tap", 1000, std::vector<int16_t>(500, 0));  // half a second
   src.set_clip(clip);
   t.scene.launch();
   EXPECT_FALSE(src.is_playing());
@@ -111,4 +108,57 @@ TEST(AudioSource, PlaysForTheClipLengthOrUntilStopped) {
   EXPECT_TRUE(src.is_playing());
   src.stop();
   EXPECT_FALSE(src.is_playing());
+}
+
+TEST(AudioClip, AClipMadeByARecipeKeepsTimeBeforeItsSamplesAreMadeAndMakesThemOnce) {
+  TestScene t;
+  auto& src = t.scene.get(t.scene.create("box"))->add<AudioSource>();
+  int made = 0;
+  // The recipe falls one sample short: the clip keeps the length it was timed by.
+  auto clip = std::make_shared<AudioClip>("chime", 1000, 500, [&made] {
+    ++made;
+    return std::vector<int16_t>(499, 7);
+  });
+  src.set_clip(clip);
+  t.scene.launch();
+  src.play();
+  t.scene.step_frames(29);
+  EXPECT_TRUE(src.is_playing());
+  t.scene.step_frame();
+  EXPECT_FALSE(src.is_playing());
+  EXPECT_EQ(made, 0) << "nothing heard it: no samples made";
+  EXPECT_EQ(clip->samples().size(), 500u);
+  EXPECT_EQ(clip->samples().front(), 7);
+  EXPECT_EQ(made, 1);
+}
+
+// A sound device that records what it was asked to play.
+struct PlayedOn : AudioDevice {
+  std::vector<std::string> played;
+  void play(uint64_t, const ClipPtr& clip, bool loop, float) override {
+    played.push_back(clip->name + (loop ? " loop" : ""));
+  }
+  void stop(uint64_t) override {}
+};
+
+TEST(AudioSource, ADeviceGivenLateTakesOverTheLoopStillSoundingButNoOneShot) {
+  TestScene t;
+  auto& music = t.scene.get(t.scene.create("MBG"))->add<AudioSource>();
+  auto& box = t.scene.get(t.scene.create("box"))->add<AudioSource>();
+  auto& quiet = t.scene.get(t.scene.create("quiet"))->add<AudioSource>();
+  music.set_clip(std::make_shared<AudioClip>("home", 1000, std::vector<int16_t>(500, 0)));
+  music.set_loop(true);
+  box.set_clip(std::make_shared<AudioClip>("tap", 1000, std::vector<int16_t>(5000, 0)));
+  quiet.set_clip(std::make_shared<AudioClip>("stopped", 1000, std::vector<int16_t>(500, 0)));
+  quiet.set_loop(true);
+  t.scene.launch();
+  music.play();
+  box.play();
+  quiet.play();
+  quiet.stop();
+  t.scene.step_frames(10);
+  PlayedOn device;
+  t.scene.set_audio(&device);
+  for (AudioSource* s : {&music, &box, &quiet}) s->continue_on_new_device();
+  EXPECT_EQ(device.played, std::vector<std::string>{"home loop"});
 }

@@ -20,9 +20,10 @@ TEST(Clips, EveryClipExistsAndIsDistinct) {
   std::set<std::vector<int16_t>> sounds;
   for (const auto& c : all) {
     ASSERT_TRUE(c);
-    EXPECT_FALSE(c->samples.empty()) << c->name;
+    EXPECT_FALSE(c->samples().empty()) << c->name;
+    EXPECT_EQ(c->samples().size(), c->length()) << c->name << ": made as long as it was timed";
     names.insert(c->name);
-    sounds.insert(c->samples);
+    sounds.insert(c->samples());
   }
   EXPECT_EQ(names.size(), all.size());
   EXPECT_EQ(sounds.size(), all.size());

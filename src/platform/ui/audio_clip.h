@@ -1,18 +1,42 @@
 #pragma once
-// A sound clip: mono samples at a fixed rate. Clips are made once (synthesized at start-up) and
-// shared read-only by every source that plays them.
+// A sound clip: mono samples at a fixed rate. Clips are made once and shared read-only by every
+// source that plays them. A clip may be made with a recipe in place of its samples: its length is
+// known at once (sources keep time by it), and the samples are made the first time they are
+// asked for, so a start-up does not pay for sounds before they are heard.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace eng {
 
-struct AudioClip {
+class AudioClip {
+ public:
+  using Recipe = std::function<std::vector<int16_t>()>;
+
+  AudioClip(std::string name, int sample_rate, std::vector<int16_t> samples);
+  /// `length` samples, made by `recipe` on first use (kept to that length).
+  AudioClip(std::string name, int sample_rate, std::size_t length, Recipe recipe);
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
   std::string name;
   int sample_rate = 44100;
-  std::vector<int16_t> samples;
-  float seconds() const { return samples.empty() ? 0.0f : static_cast<float>(samples.size()) / static_cast<float>(sample_rate); }
+
+  std::size_t length() const { return length_; }
+  float seconds() const {
+    return sample_rate > 0 ? static_cast<float>(length_) / static_cast<float>(sample_rate) : 0.0f;
+  }
+  /// The samples, made now if they are not yet (safe from any thread).
+  const std::vector<int16_t>& samples() const;
+
+ private:
+  std::size_t length_ = 0;
+  mutable Recipe recipe_;
+  mutable std::once_flag once_;
+  mutable std::vector<int16_t> samples_;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -37,6 +37,11 @@ bool AudioSource::is_playing() const {
   return elapsed < playing_->seconds();
 }
 
+void AudioSource::continue_on_new_device() {
+  if (!playing_ || !playing_loop_ || started_frame_ < 0) return;
+  if (AudioDevice* d = scene().audio()) d->play(serial(), playing_, true, volume_);
+}
+
 void AudioSource::on_removed() { stop(); }
 
 }  // namespace eng

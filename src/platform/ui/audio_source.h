@@ -23,6 +23,9 @@ class AudioSource : public ComponentOf<AudioSource> {
   void play_one_shot(const ClipPtr& c);
   void stop();
   bool is_playing() const;
+  /// The scene was given a sound device after this source started: a loop still sounding goes on
+  /// there (from its start); a one-shot is not started late.
+  void continue_on_new_device();
   /// Name of the clip last started by play() or play_one_shot(), empty before any.
   const std::string& last_started() const { return last_started_; }
 

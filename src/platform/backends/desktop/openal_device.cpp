@@ -71,14 +71,15 @@ unsigned OpenAlDevice::buffer_for(const ClipPtr& clip) {
   if (it != buffers_.end()) return it->second.name;
   ALuint name = 0;
   alGenBuffers(1, &name);
-  alBufferData(name, AL_FORMAT_MONO16, clip->samples.data(),
-               static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sample_rate);
+  const std::vector<int16_t>& samples = clip->samples();  // made now, the first time it is heard
+  alBufferData(name, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+               clip->sample_rate);
   buffers_[clip.get()] = {clip, name};
   return name;
 }
 
 void OpenAlDevice::play(uint64_t voice, const ClipPtr& clip, bool loop, float volume) {
-  if (!context_ || !clip || clip->samples.empty()) return;
+  if (!context_ || !clip || clip->length() == 0) return;
   auto it = sources_.find(voice);
   if (it == sources_.end()) {
     if (sources_.size() >= kMaxSources) {
