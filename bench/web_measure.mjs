@@ -173,7 +173,7 @@ async function main() {
     first_frame_ms_second_visit: await secondVisit(page),
     load_event_ms: median(loads.map((l) => l.load_event_ms)),
     // What the same files weigh as scripts/serve-web.py sends them to a browser that takes gzip.
-    transfer_bytes_gzip: ["index.html", "wordgame.js", "wordgame.wasm", "icon-192.png"]
+    transfer_bytes_gzip: ["index.html", "wordgame.js", "wordgame.wasm", "icon-48.png"]
       .map((f) => gzipSync(readFileSync(path.join(webDir, f)), { level: 9 }).length)
       .reduce((a, b) => a + b, 0),
   };

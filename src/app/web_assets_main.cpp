@@ -1,5 +1,6 @@
 // Makes the page's app icons at build time with the game's own painter and font:
-//   wordgame-web-assets FONT.ttf OUTDIR   writes icon-192.png, icon-512.png, icon-maskable-512.png
+//   wordgame-web-assets FONT.ttf OUTDIR   writes icon-48.png (the page's own icon, small to load),
+//                                         icon-192.png, icon-512.png, icon-maskable-512.png
 // Exits with status 1 and one line on standard error when the font or a file fails.
 #include <iostream>
 #include <string>
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     bool maskable;
   };
   for (const Icon& icon :
-       {Icon{"icon-192.png", 192, false}, Icon{"icon-512.png", 512, false}, Icon{"icon-maskable-512.png", 512, true}}) {
+       {Icon{"icon-48.png", 48, false}, Icon{"icon-192.png", 192, false}, Icon{"icon-512.png", 512, false}, Icon{"icon-maskable-512.png", 512, true}}) {
     std::string error;
     const std::string path = std::string(argv[2]) + "/" + icon.file;
     if (!eng::write_png(path, icon.size, icon.size, app::paint_app_icon(icon.size, icon.maskable, font), error)) {

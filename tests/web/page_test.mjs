@@ -377,8 +377,13 @@ describe("the installed app", () => {
       // A maskable icon fills the square a launcher crops; the other is a rounded square.
       assert.equal(i.corner, i.purpose === "maskable" ? 255 : 0, `${i.src}: corner alpha`);
     }
-    const favicon = await page.evaluate(() => document.querySelector("link[rel=icon]").href);
-    assert.ok(icons.some((i) => favicon.endsWith(i.src)), "the page icon is the app's icon");
+    const favicon = await page.evaluate(async () => {
+      const link = document.querySelector("link[rel=icon]");
+      const response = await fetch(link.href);
+      const image = await createImageBitmap(await response.blob());
+      return { sizes: link.sizes.value, type: response.headers.get("content-type"), drawn: `${image.width}x${image.height}` };
+    });
+    assert.deepEqual(favicon, { sizes: "48x48", type: "image/png", drawn: "48x48" }, "the page's icon");
     await context.close();
   });
 
@@ -417,7 +422,9 @@ describe("the installed app", () => {
       await writeFile(path.join(dir, "index.html"),
                       (await readFile(path.join(dir, "index.html"), "utf8")).replace("<head>", "<head>\n<meta name=\"build\" content=\"two\">"));
       await appendFile(path.join(dir, "wordgame.js"), "\n// build two\n");
-      const files = ["index.html", "app.webmanifest", "wordgame.js", "wordgame.wasm", "icon-192.png", "icon-512.png", "icon-maskable-512.png"];
+      // The files the build's worker keeps, as the build named them.
+      const files = JSON.parse(/const FILES = (\[.*\]);/.exec(await readFile(path.join(dir, "sw.js"), "utf8"))[1]);
+      assert.ok(files.includes("wordgame.wasm") && files.includes("index.html"), String(files));
       execFileSync("python3", [path.join(root, "web", "stamp_worker.py"), path.join(root, "web", "sw.js"), dir, ...files]);
 
       // The next visit still runs the build it has (whole), while the new one fills its own cache.
