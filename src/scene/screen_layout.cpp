@@ -39,6 +39,8 @@ constexpr float kBoardGap = 20;
 // The info pill over the board, from the board's centre.
 constexpr float kInfoFromBoardPortrait = theme::kInfoY - theme::kBoardY;  // -100
 constexpr float kInfoFromBoardLandscape = 90;
+// A full-screen advert's items keep this band along the top and bottom edges.
+constexpr float kSpreadMargin = 100;
 // Panels keep this margin round their cards on a short screen.
 constexpr float kPanelMargin = 30;
 // The bonus jar's anchor, up and to the left of the wheel, above the upper power slot.
@@ -110,11 +112,12 @@ void screen_layout::apply() {
     o->set_local_scale({k, k, 1});
     o->set_size({c.x / k, c.y / k});
   }
-  for (eng::ObjectId id : design_fitted)
-    if (eng::GameObject* o = s.get(id)) {
-      const float k = std::min({1.0f, c.x / theme::kCanvas.x, c.y / theme::kCanvas.y});
-      o->set_local_scale({k, k, 1});
-      o->set_size({c.x / k, c.y / k});
+  // Between the margins the design's heights stretch or shrink with the canvas's.
+  const float stretch = (c.y - 2 * kSpreadMargin) / (theme::kCanvas.y - 2 * kSpreadMargin);
+  for (const Spread& item : spread)
+    if (eng::GameObject* o = s.get(item.object)) {
+      const eng::Vec3 was = o->local_position();
+      o->set_local_position({item.design.x, item.design.y * stretch, was.z});
     }
   for (const Pin& pin : pins)
     if (eng::GameObject* o = s.get(pin.object)) {
@@ -140,8 +143,9 @@ void screen_layout::apply() {
 
 void screen_layout::remap_refs(const eng::RefRemap& remap) {
   for (Pin& p : pins) p.object = remap(p.object);
-  for (auto* list : {&fills, &fitted, &design_fitted})
+  for (auto* list : {&fills, &fitted})
     for (eng::ObjectId& id : *list) id = remap(id);
+  for (Spread& item : spread) item.object = remap(item.object);
   board_area = remap(board_area);
   level_panel = remap(level_panel);
   level_card = remap(level_card);
@@ -161,7 +165,11 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
     l.fills.push_back(id(name));
   for (const char* name : {"P_Settings", "P_store", "P_wheel", "P_lang", "buy_power", "watch_ads_box", "store_sheet"})
     l.fitted.push_back(id(name));
-  for (const char* name : {"ad_interstitial", "ad_rewarded"}) l.design_fitted.push_back(id(name));
+  for (const char* name : {"ad_interstitial", "ad_rewarded"})
+    if (const eng::GameObject* screen = s.get(id(name))) {
+      l.fills.push_back(screen->id());
+      for (eng::ObjectId kid : screen->children()) l.spread.push_back({kid, local(kid)});
+    }
   l.board_area = id("board_area");
   l.level_panel = id("Lev_panel");
   l.level_card = id("lev_card");

@@ -56,7 +56,13 @@ class screen_layout : public eng::ComponentOf<screen_layout> {
   std::vector<Pin> pins;                   // (scene)
   std::vector<eng::ObjectId> fills;        // sized to the whole canvas (scene)
   std::vector<eng::ObjectId> fitted;       // full-canvas panels scaled so their cards fit (scene)
-  std::vector<eng::ObjectId> design_fitted;  // full-canvas screens drawn for the 1080 x 1920 design (scene)
+  /// An item of a full-screen advert, with its place on the 1080 x 1920 design: on another
+  /// canvas its height keeps its share of the room between the edges' margins, its size stays.
+  struct Spread {
+    eng::ObjectId object;
+    eng::Vec2 design;
+  };
+  std::vector<Spread> spread;              // (scene)
   eng::ObjectId board_area;                // carries board_fit (scene)
   eng::ObjectId level_panel;               // backdrop from the bottom edge to the top bar (scene)
   eng::ObjectId level_card;                // its card (scene)

@@ -189,6 +189,12 @@ TEST(ScreenLayout, LandscapePutsTheBoardAndTheWheelSideBySide) {
     EXPECT_TRUE(b.x0 >= 0 && b.x1 <= 844 && b.y0 >= 0 && b.y1 <= 390) << control << " off the screen";
     EXPECT_FALSE(overlap(b, p.board)) << control << " over the board";
   }
+  // On its side too a finger finds every control of the play screen and of the adverts.
+  for (const char* control : {"btn_home", "btn_power_0", "btn_shuffle", "btn_ads_offer", "btn_ad_close", "btn_ad_skip"}) {
+    const Box b = hit_of(g, control);
+    EXPECT_GE(std::min(b.w(), b.h()), kMinTouchPx) << control;
+    EXPECT_TRUE(b.y0 >= 0 && b.y1 <= 390) << control << " off the screen";
+  }
 }
 
 TEST(ScreenLayout, AResizeLaysOutAgainAtOnceAndComesBackTheSame) {
