@@ -163,13 +163,18 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
   for (const char* name : {"background", "play_screen", "glow_layer", "lines_layer", "power_slots", "power_buttons",
                            "P_home", "stop_tap"})
     l.fills.push_back(id(name));
-  for (const char* name : {"P_Settings", "P_store", "P_wheel", "P_lang", "buy_power", "watch_ads_box", "store_sheet"})
-    l.fitted.push_back(id(name));
   for (const char* name : {"ad_interstitial", "ad_rewarded"})
     if (const eng::GameObject* screen = s.get(id(name))) {
       l.fills.push_back(screen->id());
       for (eng::ObjectId kid : screen->children()) l.spread.push_back({kid, local(kid)});
     }
+  // Every other full-canvas layer on the canvas is a panel over the screens (a backdrop with
+  // its card), whichever builder made it: it covers the canvas and its card fits.
+  for (eng::ObjectId kid : s.get(canvas)->children()) {
+    const eng::GameObject* k = s.get(kid);
+    const bool full = k && k->size().x == theme::kCanvas.x && k->size().y == theme::kCanvas.y;
+    if (full && std::find(l.fills.begin(), l.fills.end(), kid) == l.fills.end()) l.fitted.push_back(kid);
+  }
   l.board_area = id("board_area");
   l.level_panel = id("Lev_panel");
   l.level_card = id("lev_card");
@@ -188,7 +193,7 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
   // The wheel and everything around it keep their places from the wheel's centre.
   const eng::Vec2 ring{0, theme::kWheelY};
   std::vector<std::string> around = {"wheel_disc", "letter_parent", "btn_ads_offer", "_3Dices_pos", "_3fire_pos",
-                                     "_3hint_pos", "txt_display", "btn_shuffle"};
+                                     "_3hint_pos", "txt_display", "btn_shuffle", "btn_bonus"};
   for (int i = 0; i < 4; ++i) {
     around.push_back("power_slot_" + std::to_string(i));
     around.push_back("btn_power_" + std::to_string(i));
@@ -223,6 +228,7 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
   const HomeItem kHome[] = {
       {"title", {0, 330}, false},         {"subtitle", {0, 215}, false},
       {"btn_play", {0, -110}, false},     {"anchor_daily", {0, -320}, false},
+      {"btn_daily", {0, -320}, false},    {"daily_streak", {345, -320}, false},
       {"btn_rate", {0, -220}, true},
   };
   auto portrait_share = [&](eng::ObjectId o) {

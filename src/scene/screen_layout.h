@@ -7,7 +7,10 @@
 // a panel whose card would not fit is scaled down as a whole.
 //
 // Other builders place their own objects under the named anchors ("anchor_daily" on the home
-// screen, "anchor_bonus" beside the wheel): the anchors move, their children go with them.
+// screen, "anchor_bonus" beside the wheel): the anchors move, their children go with them. The
+// bonus-word jar ("btn_bonus", beside the wheel) and the daily button with its streak
+// ("btn_daily", "daily_streak", under the play button) are placed by name where the scene has
+// them, and any other full-canvas panel on the canvas is fitted like the others.
 //
 // It lays out at start-up and again whenever the camera's canvas changes (a window or page
 // resize calls apply() at once, so an idle screen is laid out before it is drawn).
