@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace levels {
 
@@ -17,6 +19,10 @@ constexpr std::uint8_t kDown = 2;
 struct Board {
   std::array<std::array<char32_t, kSize>, kSize> cell{};
   std::array<std::array<std::uint8_t, kSize>, kSize> dir{};
+  // The item that first filled each cell (a crossing cell's second word is the crossing one).
+  std::array<std::array<std::int16_t, kSize>, kSize> owner{};
+  std::vector<int> crossed;  // crossings of each item so far
+  std::vector<std::size_t> lengths;
   int min_x = kSize, max_x = -1, min_y = kSize, max_y = -1;
   struct Item {
     int word, x, y;
@@ -24,6 +30,10 @@ struct Board {
   };
   std::vector<Item> items;
   int crossings = 0;
+
+  Board() {
+    for (auto& row : owner) row.fill(-1);
+  }
 
   bool empty(int x, int y) const {
     return x < 0 || y < 0 || x >= kSize || y >= kSize || cell[y][x] == 0;
@@ -47,20 +57,33 @@ struct Board {
       int cx = x + dx * k, cy = y + dy * k;
       if (cell[cy][cx] != 0) {
         if (cell[cy][cx] != w[k] || (dir[cy][cx] & bit)) return -1;
+        // A word whose every letter is crossed fills in by itself: never make one.
+        int o = owner[cy][cx];
+        if (crossed[o] + 1 >= static_cast<int>(lengths[o])) return -1;
         ++cross;
       } else if (!empty(cx + dy, cy + dx) || !empty(cx - dy, cy - dx)) {
         return -1;
       }
     }
+    if (cross >= n) return -1;
     return cross;
   }
 
   void put(int word, const std::u32string& w, int x, int y, bool across, int cross) {
     const int dx = across ? 1 : 0, dy = across ? 0 : 1;
+    const int self = static_cast<int>(items.size());
     for (int k = 0; k < static_cast<int>(w.size()); ++k) {
-      cell[y + dy * k][x + dx * k] = w[k];
-      dir[y + dy * k][x + dx * k] |= across ? kAcross : kDown;
+      int cx = x + dx * k, cy = y + dy * k;
+      if (cell[cy][cx] != 0) {
+        ++crossed[owner[cy][cx]];
+      } else {
+        owner[cy][cx] = static_cast<std::int16_t>(self);
+      }
+      cell[cy][cx] = w[k];
+      dir[cy][cx] |= across ? kAcross : kDown;
     }
+    crossed.push_back(cross);
+    lengths.push_back(w.size());
     min_x = std::min(min_x, x);
     min_y = std::min(min_y, y);
     max_x = std::max(max_x, x + dx * (static_cast<int>(w.size()) - 1));
@@ -79,6 +102,27 @@ double shape_penalty(int cols, int rows, double target) {
 }
 
 }  // namespace
+
+std::vector<int> covered_words(const std::vector<WordCells>& words) {
+  // Cells a word of each direction passes through; a word is covered when a word of the other
+  // direction passes through every one of its cells.
+  std::set<std::pair<int, int>> across_cells, down_cells;
+  auto cell = [](const WordCells& w, int k) {
+    return std::pair<int, int>{w.column + (w.across ? k : 0), w.row - (w.across ? 0 : k)};
+  };
+  for (const auto& w : words) {
+    for (int k = 0; k < w.length; ++k) (w.across ? across_cells : down_cells).insert(cell(w, k));
+  }
+  std::vector<int> out;
+  for (int i = 0; i < static_cast<int>(words.size()); ++i) {
+    const auto& w = words[i];
+    const auto& other = w.across ? down_cells : across_cells;
+    bool all = w.length > 0;
+    for (int k = 0; k < w.length && all; ++k) all = other.count(cell(w, k)) > 0;
+    if (all) out.push_back(i);
+  }
+  return out;
+}
 
 bool acceptable_shape(int columns, int rows) {
   int lo = std::min(columns, rows), hi = std::max(columns, rows);

@@ -31,6 +31,17 @@ struct LayoutLimits {
   double target_aspect = 1.25;  // columns per row that fits the board area best
 };
 
+/// Where one word of a level lies: first letter's column and row (rows from the bottom), and
+/// its length in letters.
+struct WordCells {
+  int column = 0, row = 0, length = 0;
+  bool across = true;
+};
+
+/// Indices of the words whose every cell also belongs to another word: such a word fills in by
+/// itself, and as the last word left it would end the level before the player spells it.
+std::vector<int> covered_words(const std::vector<WordCells>& words);
+
 /// True when a grid of this size is not a long thin strip: the longer side is at most twice
 /// the shorter one plus one, and the grid is no more than two rows taller than wide.
 bool acceptable_shape(int columns, int rows);

@@ -15,20 +15,45 @@ struct Step {
   int letters;
 };
 constexpr Step kSteps[] = {{0, 3}, {5, 4}, {35, 5}, {160, 6}, {550, 7}};
-constexpr int kEightFrom = 1200;      // a few eight-letter levels late in the list
-constexpr double kEightShare = 0.07;
-constexpr double kShorterShare = 0.25;
+// Past the last step the wheels mix six, seven and eight letters; the share of eight rises and
+// the share of six falls over kMixSpan levels, so the average keeps rising to the list's end.
+constexpr int kMixSpan = 9450;
+constexpr double kShorterShareFrom = 0.30, kShorterShareTo = 0.15;
+constexpr double kEightShareTo = 0.45;
 constexpr int kEasyEvery = 7;         // every seventh level is a breather
 
-// Words per level by base length: at the start of the length's band, and at its end.
-int words_for(int letters, double band_progress) {
-  static const std::map<int, std::pair<double, double>> kRange = {
-      {3, {2, 2}}, {4, {3, 4}}, {5, {4, 6}}, {6, {5, 8}}, {7, {6, 10}}, {8, {7, 10}}};
-  auto [lo, hi] = kRange.at(letters);
-  return static_cast<int>(std::lround(lo + (hi - lo) * std::clamp(band_progress, 0.0, 1.0)));
+// Planned words per level: a rise by level number alone, so a step to longer wheels never
+// brings fewer words.
+struct WordsPoint {
+  int level;
+  double words;
+};
+constexpr WordsPoint kWordsCurve[] = {{0, 2.0},    {5, 3.0},    {35, 4.0},   {160, 5.0},
+                                      {550, 7.0},  {1450, 7.6}, {4000, 8.0}, {10000, 8.6}};
+
+double words_at(int i) {
+  for (std::size_t k = 1; k < std::size(kWordsCurve); ++k) {
+    if (i < kWordsCurve[k].level) {
+      const auto& a = kWordsCurve[k - 1];
+      const auto& b = kWordsCurve[k];
+      return a.words + (b.words - a.words) * (i - a.level) / (b.level - a.level);
+    }
+  }
+  return std::end(kWordsCurve)[-1].words;
+}
+
+// Most words a wheel of this many letters is asked for.
+int words_cap(int letters) {
+  static const std::map<int, int> kCap = {{3, 2}, {4, 4}, {5, 6}, {6, 8}, {7, 10}, {8, 10}};
+  return kCap.at(letters);
 }
 
 }  // namespace
+
+bool near_duplicate(int shared, int words_a, int words_b) {
+  return shared >= kNearDuplicateShared &&
+         2.0 * shared >= kNearDuplicateShare * static_cast<double>(words_a + words_b);
+}
 
 LevelPlan LevelGenerator::plan_for(int i, Rng& rng) {
   LevelPlan p;
@@ -37,33 +62,39 @@ LevelPlan LevelGenerator::plan_for(int i, Rng& rng) {
     if (i >= kSteps[s].level) step = s;
   }
   p.letters = kSteps[step].letters;
-  double band_progress = 1.0;
+  double words = words_at(i);
   if (step + 1 < static_cast<int>(std::size(kSteps))) {
     int from = kSteps[step].level, to = kSteps[step + 1].level;
-    band_progress = static_cast<double>(i - from) / (to - from);
+    double band_progress = static_cast<double>(i - from) / (to - from);
     // In the last third of a band, the next length shows up more and more often.
     double lead = (band_progress - 0.67) / 0.33;
-    if (lead > 0 && rng.unit() < lead * 0.5) p.letters += 1, band_progress = 0.0;
+    if (lead > 0 && rng.unit() < lead * 0.5) p.letters += 1;
   } else {
-    band_progress = std::min(1.0, static_cast<double>(i - kSteps[step].level) / 900.0);
-    // Past the last step the lengths mix, so long lists do not become one long wall.
+    double t = std::min(1.0, static_cast<double>(i - kSteps[step].level) / kMixSpan);
+    double shorter = kShorterShareFrom + (kShorterShareTo - kShorterShareFrom) * t;
+    double eight = kEightShareTo * t;
     double r = rng.unit();
-    if (i >= kEightFrom && r < kEightShare) {
-      p.letters = 8, band_progress = 0.3;
-    } else if (r > 1.0 - kShorterShare) {
-      p.letters -= 1;
+    if (r < eight) {
+      p.letters = 8;
+    } else if (r > 1.0 - shorter) {
+      p.letters -= 1, words -= 1;
     }
   }
-  p.words = words_for(p.letters, band_progress);
+  p.words = static_cast<int>(std::lround(words));
   if (rng.unit() < 0.3) p.words += 1;
-  p.commonness_cap = 0.30 + 0.65 * std::min(1.0, i / 1600.0);
+  p.commonness_cap = 0.30 + 0.65 * std::min(1.0, i / 1600.0) +
+                     0.05 * std::clamp((i - 1600) / 4000.0, 0.0, 1.0);
+  p.late_words = i >= kLateWordsFrom;
   if (i % kEasyEvery == kEasyEvery - 1 && i > 10) {
     p.easy = true;
-    p.letters = std::max(4, p.letters - 1);
-    p.words = std::max(2, words_for(p.letters, 0.3) - 1);
+    // Late breathers drop two letters: short wheels are rest, and they use the five- and
+    // six-letter words that the long wheels of the late levels leave.
+    p.letters = std::max(4, p.letters - (i >= kSteps[std::size(kSteps) - 1].level ? 2 : 1));
+    p.words = std::max(2, static_cast<int>(std::lround(words * 0.6)));
     p.commonness_cap *= 0.5;
+    p.late_words = false;
   }
-  p.words = std::clamp(p.words, 2, 10);
+  p.words = std::clamp(p.words, 2, words_cap(p.letters));
   p.commonness_cap = std::min(p.commonness_cap, 1.0);
   return p;
 }
@@ -77,8 +108,71 @@ LevelGenerator::LevelGenerator(const WordIndex& index, GeneratorOptions options)
     : index_(index),
       options_(std::move(options)),
       rng_(options_.seed),
+      plan_rng_(options_.seed ^ 0x9E3779B97F4A7C15ull),
       used_keys_(options_.avoid_letter_sets),
-      uses_(index.vocab().words.size(), 0) {}
+      uses_(index.vocab().words.size(), 0),
+      levels_with_(index.vocab().words.size()) {
+  for (int w = 0; w < static_cast<int>(index.vocab().words.size()); ++w) {
+    index_of_.emplace(index.vocab().words[w].utf8, w);
+  }
+}
+
+bool LevelGenerator::repeats_earlier(const std::vector<int>& answers) const {
+  std::unordered_map<int, int> shared;  // earlier level -> answers in common
+  for (int w : answers) {
+    for (int level : levels_with_[w]) ++shared[level];
+  }
+  for (auto [level, n] : shared) {
+    if (near_duplicate(n, static_cast<int>(answers.size()), level_sizes_[level])) return true;
+  }
+  return false;
+}
+
+void LevelGenerator::record(const std::u32string& letters, const std::vector<int>& answers) {
+  used_keys_.insert(WordIndex::key(letters));
+  int level = static_cast<int>(level_sizes_.size());
+  for (int w : answers) {
+    ++uses_[w];
+    levels_with_[w].push_back(level);
+  }
+  level_sizes_.push_back(static_cast<int>(answers.size()));
+}
+
+bool LevelGenerator::keeps(int i, const LevelPlan& plan, board::lev_word& out) {
+  if (i >= static_cast<int>(options_.keep.size())) return false;
+  auto parsed = board::parse_lev_word(options_.keep[i]);
+  if (!parsed) return false;
+  auto grid = board::parse_grid_field(parsed.record->o);
+  if (!grid) return false;
+  auto wheel = text::decode(grid.value->letters);
+  if (!wheel || used_keys_.count(WordIndex::key(*wheel))) return false;
+  const auto& words = index_.vocab().words;
+  std::vector<int> answers;
+  std::vector<WordCells> cells;
+  for (const auto* list : {&parsed.record->a, &parsed.record->d}) {
+    for (const auto& e : *list) {
+      auto we = board::parse_word_entry(e);
+      if (!we) return false;
+      auto it = index_of_.find(we.value->word);
+      // Every answer must still be a pool word (deny lists, commonness) allowed at this level.
+      if (it == index_of_.end() || (words[it->second].late && !plan.late_words)) return false;
+      answers.push_back(it->second);
+      cells.push_back({we.value->column, we.value->row, static_cast<int>(words[it->second].text.size()),
+                       list == &parsed.record->a});
+    }
+  }
+  if (!covered_words(cells).empty() || repeats_earlier(answers)) return false;
+  // Close enough to this level's plan: one letter either way, at most one word fewer.
+  int letters = static_cast<int>(wheel->size());
+  if (std::abs(letters - plan.letters) > 1 || static_cast<int>(answers.size()) < plan.words - 1) return false;
+  out = std::move(*parsed.record);
+  record(*wheel, answers);
+  ++stats_.kept;
+  ++stats_.levels;
+  ++stats_.by_letters[letters];
+  stats_.total_words += static_cast<double>(answers.size());
+  return true;
+}
 
 const std::vector<int>& LevelGenerator::spellable_memo(int base) {
   auto it = spellable_.find(base);
@@ -89,14 +183,20 @@ const std::vector<int>& LevelGenerator::spellable_memo(int base) {
 bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
   const auto& words = index_.vocab().words;
   // Relax the plan step by step when the vocabulary has nothing that fits: first rarer words,
-  // then a longer base.
-  static constexpr int kLengthShift[] = {0, -1, 1};
-  for (int relax = 0; relax < 12; ++relax) {
-    int letters = plan.letters + kLengthShift[relax / 4];
+  // then a base one letter shorter or longer, then two.
+  // Past the early steps a longer base comes first, so a used-up length makes levels harder,
+  // not easier.
+  static constexpr int kLengthShift[] = {0, -1, 1, -2, 2};
+  static constexpr int kLateLengthShift[] = {0, 1, -1, 2, -2};
+  const int* shifts = plan.late_words ? kLateLengthShift : kLengthShift;
+  for (int relax = 0; relax < 4 * static_cast<int>(std::size(kLengthShift)); ++relax) {
+    int letters = plan.letters + shifts[relax / 4];
     if (letters < kMinWordLetters || letters > kMaxWordLetters) continue;
     if (letters < plan.letters && letters < 5) continue;  // early levels only grow
     double cap = std::min(1.0, plan.commonness_cap + 0.15 * (relax % 4));
-    int need = std::max(2, plan.words - (relax % 4 >= 2 ? 1 : 0) - (relax >= 4 ? 1 : 0));
+    int shift = shifts[relax / 4];
+    int need = std::max(2, std::min(words_cap(letters), plan.words - (relax % 4 >= 2 ? 1 : 0) -
+                                                            (relax >= 4 ? 1 : 0) + std::min(0, shift + 1)));
     // The length's words are in frequency order, so those under the cap are a prefix.
     const auto& pool = index_.of_length(letters);
     auto end = std::partition_point(pool.begin(), pool.end(),
@@ -105,11 +205,13 @@ bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
     if (prefix == 0) continue;
     for (int tries = 0; tries < 60; ++tries) {
       int base = pool[rng_.below(prefix)];
+      if (words[base].late && !plan.late_words) continue;
       if (used_keys_.count(WordIndex::key(words[base].text))) continue;
       // Candidate answers: common enough, preferring words not seen in many levels yet.
       std::vector<std::pair<double, int>> cands;
       for (int w : spellable_memo(base)) {
         if (w == base || words[w].commonness > std::min(1.0, cap + 0.1)) continue;
+        if (words[w].late && !plan.late_words) continue;
         double score = words[w].commonness + 0.12 * uses_[w] + rng_.unit() * 0.25;
         cands.push_back({score, w});
       }
@@ -135,6 +237,9 @@ bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
         for (const auto& pw : layout->words) ok = ok && texts[pw.word] != wheel;
       }
       if (!ok) continue;
+      std::vector<int> answers;
+      for (const auto& pw : layout->words) answers.push_back(chosen[pw.word]);
+      if (repeats_earlier(answers)) continue;
 
       std::vector<PlacedWord> across, down;
       for (const auto& pw : layout->words) (pw.across ? across : down).push_back(pw);
@@ -153,8 +258,7 @@ bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
         out.d.push_back(board::format_word_entry({words[chosen[pw.word]].utf8, pw.column, pw.row}));
       }
       out.o = board::format_grid_field({layout->columns, layout->rows, text::encode(wheel)});
-      used_keys_.insert(WordIndex::key(words[base].text));
-      for (const auto& pw : layout->words) ++uses_[chosen[pw.word]];
+      record(words[base].text, answers);
       ++stats_.levels;
       ++stats_.by_letters[letters];
       stats_.total_words += static_cast<double>(layout->words.size());
@@ -169,9 +273,18 @@ std::vector<board::lev_word> LevelGenerator::generate() {
   std::vector<board::lev_word> out;
   out.reserve(options_.count);
   for (int i = 0; i < options_.count; ++i) {
-    LevelPlan plan = options_.daily ? daily_plan_for(i, rng_) : plan_for(i, rng_);
+    LevelPlan plan = options_.daily ? daily_plan_for(i, plan_rng_) : plan_for(i, plan_rng_);
     board::lev_word rec;
-    if (!make_level(plan, rec)) break;
+    if (!keeps(i, plan, rec) && !make_level(plan, rec)) {
+      // Near the end of the pool the plan's word count may find no base: fewer words, never
+      // fewer than kFewestLateWords, before the list ends.
+      bool made = false;
+      for (LevelPlan fewer = plan; !made && fewer.words > kFewestLateWords;) {
+        --fewer.words;
+        made = make_level(fewer, rec);
+      }
+      if (!made) break;
+    }
     out.push_back(std::move(rec));
   }
   return out;

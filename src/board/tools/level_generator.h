@@ -19,6 +19,9 @@ struct GeneratorOptions {
   std::uint64_t seed = 1;
   int count = 2000;
   int layout_attempts = 16;
+  // Records of an earlier list: level i keeps record i when it still meets every rule and the
+  // plan (see LevelGenerator::keeps), so a regenerated list changes only the levels it must.
+  std::vector<std::string> keep;
   // Daily puzzles: every level is planned at a random point of the main list's middle range
   // instead of rising with the level number.
   bool daily = false;
@@ -32,11 +35,19 @@ struct LevelPlan {
   int words = 2;
   double commonness_cap = 0.3;  // answers come from the most common share of their length
   bool easy = false;
+  bool late_words = false;  // words marked late in the vocabulary may be answers
 };
+
+/// Two levels are near-duplicates when they share at least kNearDuplicateShared answers and the
+/// shared answers make kNearDuplicateShare or more of the answers of the two together.
+inline constexpr int kNearDuplicateShared = 4;
+inline constexpr double kNearDuplicateShare = 0.6;
+bool near_duplicate(int shared, int words_a, int words_b);
 
 struct GeneratorStats {
   int levels = 0;
   int short_levels = 0;  // fewer words than planned because the layout could not fit them
+  int kept = 0;          // records taken over from GeneratorOptions::keep
   std::vector<int> by_letters = std::vector<int>(kMaxWordLetters + 1, 0);
   double total_words = 0;
 };
@@ -53,6 +64,10 @@ class LevelGenerator {
   static LevelPlan daily_plan_for(int day, Rng& rng);
   static constexpr int kDailyFirstPlan = 200;
   static constexpr int kDailyLastPlan = 2000;
+  /// First level (0-based) whose plan allows late words.
+  static constexpr int kLateWordsFrom = 2000;
+  /// Fewest words a level gets when the pool runs low.
+  static constexpr int kFewestLateWords = 4;
 
   /// Generates options.count levels, or fewer when the vocabulary runs out of base words.
   std::vector<board::lev_word> generate();
@@ -62,15 +77,24 @@ class LevelGenerator {
  private:
   bool make_level(const LevelPlan& plan, board::lev_word& out);
   const std::vector<int>& spellable_memo(int base);
+  // Level i's record from the keep list when it still fits; false to make a new one.
+  bool keeps(int i, const LevelPlan& plan, board::lev_word& out);
+  // True when answers (vocabulary indices) would make a near-duplicate of an earlier level.
+  bool repeats_earlier(const std::vector<int>& answers) const;
+  void record(const std::u32string& letters, const std::vector<int>& answers);
 
   const WordIndex& index_;
   GeneratorOptions options_;
-  Rng rng_;
+  Rng rng_;       // levels: bases, answers, layouts, wheels
+  Rng plan_rng_;  // plans only, so a kept level leaves the later plans as they were
   GridLayout layout_;
   GeneratorStats stats_;
   std::unordered_set<std::u32string> used_keys_;
   std::vector<int> uses_;
   std::unordered_map<int, std::vector<int>> spellable_;
+  std::unordered_map<std::string, int> index_of_;          // UTF-8 word -> vocabulary index
+  std::vector<std::vector<int>> levels_with_;               // word -> levels that use it
+  std::vector<int> level_sizes_;                            // answers per level so far
 };
 
 }  // namespace levels

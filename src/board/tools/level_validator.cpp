@@ -11,6 +11,7 @@
 #include "board/lev_word.h"
 #include "board/level_rules.h"
 #include "board/tools/grid_layout.h"
+#include "board/tools/level_generator.h"
 
 namespace levels {
 
@@ -31,8 +32,9 @@ std::string cell_name(int c, int r) { return std::to_string(c) + "_" + std::to_s
 
 class RecordCheck {
  public:
-  RecordCheck(Language lang, const Blocklist& blocked, int line, std::vector<Fault>& out)
-      : lang_(lang), blocked_(blocked), line_(line), out_(out) {}
+  RecordCheck(Language lang, const Blocklist& blocked, const Blocklist* rare, int line,
+              std::vector<Fault>& out)
+      : lang_(lang), blocked_(blocked), rare_(rare), line_(line), out_(out) {}
 
   void fault(std::string rule, std::string detail) {
     out_.push_back(Fault{line_, std::move(rule), std::move(detail)});
@@ -147,6 +149,7 @@ class RecordCheck {
     for (const auto& w : words_) {
       if (static_cast<int>(w.cps.size()) < 3) fault("length", "word " + w.utf8 + " has fewer than 3 letters");
       if (blocked_.blocks(w.cps)) fault("offensive", "word " + w.utf8 + " is on the deny list");
+      else if (rare_ && rare_->blocks(w.cps)) fault("rare", "word " + w.utf8 + " is too rare for an answer");
     }
   }
 
@@ -243,6 +246,13 @@ class RecordCheck {
                  cell_name(pos.first, pos.second) + " and " + cell_name(pos.first, pos.second + 1));
       }
     }
+    std::vector<WordCells> placed;
+    for (const auto& w : words_) placed.push_back({w.column, w.row, static_cast<int>(w.cps.size()), w.across});
+    for (int wi : covered_words(placed)) {
+      fault("covered", "word " + words_[wi].utf8 +
+                           " lies wholly on other words' cells: it fills in by itself, and as the "
+                           "last word left it would end the level unspelled");
+    }
     std::set<int> groups;
     for (int wi = 0; wi < static_cast<int>(words_.size()); ++wi) groups.insert(find(wi));
     if (groups.size() > 1) {
@@ -264,6 +274,7 @@ class RecordCheck {
 
   Language lang_;
   const Blocklist& blocked_;
+  const Blocklist* rare_;
   int line_;
   std::vector<Fault>& out_;
   std::vector<Word> words_;
@@ -275,7 +286,7 @@ class RecordCheck {
 
 std::vector<Fault> LevelValidator::check_record(std::string_view line, int line_no) const {
   std::vector<Fault> out;
-  RecordCheck(lang_, blocked_, line_no, out).run(line);
+  RecordCheck(lang_, blocked_, rare_, line_no, out).run(line);
   return out;
 }
 
@@ -312,9 +323,18 @@ std::unordered_map<std::u32string, int> read_letter_sets(std::istream& in) {
   return sets;
 }
 
-std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckOptions& options) const {
+std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckOptions& options,
+                                             ListFigures* figures) const {
   const int min_levels = options.min_levels;
   std::vector<Fault> out;
+  ListFigures local;
+  ListFigures& fig = figures ? *figures : local;
+  fig = ListFigures{};
+  std::vector<std::vector<std::string>> answers_of;  // per line, for the near-duplicate pairs
+  struct LevelShape {
+    int letters = 0, words = 0, longest = 0, long_words = 0;
+  };
+  std::vector<LevelShape> shapes;
   std::unordered_map<std::string, int> seen_words;  // sorted answer set -> first line
   std::string line;
   int n = 0;
@@ -324,7 +344,16 @@ std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckO
       out.push_back(Fault{n, "line-end", "line ends with a carriage return"});
       line.pop_back();
     }
-    RecordCheck(lang_, blocked_, n, out).run(line);
+    std::size_t faults_before = out.size();
+    RecordCheck(lang_, blocked_, rare_, n, out).run(line);
+    for (std::size_t k = faults_before; k < out.size(); ++k) {
+      if (out[k].rule == "covered") {
+        ++fig.covered;
+        break;
+      }
+    }
+    answers_of.emplace_back();
+    shapes.emplace_back();
     auto parsed = board::parse_lev_word(line);
     if (!parsed) continue;
     std::vector<std::string> ws;
@@ -348,6 +377,18 @@ std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckO
         }
       }
     }
+    LevelShape& shape = shapes.back();
+    if (auto grid = board::parse_grid_field(parsed.record->o)) {
+      shape.letters = static_cast<int>(text::length(grid.value->letters).value_or(0));
+    }
+    shape.words = static_cast<int>(ws.size());
+    for (const auto& w : ws) {
+      int len = static_cast<int>(text::length(w).value_or(0));
+      shape.longest = std::max(shape.longest, len);
+      if (len >= 6) ++shape.long_words;
+      ++fig.answer_uses[w];
+    }
+    answers_of.back() = ws;
     std::sort(ws.begin(), ws.end());
     std::string key;
     for (const auto& w : ws) key += w + ' ';
@@ -355,6 +396,53 @@ std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckO
     if (!fresh) {
       out.push_back(Fault{n, "repeat", "same words as line " + std::to_string(it->second)});
     }
+  }
+  fig.levels = n;
+  // Near-duplicate pairs through an index of the levels each answer is in.
+  {
+    std::unordered_map<std::string, std::vector<int>> levels_with;
+    int allowed = n / kNearDuplicateEvery;
+    for (int level = 0; level < static_cast<int>(answers_of.size()); ++level) {
+      std::unordered_map<int, int> shared;
+      for (const auto& w : answers_of[level]) {
+        auto& with = levels_with[w];
+        for (int earlier : with) ++shared[earlier];
+        with.push_back(level);
+      }
+      std::vector<std::pair<int, int>> pairs(shared.begin(), shared.end());
+      std::sort(pairs.begin(), pairs.end());
+      for (auto [earlier, k] : pairs) {
+        int a = static_cast<int>(answers_of[level].size()), b = static_cast<int>(answers_of[earlier].size());
+        if (!near_duplicate(k, a, b)) continue;
+        ++fig.near_duplicate_pairs;
+        std::string what = "shares " + std::to_string(k) + " of its " + std::to_string(a) + " answers with line " +
+                           std::to_string(earlier + 1) + " (" + std::to_string(b) + " answers)";
+        if (level - earlier <= kNearDuplicateGap) {
+          out.push_back(Fault{level + 1, "near-duplicate", what + ", within " + std::to_string(kNearDuplicateGap) + " levels"});
+        } else if (fig.near_duplicate_pairs > allowed) {
+          out.push_back(Fault{level + 1, "near-duplicate", what + "; the list may have " + std::to_string(allowed) +
+                                                               " such pairs (one per " + std::to_string(kNearDuplicateEvery) + " levels)"});
+        }
+      }
+    }
+  }
+  for (int first = 0; first < static_cast<int>(shapes.size()); first += kCurveBlock) {
+    int last = std::min(static_cast<int>(shapes.size()), first + kCurveBlock);
+    BlockAverages b;
+    b.first = first + 1;
+    b.last = last;
+    int answers = 0, long_words = 0;
+    for (int k = first; k < last; ++k) {
+      b.letters += shapes[k].letters;
+      b.words += shapes[k].words;
+      b.longest += shapes[k].longest;
+      answers += shapes[k].words;
+      long_words += shapes[k].long_words;
+    }
+    double count = last - first;
+    b.letters /= count, b.words /= count, b.longest /= count;
+    b.long_share = answers ? static_cast<double>(long_words) / answers : 0;
+    fig.blocks.push_back(b);
   }
   if (min_levels > 0 && n < min_levels) {
     out.push_back(Fault{n, "count", "the list has " + std::to_string(n) + " levels, expected at least " +

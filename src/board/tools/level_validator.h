@@ -32,9 +32,34 @@ struct ListCheckOptions {
   const std::unordered_set<std::string>* dictionary = nullptr;
 };
 
+/// Averages of one block of levels: the difficulty curve as the validator reports it.
+struct BlockAverages {
+  int first = 0, last = 0;        // 1-based line numbers
+  double letters = 0;             // wheel letters
+  double words = 0;               // answers
+  double longest = 0;             // letters of the longest answer
+  double long_share = 0;          // share of answers with six letters or more
+};
+
+/// List-wide figures the check also gathers.
+struct ListFigures {
+  int levels = 0;
+  int covered = 0;                 // levels with a covered word
+  int near_duplicate_pairs = 0;
+  std::unordered_map<std::string, int> answer_uses;  // distinct answers with their level counts
+  std::vector<BlockAverages> blocks;                 // of kCurveBlock levels each
+};
+inline constexpr int kCurveBlock = 100;
+/// Near-duplicates allowed: one pair per this many levels, never two within kNearDuplicateGap.
+inline constexpr int kNearDuplicateEvery = 1000;
+inline constexpr int kNearDuplicateGap = 200;
+
 class LevelValidator {
  public:
   LevelValidator(Language lang, const Blocklist& blocked) : lang_(lang), blocked_(blocked) {}
+  /// Also refuses answers on a list of words too rare for a level (rule "rare").
+  LevelValidator(Language lang, const Blocklist& blocked, const Blocklist& rare)
+      : lang_(lang), blocked_(blocked), rare_(&rare) {}
 
   /// Faults of one record line (without its line end).
   std::vector<Fault> check_record(std::string_view line, int line_no) const;
@@ -42,11 +67,13 @@ class LevelValidator {
   /// Faults of every line of a list, plus repeated levels and, when min_levels > 0, a list
   /// shorter than that.
   std::vector<Fault> check_list(std::istream& in, int min_levels) const;
-  std::vector<Fault> check_list(std::istream& in, const ListCheckOptions& options) const;
+  std::vector<Fault> check_list(std::istream& in, const ListCheckOptions& options,
+                                ListFigures* figures = nullptr) const;
 
  private:
   Language lang_;
   const Blocklist& blocked_;
+  const Blocklist* rare_ = nullptr;
 };
 
 /// Sorted wheel letters of every parsable record of a list, with the first line that uses each.

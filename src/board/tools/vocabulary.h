@@ -16,6 +16,7 @@ struct VocabWord {
   std::string utf8;
   double count = 0;        // occurrences in the frequency source
   double commonness = 0;   // 0 for the most frequent word of its length, 1 for the rarest
+  bool late = false;       // common enough only for the late levels (see LevelPlan::late_words)
 };
 
 /// What one source file gave: lines (or entries) read, malformed ones skipped, words kept.
