@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window_host.h"
 #include "platform/backends/desktop/openal_device.h"
@@ -21,7 +22,9 @@
 #include "platform/prefs/storage_prefs.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/ui/audio_clip.h"
 #include "scene/theme.h"
+#include "sound/clips.h"
 
 namespace app {
 
@@ -59,12 +62,24 @@ struct WebGame {
   double t0 = 0;
   std::string reply;
 
+  // The sound clips still to be made ahead of play, one a timer tick, so that neither the first
+  // frame nor a frame of play waits for one.
+  std::vector<eng::ClipPtr> clips_to_make;
+
   void tick(double now);
   /// Hands the page's pointer changes and key presses to the scene, in the order they came.
   void forward_input();
 };
 
 WebGame* g_game = nullptr;
+
+void make_next_clip(void* user) {
+  auto* g = static_cast<WebGame*>(user);
+  if (g->clips_to_make.empty()) return;
+  g->clips_to_make.back()->samples();
+  g->clips_to_make.pop_back();
+  if (!g->clips_to_make.empty()) emscripten_set_timeout(make_next_clip, 20, g);
+}
 
 void WebGame::forward_input() {
   if (app::forward_input(canvas, host->scene())) pacer.wake();
@@ -173,6 +188,8 @@ int run_web() {
         if (!g->audio.is_open()) return;
         eng::resume_audio_on_first_gesture();
         g->host->attach_audio();
+        g->clips_to_make = game::make_game_clips().all();
+        make_next_clip(g);
       },
       0, game);
   return 0;

@@ -279,6 +279,13 @@ GameClips synthesize() {
 
 }  // namespace
 
+std::vector<eng::ClipPtr> GameClips::all() const {
+  std::vector<eng::ClipPtr> out{Home_,      Game_play,  box_Open, box_close, power_btn, btn_clicked, roll,
+                                box_btn,    note_error, start_,   win,       excellent, error};
+  out.insert(out.end(), letter_tap.begin(), letter_tap.end());
+  return out;
+}
+
 GameClips make_game_clips() {
   // Clips never change, so every scene (a restart, each test's) shares one synthesis of each.
   static const GameClips clips = synthesize();

@@ -13,6 +13,9 @@ struct GameClips {
       excellent, error;
   eng::ClipPtr Game_play, Home_;
   std::vector<eng::ClipPtr> letter_tap;
+
+  /// Every clip, the music first (a front end can make them ahead of play, one at a time).
+  std::vector<eng::ClipPtr> all() const;
 };
 
 /// Letter-tap clips made: more than a letter wheel can hold letters.

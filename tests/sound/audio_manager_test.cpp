@@ -26,6 +26,7 @@ TEST(Clips, EveryClipExistsAndIsDistinct) {
     sounds.insert(c->samples());
   }
   EXPECT_EQ(names.size(), all.size());
+  EXPECT_EQ(game::make_game_clips().all().size(), all.size()) << "all() lists every clip";
   EXPECT_EQ(sounds.size(), all.size());
   EXPECT_TRUE(g.audio().MBG.get(g.scene())->loop());
 }
