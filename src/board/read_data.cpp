@@ -30,6 +30,19 @@ std::string cell_name(int column, int row) { return std::to_string(column) + "_"
 void read_Data::get_level_data(int32_t index_lev) {
   Check_unlocked_power(index_lev);
   use_list_of_language();
+  playing_daily_ = false;
+  build_level(index_lev);
+}
+
+void read_Data::get_daily_level(const LevelList& list, const char* name, int32_t record) {
+  lang = scene().prefs().get(keys::lang);
+  list_levels = list;
+  list_name_ = name;
+  playing_daily_ = true;
+  build_level(record + 1);
+}
+
+void read_Data::build_level(int32_t index_lev) {
   CheckedLevel level;
   const int64_t chosen = choose_sound_record(index_lev, level);
   if (chosen < 0) return;
@@ -148,6 +161,7 @@ void read_Data::place_word(const CheckedLevel::Entry& e, bool down, const BoardG
   eng::Scene& s = scene();
   log().line("word:" + e.fields[0]);
   word_list.push_back(e.fields[0]);
+  level_words.push_back(e.fields[0]);
   log().line("x:" + e.fields[1]);
   log().line("y:" + e.fields[2]);
   std::string pos;
@@ -193,6 +207,7 @@ void read_Data::finish_board(const BoardGrid& grid) {
 void read_Data::clear_old_cells() {
   word_list.clear();
   word_list_pos.clear();
+  level_words.clear();
   _list_letters.clear();
   _list_letter.clear();
   lettter_cell_pos.clear();

@@ -54,6 +54,7 @@ class read_Data : public eng::ComponentOf<read_Data> {
   float letter_gap = 0.25f;
   std::vector<std::string> word_list;      // words not yet found, board order
   std::vector<std::string> word_list_pos;  // position string of each word, parallel to word_list
+  std::vector<std::string> level_words;    // every word of the board as built, found ones too
   std::string cell_position;               // all position strings joined; empty between levels
   std::vector<eng::ObjectId> _list_letters;  // wheel letter buttons, build order ("L_" + i)
   std::vector<std::string> _list_letter;     // wheel letters as built, before shuffles
@@ -83,6 +84,13 @@ class read_Data : public eng::ComponentOf<read_Data> {
   void get_level_data(int32_t index_lev);
   /// Empties the word lists and removes every board cell and wheel letter (at the frame's end).
   void clear_old_cells();
+  /// Builds record `record` (0-based) of the daily list `list` (language `name`) as a level of its
+  /// own: the stored level and its list are left as they are, and its end is the daily puzzle's
+  /// (daily_puzzle on the GUI_Manager object) instead of the level-complete panel.
+  void get_daily_level(const LevelList& list, const char* name, int32_t record);
+  /// Whether the board on screen is the daily puzzle's (set by get_daily_level, cleared by
+  /// get_level_data).
+  bool playing_daily() const { return playing_daily_; }
 
   // Letter wheel: defined in board/read_data_wheel.cpp (word-entry engineer).
   /// Builds one letter button per letter (code point) of `word`, evenly spaced on the ring.
@@ -196,7 +204,11 @@ class read_Data : public eng::ComponentOf<read_Data> {
   /// The word accepted and waiting for its reset, or empty.
   std::string accepted_word() const;
 
+  /// get_level_data's build from list_levels once the list is chosen.
+  void build_level(int32_t index_lev);
+
   int32_t built_record_ = -1;    // 0-based record of list_levels last built; -1 before any
+  bool playing_daily_ = false;   // the board is the daily puzzle's
   std::vector<eng::ObjectId> power_flights_;  // power groups made for this board (may be gone)
   const char* list_name_ = "en";  // language of list_levels, for log lines
   /// The pay of an ended level and that level's number.

@@ -1,6 +1,7 @@
 #include "entry/controle_manager.h"
 
 #include "board/read_data.h"
+#include "bonus/bonus_words.h"
 #include "economy/live_object.h"
 #include "economy/move_tiles.h"
 #include "entry/input_btn.h"
@@ -160,6 +161,7 @@ void controle_manager::check_wrod() {
   ENG_CHECK(data);
   auto found = data->check_exist_word(word_generate);
   if (!found) {
+    if (check_bonus_word()) return;
     if (audio) audio->bad_word();
     log().line("BAD");
     rest_controle();
@@ -170,6 +172,13 @@ void controle_manager::check_wrod() {
   if (audio) audio->correct_word();
   reveal_pending_ = true;
   start_light_effect();
+}
+
+bool controle_manager::check_bonus_word() {
+  auto* bonus = object().get<bonus_words>();
+  if (!bonus || !bonus->check_bonus_word(word_generate, Letter_selected_pos)) return false;
+  rest_controle();
+  return true;
 }
 
 void controle_manager::start_light_effect() {

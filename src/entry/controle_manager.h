@@ -78,6 +78,10 @@ class controle_manager : public eng::ComponentOf<controle_manager> {
 
   /// The word check on release: rejects at once, or reveals a found word and resets 1.2 s later.
   void check_wrod();
+  /// The check's step for a text that is not a remaining level word: a bonus word (or one found
+  /// before) is handled by bonus_words on this object and the selection reset; false leaves the
+  /// text an error.
+  bool check_bonus_word();
   /// Sends one spark from each chosen letter to its cell and schedules "show_word" in 1 s.
   void start_light_effect();
   /// Colours the found word's letters on the board and schedules "rest_controle" in 0.2 s.

@@ -8,6 +8,7 @@
 #include "board/animation_cell.h"
 #include "board/lev_word.h"
 #include "board/read_data.h"
+#include "bonus/daily_puzzle.h"
 #include "economy/coins_count.h"
 #include "economy/live_object.h"
 #include "economy/rocket_animation.h"
@@ -67,6 +68,12 @@ void read_Data::Check_Letter_list() {
 }
 
 void read_Data::END_Level() {
+  if (playing_daily_) {
+    // The daily puzzle ends in its own way: its reward, and back to the home screen.
+    clear_old_cells();
+    if (auto* daily = scene().component<daily_puzzle>(GUI_Manager)) daily->finish_daily();
+    return;
+  }
   // The pay is fixed now: by the time it is paid the player may have built the next level.
   const auto* gui = scene().component<game::GUI_Manager>(GUI_Manager);
   coins_due_.push_back({kCoinsPerWord * n_word_Lev, gui ? gui->PLayer_lev : 0});

@@ -3,6 +3,7 @@
 #include "flow/gui_manager.h"
 
 #include "board/read_data.h"
+#include "bonus/daily_puzzle.h"
 #include "flow/pref_keys.h"
 #include "platform/core/saturate.h"
 #include "platform/scene/game_object.h"
@@ -125,6 +126,7 @@ void GUI_Manager::Home_page() {
   set_active(P_wheel, false);
   set_active(P_store, false);
   set_active(P_home, true);
+  if (auto* daily = object().get<daily_puzzle>()) daily->show_daily();  // the day may have turned
   if (Audio_Manager* a = audio()) {
     a->Play_btn_clicked();
     a->start_MBG_home();

@@ -40,6 +40,21 @@ inline constexpr const char* play_words_prefix = "play_words_";
 inline constexpr const char* play_cells_prefix = "play_cells_";
 /// "txn_" + a store payment's transaction id: 1 once its coins are credited (in the same save).
 inline constexpr const char* txn_prefix = "txn_";
+/// Bonus words in the jar, 0 to 9: at 10 it pays and empties (in the save of the word).
+inline constexpr const char* bonus_jar = "bonus_jar";
+/// The bonus words found on a level, in one slot for the main levels and one for the daily
+/// puzzle: slot + "level" = the level's record + 1 in its list (0: none), slot + "lang" = its
+/// language (as "lang"), slot + "n" = how many words are found, slot + "0" .. slot + (n - 1) =
+/// their indices in that language's dictionary. Building another level leaves the slot as it
+/// is; the first bonus word found there overwrites it (keys from n on are then stale).
+inline constexpr const char* bonus_main_slot = "bonus_main_";
+inline constexpr const char* bonus_daily_slot = "bonus_daily_";
+/// The day (days from 1970-01-01) of the last daily puzzle that paid its reward; 0: none yet.
+inline constexpr const char* daily_last = "daily_last";
+/// Days in a row with the daily puzzle done, up to and including daily_last.
+inline constexpr const char* daily_streak = "daily_streak";
+/// 1 while the reward of the daily puzzle finished on daily_last waits to be paid, else 0.
+inline constexpr const char* daily_pending = "daily_pending";
 
 /// The first-run values, in the order they are written.
 struct FirstRun {

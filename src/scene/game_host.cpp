@@ -2,6 +2,8 @@
 
 #include "board/auto_levels.h"
 #include "board/read_data.h"
+#include "bonus/bonus_words.h"
+#include "bonus/daily_puzzle.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
 #include "platform/prefs/file_prefs.h"
@@ -86,6 +88,7 @@ GameHost::GameHost(GameOptions options, SceneSetup setup, ServiceSetup services)
       setup_(std::move(setup)),
       service_setup_(std::move(services)),
       random_(options_.seed) {
+  if (!options_.calendar) options_.calendar = &calendar_;
   launch();
 }
 
@@ -167,6 +170,16 @@ nlohmann::json GameHost::state() {
   j["coins_display"] = gui ? text_of(s, gui->Coins_Display.id) : "";
   j["level_label"] = gui ? text_of(s, gui->lev_Display.id) : "";
   add_panels(s, gui, data, j["panels"]);
+  const auto* bonus = s.component<bonus_words>(roots_.game_manager);
+  if (bonus && shown(s, bonus->P_bonus)) j["panels"].push_back("P_bonus");
+  j["bonus"] = {{"jar", bonus ? bonus->jar() : 0},
+                {"found", bonus ? bonus->found_words() : std::vector<std::string>{}}};
+  const auto* daily = s.component<daily_puzzle>(roots_.gui);
+  j["daily"] = {{"date", daily ? eng::format_date(daily->today()) : ""},
+                {"done", daily && daily->done_today()},
+                {"streak", daily ? daily->streak_today() : 0},
+                {"playing", data && data->playing_daily() && data->has_hidden_cell()},
+                {"available", daily && !daily->list_of_language().empty()}};
   j["wheel"] = wheel_state(s, gui);
   j["powers"] = nlohmann::json::array();
   for (int i = 0; i < 4; ++i) j["powers"].push_back(gui ? s.prefs().get(gui->Get_power_name(i)) : -1);
@@ -256,12 +269,26 @@ bool GameHost::game_command(const std::vector<std::string>& words, std::string& 
     reply = service_command(words);
     return true;
   }
+  if (words[0] == "clock") {
+    reply = clock_command(words);
+    return true;
+  }
   return false;
 }
 
 void GameHost::set_screen_size(eng::Vec2 pixels) {
   scene_->camera().set_screen_size(pixels);
   if (auto* layout = scene_->component<screen_layout>(roots_.canvas)) layout->apply();
+}
+
+std::string GameHost::clock_command(const std::vector<std::string>& w) {
+  if (w.size() == 1) return eng::format_date(options_.calendar->today());
+  const auto date = w.size() == 2 ? eng::parse_date(w[1]) : std::nullopt;
+  if (!date) return "error: clock takes a date YYYY-MM-DD";
+  options_.calendar->set_today(*date);
+  // The home screen shows the new day's streak at once.
+  if (auto* daily = scene_->component<daily_puzzle>(roots_.gui)) daily->show_daily();
+  return "ok";
 }
 
 bool GameHost::restart(std::string& error) {

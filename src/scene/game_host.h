@@ -43,7 +43,8 @@ class GameHost : public eng::ConsoleHost {
   bool restart(std::string& error) override;
   /// The game's own console commands: `reload-levels` (the lists again from the data folder,
   /// through Auto_levels' Create_lev), `key NAME` (a key goes down, for the dev overlay) and
-  /// `service COMMAND` (drives the local store and advert network, for tests).
+  /// `service COMMAND` (drives the local store and advert network, for tests) and
+  /// `clock YYYY-MM-DD` (fixes the date the game sees; `clock` alone tells it).
   bool game_command(const std::vector<std::string>& words, std::string& reply) override;
 
   /// The screen changed size (pixels): the camera takes it and the screens are laid out for it
@@ -68,7 +69,9 @@ class GameHost : public eng::ConsoleHost {
  private:
   void launch();
   std::string service_command(const std::vector<std::string>& words);
+  std::string clock_command(const std::vector<std::string>& words);
 
+  eng::Calendar calendar_;  // the game's clock unless the options bring one; kept across launches
   GameOptions options_;
   SceneSetup setup_;
   ServiceSetup service_setup_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/calendar.h"
 #include "platform/core/log.h"
 #include "platform/prefs/file_prefs.h"
 #include "platform/prefs/storage_prefs.h"
@@ -35,6 +36,9 @@ struct GameOptions {
   /// The file operations on data_dir's files (the preference file, the local store's record);
   /// null: the real file system. Tests put in one that fails where a full disk would.
   eng::FileLayer* files = nullptr;
+  /// The clock the game asks for the date (the daily puzzle); null: the device's date. Outlives
+  /// every launch (the host's own, unless given).
+  eng::Calendar* calendar = nullptr;
 };
 
 }  // namespace game

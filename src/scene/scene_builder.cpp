@@ -3,6 +3,9 @@
 #include "board/auto_levels.h"
 #include "board/generate_lev.h"
 #include "board/read_data.h"
+#include "bonus/bonus_words.h"
+#include "bonus/daily_puzzle.h"
+#include "entry/controle_manager.h"
 #include "entry/drawline.h"
 #include "flow/gui_manager.h"
 #include "platform/scene/game_object.h"
@@ -43,6 +46,8 @@ Audio_Manager& build_sound(eng::Scene& s, eng::ObjectId gui) {
   audio.win = clips.win;
   audio.excellent = clips.excellent;
   audio.error = clips.error;
+  audio.bonus = clips.bonus;
+  audio.bonus_again_ = clips.bonus_again;
   audio.Game_play = clips.Game_play;
   audio.Home_ = clips.Home_;
   audio.letter_tap = clips.letter_tap;
@@ -124,10 +129,12 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   PowerButtons powers = build_power_buttons(c, play.root);
   LevelPanel lev = build_level_panel(c);
   gui.P_home = build_home_screen(c);
+  const DailyButton daily_button = build_daily_button(c, gui.P_home);
   eng::ObjectId coins = build_coin_pill(c);
   gui.stop_tap = build_stop_tap(c);
   data.parent_cells = build_board_area(c, data.size_cell);
   Panels panels = build_panels(c);
+  const BonusJar jar = build_bonus_jar(c, play.root, g.game_manager);
   PowerBoxes boxes = build_power_boxes(c);
   gui.info = build_info_panel(c);
   build_service_screens(c);
@@ -184,6 +191,28 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   slots.cell_template = templates.cell;
   slots.effects_parent = g.canvas;
   build_word_entry(s, slots);
+
+  auto& bonus = s.get(g.game_manager)->add<bonus_words>();
+  auto& daily = s.get(g.gui)->add<daily_puzzle>();
+  load_bonus_files(bonus, daily, options.assets_dir, s.log());
+  bonus.Read_Data = {g.main_camera};
+  bonus.gui = g.gui;
+  bonus.btn_bonus = jar.btn_bonus;
+  bonus.jar_count = {jar.jar_count};
+  bonus.P_bonus = jar.P_bonus;
+  bonus.bonus_list = {jar.bonus_list};
+  bonus.none_found_text = jar.none_found_text;
+  if (const auto* cm = s.component<controle_manager>(g.game_manager)) bonus.effect = cm->effect;
+  daily.clock = options.calendar;
+  daily.Game_PLAY = g.main_camera;
+  daily.btn_daily = daily_button.btn_daily;
+  daily.daily_caption = {daily_button.caption};
+  daily.streak_display = {daily_button.streak};
+  daily.streak_mark = daily_button.streak_mark;
+  daily.caption_ready = daily_button.caption_ready;
+  daily.caption_unavailable = daily_button.caption_unavailable;
+  daily.streak_prefix = daily_button.streak_prefix;
+  daily.level_label = daily_button.level_label;
 
   add_screen_layout(s, g.canvas);
 

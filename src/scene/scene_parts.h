@@ -13,6 +13,8 @@ class Log;
 namespace game {
 
 class Auto_levels;
+class bonus_words;
+class daily_puzzle;
 
 /// What every area needs: where to put its objects and whom its buttons call.
 struct BuildContext {
@@ -106,5 +108,27 @@ BoardTemplates build_board_templates(const BuildContext& c);
 /// Fills both lists from `assets_dir`/levels/en.txt and tr.txt; a missing file logs one line and
 /// leaves its list empty.
 void load_level_lists(Auto_levels& lists, const std::string& assets_dir, eng::Log& log);
+
+struct BonusJar {
+  eng::ObjectId btn_bonus;   // the jar, a button opening P_bonus
+  eng::ObjectId jar_count;   // its count (text)
+  eng::ObjectId P_bonus;     // the panel (inactive)
+  eng::ObjectId bonus_list;  // the panel's list (text)
+  std::string none_found_text;
+};
+/// The bonus jar beside the wheel on `play_screen` and the panel P_bonus over everything built
+/// before it; both call Show_P_bonus on `jar_owner` (the object of bonus_words).
+BonusJar build_bonus_jar(const BuildContext& c, eng::ObjectId play_screen, eng::ObjectId jar_owner);
+
+struct DailyButton {
+  eng::ObjectId btn_daily, caption, streak_mark, streak;
+  std::string caption_ready, caption_unavailable, streak_prefix, level_label;
+};
+/// The home screen's daily puzzle button (calls Start_Daily on "GUI"), its mark and the streak.
+DailyButton build_daily_button(const BuildContext& c, eng::ObjectId home);
+
+/// The dictionaries and the daily lists from `assets_dir`/levels (dict-en.txt, dict-tr.txt,
+/// daily-en.txt, daily-tr.txt); the missing ones are named in one log line and stay empty.
+void load_bonus_files(bonus_words& bonus, daily_puzzle& daily, const std::string& assets_dir, eng::Log& log);
 
 }  // namespace game

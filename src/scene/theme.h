@@ -262,4 +262,22 @@ inline constexpr float kDotSize = 88;                     // a fire or hint dot:
 inline constexpr eng::Color kDie{1, 1, 1, 1};
 inline constexpr eng::Color kFireDot{1, 0.45f, 0.10f, 1};
 inline constexpr eng::Color kHintDot{1, 0.88f, 0.30f, 1};
+
 }  // namespace theme::powers
+
+// ---- Bonus jar (play screen, beside the ring's upper left, clear of the word display) and the
+// daily puzzle button (home screen, between the play button and the round row). ----
+namespace theme::bonus_daily {
+inline constexpr eng::Vec2 kJarAt{-440, -270};
+inline constexpr float kJarSize = 130;
+inline constexpr eng::Color kJarColor{0.30f, 0.55f, 0.85f, 1};
+inline constexpr float kJarCaptionFont = 26;
+inline constexpr float kJarCountFont = 52;
+inline constexpr float kDailyY = -235;
+inline constexpr eng::Vec2 kDailyButton{360, 110};
+inline constexpr eng::Vec2 kMarkAt{170, 45};  // the button's top-right corner
+inline constexpr float kMarkSize = 40;
+inline constexpr eng::Color kMarkColor{0.90f, 0.20f, 0.20f, 1};
+inline constexpr float kStreakBelow = 80;
+}  // namespace theme::bonus_daily
+// ---- end of bonus jar and daily puzzle ----

@@ -43,6 +43,8 @@ void Audio_Manager::Start_Game() { effect(start_); }
 void Audio_Manager::win_Game() { effect(win); }
 void Audio_Manager::correct_word() { effect(excellent); }
 void Audio_Manager::bad_word() { effect(error); }
+void Audio_Manager::bonus_word() { effect(bonus); }
+void Audio_Manager::bonus_again() { effect(bonus_again_); }
 
 void Audio_Manager::Letter_tap(int32_t index) {
   // A drag longer than the list plays nothing rather than reading past its end.
@@ -73,6 +75,8 @@ eng::OpTable Audio_Manager::ops() const {
       eng::op<&Audio_Manager::win_Game>("win_Game"),
       eng::op<&Audio_Manager::correct_word>("correct_word"),
       eng::op<&Audio_Manager::bad_word>("bad_word"),
+      eng::op<&Audio_Manager::bonus_word>("bonus_word"),
+      eng::op<&Audio_Manager::bonus_again>("bonus_again"),
       eng::op<&Audio_Manager::Letter_tap>("Letter_tap"),
       eng::op<&Audio_Manager::start_MBG_home>("start_MBG_home"),
       eng::op<&Audio_Manager::start_MBG_game_play>("start_MBG_game_play"),

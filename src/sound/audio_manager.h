@@ -27,6 +27,8 @@ class Audio_Manager : public eng::ComponentOf<Audio_Manager> {
   eng::ClipPtr win;          // a level is completed
   eng::ClipPtr excellent;    // a spelled word is accepted
   eng::ClipPtr error;        // a spelled word is rejected
+  eng::ClipPtr bonus;        // a spelled word is a new bonus word
+  eng::ClipPtr bonus_again_; // a spelled word is a bonus word found before on this level
   eng::Ref<eng::AudioSource> box;  // the single source of every effect cue
   eng::ClipPtr Game_play;    // music while a level is played
   eng::ClipPtr Home_;        // music on the home page
@@ -44,6 +46,9 @@ class Audio_Manager : public eng::ComponentOf<Audio_Manager> {
   void win_Game();
   void correct_word();
   void bad_word();
+  /// A new bonus word, and one this level has counted already.
+  void bonus_word();
+  void bonus_again();
   /// Entry `index` of letter_tap; a position past the end of the list plays nothing.
   void Letter_tap(int32_t index);
   void start_MBG_home();

@@ -260,6 +260,19 @@ GameClips synthesize() {
     m.note(kMuted, 0, hz(52) * 1.01f, 0.35f, 0.3f, hz(45) * 1.01f);
     m.darken(0, 0.25f);
   });
+  // A bonus word: a sparkling run up with a coin's shimmer, brighter than an accepted word.
+  g.bonus = later("bonus", 0.8f, [](Mix& m) {
+    m.note(kBell, 0, hz(84), 0.06f, 0.26f);
+    m.note(kBell, 0.06f, hz(88), 0.06f, 0.26f);
+    m.note(kBell, 0.12f, hz(91), 0.06f, 0.26f);
+    m.note(kBell, 0.18f, hz(96), 0.5f, 0.34f);
+    m.noise(0.18f, 0.08f, 0.1f, 0.02f, 0.9f);
+  });
+  // A bonus word found before: one short soft double tap, neither praise nor refusal.
+  g.bonus_again = later("bonus_again", 0.25f, [](Mix& m) {
+    m.note(kMallet, 0, hz(79), 0.06f, 0.3f);
+    m.note(kMallet, 0.09f, hz(79), 0.1f, 0.26f);
+  });
   // Two soft loops of 8 s: the home page calm (C, Am, F, G), the play a little livelier
   // (Am, F, C, G) with a quicker figure.
   g.Home_ = loop_tune("Home_", {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, 2.0f,

@@ -10,7 +10,7 @@ namespace game {
 
 struct GameClips {
   eng::ClipPtr box_Open, box_close, power_btn, btn_clicked, roll, box_btn, note_error, start_, win,
-      excellent, error;
+      excellent, error, bonus, bonus_again;
   eng::ClipPtr Game_play, Home_;
   std::vector<eng::ClipPtr> letter_tap;
 

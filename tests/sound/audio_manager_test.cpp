@@ -13,7 +13,7 @@ TEST(Clips, EveryClipExistsAndIsDistinct) {
   game::Audio_Manager& a = g.audio();
   std::vector<eng::ClipPtr> all = {a.box_Open, a.box_close, a.power_btn, a.btn_clicked, a.roll,
                                    a.box_btn,  a.note_error, a.start_,   a.win,         a.excellent,
-                                   a.error,    a.Game_play, a.Home_};
+                                   a.error,    a.bonus,     a.bonus_again_, a.Game_play, a.Home_};
   EXPECT_GE(a.letter_tap.size(), 10u);
   all.insert(all.end(), a.letter_tap.begin(), a.letter_tap.end());
   std::set<std::string> names;

@@ -1,0 +1,154 @@
+#include "bonus/bonus_words.h"
+
+#include <string>
+
+#include "board/read_data.h"
+#include "bonus/bonus_rule.h"
+#include "economy/move_tiles.h"
+#include "flow/gui_manager.h"
+#include "flow/pref_keys.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "sound/audio_manager.h"
+
+namespace game {
+
+namespace {
+std::string slot_key(const char* slot, const char* field) { return std::string(slot) + field; }
+std::string slot_key(const char* slot, int32_t i) { return std::string(slot) + std::to_string(i); }
+}  // namespace
+
+const WordDictionary* bonus_words::dictionary() const {
+  const read_Data* data = Read_Data.get(scene());
+  if (!data) return nullptr;
+  // The language of the board on screen, as its build took it.
+  return data->lang == 2 ? dict_tr.get() : data->lang == 1 ? dict_en.get() : nullptr;
+}
+
+bonus_words::LevelKey bonus_words::level_key() const {
+  const read_Data* data = Read_Data.get(scene());
+  if (!data) return {};
+  return {data->playing_daily() ? keys::bonus_daily_slot : keys::bonus_main_slot, data->built_record() + 1, data->lang};
+}
+
+std::vector<int32_t> bonus_words::found_on(const LevelKey& key) const {
+  if (cached_ && cached_key_.slot == key.slot && cached_key_.level == key.level && cached_key_.lang == key.lang)
+    return cached_found_;
+  const eng::PrefStore& prefs = scene().prefs();
+  std::vector<int32_t> found;
+  if (key.slot && key.level > 0 && prefs.get(slot_key(key.slot, "level")) == key.level &&
+      prefs.get(slot_key(key.slot, "lang")) == key.lang) {
+    const int32_t n = prefs.get(slot_key(key.slot, "n"));
+    const WordDictionary* dict = dictionary();
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t index = prefs.get(slot_key(key.slot, i));
+      // An index past the dictionary (a store edited by hand, or a shorter dictionary shipped
+      // since) names no word: it is dropped rather than read out of range.
+      if (dict && index >= 0 && index < dict->size()) found.push_back(index);
+    }
+  }
+  cached_key_ = key;
+  cached_found_ = found;
+  cached_ = true;
+  return found;
+}
+
+bool bonus_words::check_bonus_word(const std::string& word, const std::vector<eng::Vec3>& letters) {
+  eng::Scene& s = scene();
+  const WordDictionary* dict = dictionary();
+  const read_Data* data = Read_Data.get(s);
+  if (!dict || !data) return false;
+  const LevelKey key = level_key();
+  if (!cached_ || cached_key_.slot != key.slot || cached_key_.level != key.level || cached_key_.lang != key.lang)
+    found_on(key);
+  const BonusJudgement j = judge_bonus(*dict, word, data->level_words, data->_list_letter, cached_found_);
+  Audio_Manager* audio = s.component<Audio_Manager>(gui);  // a scene without sound plays silently
+  if (j.verdict == BonusVerdict::kNotBonus) return false;
+  if (j.verdict == BonusVerdict::kAlreadyFound) {
+    log().line("BONUS again " + word);
+    if (audio) audio->bonus_again();
+    return true;
+  }
+  log().line("BONUS " + word);
+  if (audio) audio->bonus_word();
+  count_bonus(key, j.index);
+  fly_to_jar(letters);
+  show_jar();
+  return true;
+}
+
+void bonus_words::count_bonus(const LevelKey& key, int32_t index) {
+  eng::PrefStore& prefs = scene().prefs();
+  std::vector<int32_t> found = found_on(key);
+  if (prefs.get(slot_key(key.slot, "level")) != key.level || prefs.get(slot_key(key.slot, "lang")) != key.lang) {
+    prefs.set(slot_key(key.slot, "level"), key.level);
+    prefs.set(slot_key(key.slot, "lang"), key.lang);
+  }
+  prefs.set(slot_key(key.slot, static_cast<int32_t>(found.size())), index);
+  found.push_back(index);
+  prefs.set(slot_key(key.slot, "n"), static_cast<int32_t>(found.size()));
+  cached_found_ = found;
+
+  const int32_t filled = jar() + 1;
+  auto* wallet = scene().component<GUI_Manager>(gui);
+  if (filled >= kJarSize && wallet) {
+    prefs.set(keys::bonus_jar, 0);
+    log().line("bonus jar full: " + std::to_string(kJarCoins) + " coins");
+    wallet->add_coins(kJarCoins);  // its save takes the word and the emptied jar along
+    wallet->Update_Display_coins();
+    return;
+  }
+  prefs.set(keys::bonus_jar, filled);
+  prefs.save();
+}
+
+void bonus_words::fly_to_jar(const std::vector<eng::Vec3>& letters) {
+  eng::Scene& s = scene();
+  if (!s.get(effect) || !s.get(btn_bonus)) return;
+  for (const eng::Vec3& at : letters) {
+    eng::ObjectId spark = s.instantiate(effect, {}, at, eng::Quat::identity());
+    if (auto* mover = s.component<move_tiles>(spark)) mover->active_move(btn_bonus);
+  }
+}
+
+int32_t bonus_words::jar() const { return scene().prefs().get(keys::bonus_jar); }
+
+std::vector<std::string> bonus_words::found_words() const {
+  std::vector<std::string> words;
+  const WordDictionary* dict = dictionary();
+  if (!dict) return words;
+  for (int32_t index : found_on(level_key())) words.emplace_back(dict->word(index));
+  return words;
+}
+
+void bonus_words::show_jar() {
+  if (eng::Text* t = jar_count.get(scene())) t->set_text(std::to_string(jar()));
+}
+
+void bonus_words::Show_P_bonus(bool b) {
+  eng::Scene& s = scene();
+  eng::GameObject* panel = s.get(P_bonus);
+  if (!panel) return;
+  if (b) {
+    std::string list;
+    for (const std::string& w : found_words()) list += (list.empty() ? "" : "  ") + w;
+    if (eng::Text* t = bonus_list.get(s)) t->set_text(list.empty() ? none_found_text : list);
+  }
+  panel->set_active(b);
+  if (auto* audio = s.component<Audio_Manager>(gui)) audio->Play_Box_FX(b);
+}
+
+eng::OpTable bonus_words::ops() const {
+  static const eng::OpEntry t[] = {
+      eng::op<&bonus_words::Show_P_bonus>("Show_P_bonus"),
+      eng::op<&bonus_words::show_jar>("show_jar"),
+  };
+  return t;
+}
+
+void bonus_words::remap_refs(const eng::RefRemap& remap) {
+  for (eng::ObjectId* id : {&gui, &btn_bonus, &P_bonus, &effect, &jar_count.id, &bonus_list.id, &Read_Data.id})
+    *id = remap(*id);
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+// The bonus jar on the play screen and its panel P_bonus, the daily puzzle's button with its
+// streak on the home screen, and the files both read: the dictionaries and the daily lists.
+#include <string>
+
+#include "bonus/bonus_words.h"
+#include "bonus/daily_puzzle.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene.h"
+#include "scene/scene_parts.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+namespace bd = theme::bonus_daily;
+}  // namespace
+
+BonusJar build_bonus_jar(const BuildContext& c, eng::ObjectId play_screen, eng::ObjectId jar_owner) {
+  eng::Scene& s = c.scene;
+  BonusJar j;
+  eng::GameObject& jar = ui::button(s, play_screen, "btn_bonus", bd::kJarAt, {bd::kJarSize, bd::kJarSize},
+                                    bd::kJarColor, ui::circle(), jar_owner, "Show_P_bonus", true);
+  j.btn_bonus = jar.id();
+  ui::text(s, jar.id(), "bonus_caption", {0, bd::kJarSize * 0.22f}, {bd::kJarSize, bd::kJarSize * 0.3f}, "BONUS",
+           bd::kJarCaptionFont, theme::kTitle);
+  j.jar_count = ui::text(s, jar.id(), "bonus_count", {0, -bd::kJarSize * 0.12f}, {bd::kJarSize, bd::kJarSize * 0.5f},
+                         "0", bd::kJarCountFont, theme::kTitle)
+                    .id();
+
+  eng::GameObject& panel = ui::backdrop_panel(s, c.canvas, "P_bonus");
+  eng::GameObject& card = ui::card(s, panel.id(), "bonus_card", {0, 0}, theme::kSmallCard, "BONUS WORDS");
+  ui::close_button(s, card, "btn_bonus_close", jar_owner, "Show_P_bonus");
+  j.bonus_list = ui::text(s, card.id(), "bonus_list", {0, theme::kCardRowsY},
+                          {theme::kSmallCard.x - 2 * theme::kCardPadding, theme::kSmallCard.y * 0.6f}, "",
+                          theme::kLabelFont, theme::kCardText)
+                     .id();
+  j.none_found_text = "No bonus words yet";
+  panel.set_active(false);
+  j.P_bonus = panel.id();
+  return j;
+}
+
+DailyButton build_daily_button(const BuildContext& c, eng::ObjectId home) {
+  eng::Scene& s = c.scene;
+  DailyButton d;
+  eng::GameObject& b = ui::text_button(s, home, "btn_daily", {0, bd::kDailyY}, bd::kDailyButton, "DAILY", c.gui,
+                                       "Start_Daily");
+  d.btn_daily = b.id();
+  if (eng::GameObject* caption = b.child_object(0)) {
+    caption->set_name("daily_caption");
+    d.caption = caption->id();
+  }
+  d.caption_ready = "DAILY";
+  d.caption_unavailable = "DAILY: none";
+  eng::GameObject& mark = ui::image(s, b.id(), "daily_mark", bd::kMarkAt, {bd::kMarkSize, bd::kMarkSize},
+                                    bd::kMarkColor, ui::circle());
+  d.streak_mark = mark.id();
+  d.streak = ui::text(s, home, "daily_streak", {0, bd::kDailyY - bd::kStreakBelow}, {theme::kCanvas.x, 60}, "",
+                      theme::kRoundLabelFont, theme::kSubtleText)
+                 .id();
+  d.streak_prefix = "streak: ";
+  d.level_label = "DAILY";
+  return d;
+}
+
+void load_bonus_files(bonus_words& bonus, daily_puzzle& daily, const std::string& assets_dir, eng::Log& log) {
+  eng::DataFolder assets(assets_dir);
+  std::string missing;
+  auto read = [&](const char* name) {
+    std::string error;
+    auto text = assets.read_text(std::string("/levels/") + name, &error);
+    if (!text) missing += std::string(missing.empty() ? "" : ", ") + name + " (" + error + ")";
+    return text;
+  };
+  if (auto t = read("dict-en.txt")) bonus.dict_en = WordDictionary::parse(*t).dictionary;
+  if (auto t = read("dict-tr.txt")) bonus.dict_tr = WordDictionary::parse(*t).dictionary;
+  if (auto t = read("daily-en.txt")) daily.daily_en = LevelList(Auto_levels::split_records(*t));
+  if (auto t = read("daily-tr.txt")) daily.daily_tr = LevelList(Auto_levels::split_records(*t));
+  if (!missing.empty())
+    log.line("Bonus words and daily puzzle: not loaded from " + assets_dir + "/levels: " + missing +
+             "; those languages play without them");
+}
+
+}  // namespace game
