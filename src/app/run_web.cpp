@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -133,8 +134,11 @@ int run_web() {
   g_game = game;
   game->t0 = eng::FrameRequests::now();
   game->boot_log.add_sink([](const std::string& line) { std::cerr << line << "\n"; });
-  for (const char* list : {"en", "tr"}) {
+  for (const char* list : {"en", "tr", "dict-en", "dict-tr", "daily-en", "daily-tr"}) {
     std::string path = std::string(kAssets) + "/levels/" + list + ".txt";
+    // A file the build left out (a dictionary or daily list not in the tree) is named by the
+    // scene's loader in its own log line.
+    if (!std::ifstream(path + ".z").good()) continue;
     eng::unpack_file(path + ".z", path, game->boot_log);
   }
   if (game->font.load_file(kFont, game->boot_log)) {
