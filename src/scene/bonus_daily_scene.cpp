@@ -57,8 +57,8 @@ DailyButton build_daily_button(const BuildContext& c, eng::ObjectId home) {
   eng::GameObject& mark = ui::image(s, b.id(), "daily_mark", bd::kMarkAt, {bd::kMarkSize, bd::kMarkSize},
                                     bd::kMarkColor, ui::circle());
   d.streak_mark = mark.id();
-  d.streak = ui::text(s, home, "daily_streak", {0, bd::kDailyY - bd::kStreakBelow}, {theme::kCanvas.x, 60}, "",
-                      theme::kRoundLabelFont, theme::kSubtleText)
+  d.streak = ui::text(s, home, "daily_streak", bd::kStreakAt, bd::kStreakSize, "", theme::kRoundLabelFont,
+                      theme::kSubtleText)
                  .id();
   d.streak_prefix = "streak: ";
   d.level_label = "DAILY";

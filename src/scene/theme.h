@@ -273,11 +273,12 @@ inline constexpr float kJarSize = 130;
 inline constexpr eng::Color kJarColor{0.30f, 0.55f, 0.85f, 1};
 inline constexpr float kJarCaptionFont = 26;
 inline constexpr float kJarCountFont = 52;
-inline constexpr float kDailyY = -235;
+inline constexpr float kDailyY = -250;
 inline constexpr eng::Vec2 kDailyButton{360, 110};
 inline constexpr eng::Vec2 kMarkAt{170, 45};  // the button's top-right corner
 inline constexpr float kMarkSize = 40;
 inline constexpr eng::Color kMarkColor{0.90f, 0.20f, 0.20f, 1};
-inline constexpr float kStreakBelow = 80;
+inline constexpr eng::Vec2 kStreakAt{345, kDailyY};  // beside the button, right of its mark
+inline constexpr eng::Vec2 kStreakSize{270, 60};
 }  // namespace theme::bonus_daily
 // ---- end of bonus jar and daily puzzle ----

@@ -6,6 +6,7 @@
 // Skipped, saying so, only where Chromium cannot start.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { existsSync, readFileSync } from "node:fs";
 
 import { execFileSync } from "node:child_process";
 import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
@@ -118,7 +119,57 @@ async function idleFrames(page) {
   return (await page.evaluate(() => window.__frames)) - before;
 }
 
+/** A word of the dictionary that `letters` make (each once) and that is not in `exclude`. */
+function bonusWordOf(letters, exclude) {
+  const file = path.join(root, "assets", "levels", "dict-en.txt");
+  if (!existsSync(file)) return null;
+  const dict = new Set(readFileSync(file, "utf8").split("\n").filter((l) => l && !l.startsWith("#")));
+  let found = null;
+  const walk = (word, left) => {
+    if (found) return;
+    if (word.length >= 3 && dict.has(word) && !exclude.includes(word)) found = word;
+    for (let i = 0; i < left.length && !found; ++i) walk(word + left[i], left.slice(0, i).concat(left.slice(i + 1)));
+  };
+  walk("", letters);
+  return found;
+}
+
 describe("the web page", () => {
+  test("the daily puzzle and a bonus word by mouse drags; its reward paid once, kept over a reload", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    await until(page, (s) => s.panels.includes("P_lang"), "the language panel");
+    await click(page, "btn_lang_close");
+    await until(page, (s) => !s.panels.includes("P_lang"), "the home screen");
+    assert.equal(await command(page, "clock 2026-01-05"), "ok");
+    const home = await state(page);
+    assert.ok(home.daily.available, "the page ships the daily list");
+    assert.deepEqual([home.daily.done, home.daily.streak], [false, 0]);
+    await click(page, "btn_daily");
+    const daily = await until(page, (s) => s.daily.playing && s.letters.length > 0 && s.panels.length === 0,
+                              "the daily puzzle");
+    await command(page, "wait 1");
+    const bonus = bonusWordOf(daily.letters, daily.word_list);
+    if (bonus) {
+      await mouseDrag(page, await spellPath(page, bonus));
+      await until(page, (s) => s.bonus.jar === 1 && s.bonus.found.includes(bonus), `${bonus} in the jar`);
+    }
+    for (const word of daily.word_list) {
+      await mouseDrag(page, await spellPath(page, word));
+      await until(page, (s) => !s.word_list.includes(word) || s.panels.includes("P_home"), `${word} to be found`);
+    }
+    await until(page, (s) => s.panels.includes("P_home") && s.daily.done && s.daily.streak === 1, "home, today done");
+    await until(page, (s) => s.coins === home.coins + 50 && s.coins_display === String(s.coins), "the reward");
+    await page.reload();
+    await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true);
+    await command(page, "clock 2026-01-05");
+    const again = await state(page);
+    assert.deepEqual([again.coins, again.daily.done, again.daily.streak, again.bonus.jar],
+                     [home.coins + 50, true, 1, bonus ? 1 : 0]);
+    await context.close();
+  });
+
   test("loads, draws its first frame sharp at the pixel ratio, asks for no frames when idle, starts sound on a gesture", async (t) => {
     if (skipped) return t.skip(skipped);
     const context = await browser.newContext(VIEW);
