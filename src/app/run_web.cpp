@@ -3,13 +3,16 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/window_host.h"
+#include "board/packed_lists.h"
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/backends/frame_pacer.h"
 #include "platform/backends/web/browser_opener.h"
@@ -127,6 +130,26 @@ EM_JS(void, wg_page_failed, (const char* message), {
 });
 // clang-format on
 
+// Turns an unpacked list in its compact form back into the list itself; a malformed one is
+// removed, so the scene's loader reports the list as missing.
+void expand_list_file(const std::string& path, eng::Log& log) {
+  std::string packed;
+  {
+    std::ifstream in(path, std::ios::binary);
+    packed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string error;
+  auto list = game::expand_packed_list(packed, &error);
+  if (list) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << *list;
+    if (out.flush()) return;
+    error = "cannot write it back";
+  }
+  log.line("assets: " + path + " is not a list: " + error);
+  std::remove(path.c_str());
+}
+
 }  // namespace
 
 int run_web() {
@@ -139,7 +162,7 @@ int run_web() {
     // A file the build left out (a dictionary or daily list not in the tree) is named by the
     // scene's loader in its own log line.
     if (!std::ifstream(path + ".z").good()) continue;
-    eng::unpack_file(path + ".z", path, game->boot_log);
+    if (eng::unpack_file(path + ".z", path, game->boot_log)) expand_list_file(path, game->boot_log);
   }
   if (game->font.load_file(kFont, game->boot_log)) {
     const std::u32string glyphs = eng::FontAtlas::game_glyph_set();
