@@ -31,9 +31,9 @@ struct Releases {
   std::vector<std::string> level_words, wheel, texts;
 };
 
-Releases releases_of_a_seven_letter_level(const game::WordDictionary& dict) {
+Releases releases_of_a_seven_letter_level(const game::WordDictionary& dict, const std::string& lang) {
   eng::DataFolder assets(bench::assets_dir());
-  auto text = assets.read_text("/levels/en.txt");
+  auto text = assets.read_text("/levels/" + lang + ".txt");
   Releases r;
   if (!text) return r;
   game::CheckedLevel l;
@@ -62,15 +62,15 @@ Releases releases_of_a_seven_letter_level(const game::WordDictionary& dict) {
   return r;
 }
 
-void BM_BonusCheck(benchmark::State& state) {
-  const auto dict = load_dictionary("dict-en.txt");
+void BM_BonusCheck(benchmark::State& state, std::string lang) {
+  const auto dict = load_dictionary(("dict-" + lang + ".txt").c_str());
   if (!dict || dict->empty()) {
-    state.SkipWithError("assets/levels/dict-en.txt is missing");
+    state.SkipWithError("the dictionary is missing from assets/levels");
     return;
   }
-  const Releases r = releases_of_a_seven_letter_level(*dict);
+  const Releases r = releases_of_a_seven_letter_level(*dict, lang);
   if (r.texts.empty()) {
-    state.SkipWithError("no 7-letter level in assets/levels/en.txt");
+    state.SkipWithError("no 7-letter level in the level list");
     return;
   }
   // Half of the bonus words already found: the found list is as long as it gets in play.
@@ -92,7 +92,8 @@ void BM_BonusCheck(benchmark::State& state) {
   state.counters["dictionary_words"] = dict->size();
   benchmark::DoNotOptimize(bonus);
 }
-BENCHMARK(BM_BonusCheck)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_BonusCheck, en, std::string("en"))->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(BM_BonusCheck, tr, std::string("tr"))->Unit(benchmark::kNanosecond);
 
 void BM_DictionariesLoaded(benchmark::State& state) {
   std::size_t bytes = 0, words = 0;
