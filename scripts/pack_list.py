@@ -22,38 +22,39 @@ RECORDS_HEADER = "#packed records\n"
 
 
 def pack_words(text):
-    lines = text.split("\n")
-    if lines and lines[-1] == "":
+    # In bytes: the page expands bytes, and a shared prefix may end inside a letter's UTF-8 form.
+    lines = text.encode("utf-8").split(b"\n")
+    if lines and lines[-1] == b"":
         lines.pop()
     comments = []
-    while lines and lines[0].startswith("#"):
+    while lines and lines[0].startswith(b"#"):
         comments.append(lines.pop(0))
-    out, prev = [], ""
+    out, prev = [], b""
     for w in lines:
-        if not w or w.startswith("#") or any(c.isdigit() for c in w):
+        if not w or w.startswith(b"#") or any(48 <= c <= 57 for c in w):
             return None
         k = 0
         while k < min(len(prev), len(w), 9) and prev[k] == w[k]:
             k += 1
-        out.append(chr(48 + k) + w[k:])
+        out.append(bytes([48 + k]) + w[k:])
         prev = w
-    return WORDS_HEADER + "".join(c + "\n" for c in comments) + "".join(out)
+    return (WORDS_HEADER.encode() + b"".join(c + b"\n" for c in comments) + b"".join(out)).decode("utf-8", "surrogateescape")
 
 
 def unpack_words(packed):
-    body = packed[len(WORDS_HEADER):]
-    lines = body.split("\n")
+    body = packed.encode("utf-8", "surrogateescape")[len(WORDS_HEADER):]
+    lines = body.split(b"\n")
     comments, rest = lines[:-1], lines[-1]
-    words, prev, i = [], "", 0
+    words, prev, i = [], b"", 0
     while i < len(rest):
-        k = ord(rest[i]) - 48
+        k = rest[i] - 48
         j = i + 1
-        while j < len(rest) and not rest[j].isdigit():
+        while j < len(rest) and not 48 <= rest[j] <= 57:
             j += 1
         prev = prev[:k] + rest[i + 1:j]
         words.append(prev)
         i = j
-    return "".join(c + "\n" for c in comments) + "".join(w + "\n" for w in words)
+    return (b"".join(c + b"\n" for c in comments) + b"".join(w + b"\n" for w in words)).decode("utf-8")
 
 
 def pack_records(text):
@@ -118,7 +119,7 @@ def main():
     if packed is None or unpack(packed) != text:
         print(f"pack_list: {src} does not fit the compact {mode} form; shipped plain", file=sys.stderr)
         packed = text
-    data = packed.encode("utf-8")
+    data = packed.encode("utf-8", "surrogateescape")
     open(dst, "wb").write(zlib.compress(data, 9) if deflate else data)
 
 
