@@ -47,6 +47,14 @@ constexpr InterfaceText kTexts[] = {
     {"play.counter", "word:{}", "kelime:{}"},
     {"level_end.title", "LEVEL COMPLETE!", "SEVİYE TAMAMLANDI!"},
     {"level_end.next", "NEXT", "SONRAKİ"},
+    // Bonus jar and its panel; the daily puzzle on the home screen (also the play screen's label
+    // while it is played).
+    {"bonus.jar", "BONUS", "BONUS"},
+    {"bonus.title", "BONUS WORDS", "BONUS KELİMELER"},
+    {"bonus.none", "No bonus words yet", "Henüz bonus kelime yok"},
+    {"daily.button", "DAILY", "GÜNLÜK"},
+    {"daily.unavailable", "DAILY: none", "GÜNLÜK: yok"},
+    {"daily.streak", "streak: {}", "seri: {}"},
     // Power box and advert offer box.
     {"power_box.title", "POWER", "GÜÇ"},
     {"ads_box.title", "FREE COINS", "BEDAVA ALTIN"},
