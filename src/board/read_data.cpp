@@ -65,8 +65,9 @@ void read_Data::build_level(int32_t index_lev) {
   progress_check_ = static_cast<int32_t>(eng::FilePrefs::checksum(std::string(list_name_) + "\n" + record));
   built_words_ = word_list;
   built_cells_.assign(lettter_cell_pos.begin() + 1, lettter_cell_pos.end());
-  progress_level_ = index_lev;
-  restore_progress(index_lev);
+  // The kept progress is the main level's: a daily board neither keeps its own nor drops that.
+  progress_level_ = playing_daily_ ? 0 : index_lev;
+  if (!playing_daily_) restore_progress(index_lev);
 }
 
 void read_Data::use_list_of_language() {

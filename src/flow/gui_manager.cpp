@@ -116,9 +116,12 @@ void GUI_Manager::Home_page() {
   // for its delayed lowering goes too: the next level starts with nothing left of this one.
   if (read_Data* data = level_data()) {
     data->clear_old_cells();
-    // Leaving the level leaves its progress: Play builds it afresh.
-    data->forget_progress();
-    scene().prefs().save();
+    // Leaving the level leaves its progress: Play builds it afresh. Leaving the daily puzzle
+    // leaves the main level's kept progress as it is.
+    if (!data->playing_daily()) {
+      data->forget_progress();
+      scene().prefs().save();
+    }
   }
   stop_tap_panel();
   board_calls_.next_epoch();

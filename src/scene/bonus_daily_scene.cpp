@@ -65,20 +65,6 @@ DailyButton build_daily_button(const BuildContext& c, eng::ObjectId home) {
   return d;
 }
 
-void place_on_layout_anchors(eng::Scene& s, const BonusJar& jar, const DailyButton& daily) {
-  auto move_under = [&s](eng::ObjectId o, eng::ObjectId anchor, eng::Vec2 at) {
-    if (eng::GameObject* g = s.get(o); g && anchor) {
-      g->set_parent(anchor);
-      g->set_local_position({at.x, at.y, 0});
-    }
-  };
-  const eng::ObjectId bonus_anchor = s.find_any("anchor_bonus");
-  move_under(jar.btn_bonus, bonus_anchor, {0, 0});
-  const eng::ObjectId daily_anchor = s.find_any("anchor_daily");
-  move_under(daily.btn_daily, daily_anchor, {0, 0});
-  move_under(daily.streak, daily_anchor, {bd::kStreakAt.x, 0});
-}
-
 void load_bonus_files(bonus_words& bonus, daily_puzzle& daily, const std::string& assets_dir, eng::Log& log) {
   eng::DataFolder assets(assets_dir);
   std::string missing;

@@ -215,7 +215,6 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   daily.level_label = daily_button.level_label;
 
   add_screen_layout(s, g.canvas);
-  place_on_layout_anchors(s, jar, daily_button);
 
   // The developer's overlay: off in the shipped scene.
   if (options.dev_overlay) s.get(g.main_camera)->add<Drawline>().mat = "overlay_line";

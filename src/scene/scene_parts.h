@@ -127,10 +127,6 @@ struct DailyButton {
 /// The home screen's daily puzzle button (calls Start_Daily on "GUI"), its mark and the streak.
 DailyButton build_daily_button(const BuildContext& c, eng::ObjectId home);
 
-/// Moves the jar under the layout's "anchor_bonus" and the daily button with its streak under
-/// "anchor_daily", so the layout places them on every screen shape (where the anchors exist).
-void place_on_layout_anchors(eng::Scene& s, const BonusJar& jar, const DailyButton& daily);
-
 /// The dictionaries and the daily lists from `assets_dir`/levels (dict-en.txt, dict-tr.txt,
 /// daily-en.txt, daily-tr.txt); the missing ones are named in one log line and stay empty.
 void load_bonus_files(bonus_words& bonus, daily_puzzle& daily, const std::string& assets_dir, eng::Log& log);

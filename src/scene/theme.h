@@ -266,8 +266,8 @@ inline constexpr eng::Color kHintDot{1, 0.88f, 0.30f, 1};
 }  // namespace theme::powers
 
 // ---- Bonus jar (play screen, beside the ring's upper left, clear of the word display) and the
-// daily puzzle button (home screen, between the play button and the round row); the layout's
-// anchors move them on other screen shapes. ----
+// daily puzzle button (home screen, between the play button and the round row); the screen
+// layout moves them, by name, on other screen shapes. ----
 namespace theme::bonus_daily {
 inline constexpr eng::Vec2 kJarAt{-440, -270};
 inline constexpr float kJarSize = 130;

@@ -246,4 +246,21 @@ TEST(DailyPuzzle, TheDayPicksTheRecordAndTheMainLevelKeepsItsBonusWords) {
   EXPECT_EQ(g.run("clock 2026-02-30"), "error: clock takes a date YYYY-MM-DD");
 }
 
+TEST(DailyPuzzle, LeavesTheMainLevelsKeptProgressAsItIs) {
+  Assets a;
+  BonusGame g(a);
+  g.run("tap btn_play");
+  g.run("spell ARE");
+  g.run("wait 1.3");
+  g.launch(false);  // killed in the middle of the main level: its found word is kept
+  g.run("clock 2026-01-01");
+  g.run("tap btn_daily");
+  g.run("tap btn_home");  // left unfinished
+  g.run("tap btn_daily");
+  g.finish_board();
+  ASSERT_TRUE(g.active("P_home"));
+  g.run("tap btn_play");
+  EXPECT_EQ(g.state()["word_list"], (std::vector<std::string>{"EAR"}));
+}
+
 }  // namespace

@@ -6,9 +6,8 @@
 // Skipped, saying so, only where Chromium cannot start.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { existsSync, readFileSync } from "node:fs";
-
 import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
 import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
