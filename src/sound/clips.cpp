@@ -294,7 +294,8 @@ GameClips synthesize() {
 
 std::vector<eng::ClipPtr> GameClips::all() const {
   std::vector<eng::ClipPtr> out{Home_,      Game_play,  box_Open, box_close, power_btn, btn_clicked, roll,
-                                box_btn,    note_error, start_,   win,       excellent, error};
+                                box_btn,    note_error, start_,   win,       excellent, error,
+                                bonus,      bonus_again};
   out.insert(out.end(), letter_tap.begin(), letter_tap.end());
   return out;
 }
