@@ -104,6 +104,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   std::string Get_power_info(int32_t index) const;
   void Unlocked_power(std::string power_name, int32_t index_power);
   void Check_Lev_for_unlocked_power();
+  /// The stored stock of a power: -1 locked, a value below -1 read as 0 (none left).
+  int32_t stored_power(const std::string& power_name) const;
   /// The stored value of a power (-1 locked); an unlocked one also shows it on its badge.
   int32_t Check_power(std::string power_name, int32_t index_power);
   int32_t Get_power_val(int32_t index);

@@ -182,7 +182,7 @@ nlohmann::json GameHost::state() {
                 {"available", daily && !daily->list_of_language().empty()}};
   j["wheel"] = wheel_state(s, gui);
   j["powers"] = nlohmann::json::array();
-  for (int i = 0; i < 4; ++i) j["powers"].push_back(gui ? s.prefs().get(gui->Get_power_name(i)) : -1);
+  for (int i = 0; i < 4; ++i) j["powers"].push_back(gui ? gui->stored_power(gui->Get_power_name(i)) : -1);
   j["power_box"] = gui ? power_box(s, *gui) : nlohmann::json(nullptr);
   const eng::AudioSource* music = audio ? audio->MBG.get(s) : nullptr;
   j["music"] = {{"clip", music && music->clip() ? music->clip()->name : ""},

@@ -1,6 +1,7 @@
 // The power buttons, their stock and the power box, through the real play screen: the locked
 // box of a fresh install, the unlock at level 5, spending to 0 and buying, and the dice's need
 // for three hidden cells.
+#include "platform/core/saturate.h"
 #include "power_game.h"
 
 namespace {
@@ -146,6 +147,54 @@ TEST(PowerBox, AdvertOfferBoxOpensAndClosesOverThePanel) {
   g.run("frames 20");
   ASSERT_EQ(g.run("tap btn_power_3"), "ok");
   EXPECT_TRUE(panel_shown(g, "buy_power"));
+}
+
+}  // namespace
+
+namespace {
+
+// Edited or damaged stocks: only -1 is locked, anything lower is none left; a purchase then gives
+// one use and a use never takes the stock below none left.
+TEST(PowerBox, StoredStockBelowLockedReadsAsNoneLeft) {
+  struct Case {
+    const char* key;
+    int index;
+    int32_t stored;
+  };
+  const Case cases[] = {{"power_dice", 0, -5}, {"power_hint", 3, INT32_MIN}, {"power_fire", 1, -2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Game g;
+    start(g, kFiveCells, {{"lev", 21}, {"coins", 150}, {c.key, c.stored}});
+    EXPECT_EQ(g.state()["powers"][c.index], 0);
+    EXPECT_EQ(badge_text(g, c.index), "0");
+    ASSERT_EQ(g.run("tap btn_power_" + std::to_string(c.index)), "ok");
+    EXPECT_EQ(g.state()["power_box"]["buy"], true);  // offered to buy, nothing spent
+    EXPECT_EQ(g.prefs().get(c.key), c.stored);
+    ASSERT_EQ(g.run("tap Buy_btn"), "ok");
+    EXPECT_EQ(g.prefs().get(c.key), 1);
+    EXPECT_EQ(badge_text(g, c.index), "1");
+    ASSERT_EQ(g.run("tap btn_power_box_close"), "ok");
+    // Spending from a stock edited below none left stops at none left.
+    g.run(std::string("pref ") + c.key + " " + std::to_string(c.stored));
+    g.gui().player_use_power(c.key, c.index);
+    EXPECT_EQ(g.prefs().get(c.key), 0);
+    EXPECT_EQ(badge_text(g, c.index), "0");
+  }
+}
+
+TEST(PowerBox, StockArithmeticStopsAtTheLimits) {
+  static_assert(eng::saturating_sub(INT32_MIN, 1) == INT32_MIN);
+  static_assert(eng::saturating_sub(INT32_MAX, -1) == INT32_MAX);
+  static_assert(eng::saturating_sub(0, INT32_MIN) == INT32_MAX);
+  static_assert(eng::saturating_sub(5, 1) == 4);
+  Game g;
+  start(g, kFiveCells, {{"lev", 21}, {"power_hint", INT32_MAX}});
+  ASSERT_EQ(g.run("tap btn_power_3"), "ok");
+  EXPECT_EQ(g.prefs().get("power_hint"), INT32_MAX - 1);
+  g.gui().update_power("power_hint", 3);
+  g.gui().update_power("power_hint", 3);
+  EXPECT_EQ(g.prefs().get("power_hint"), INT32_MAX);
 }
 
 }  // namespace
