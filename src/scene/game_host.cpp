@@ -63,6 +63,8 @@ void add_panels(const eng::Scene& s, const GUI_Manager* gui, const read_Data* da
       add(id);
   }
   if (data) add(data->Lev_panel);
+  // The full-screen adverts of the local network (the banner has its own field in "ads").
+  for (const char* advert : {"ad_interstitial", "ad_rewarded"}) add(s.find_any(advert));
 }
 
 // The prize wheel: whether a spin is turning, the angle last put on the wheel (degrees, the run-up
@@ -124,6 +126,11 @@ void GameHost::launch() {
   services_->local_store = store.get();
   services_->purchase = std::move(store);
   auto ads = std::make_unique<eng::LocalAdNetwork>(log_);
+  const ServiceSettings& ad_settings = options_.services;
+  ads->set_interstitial_cap(
+      {ad_settings.interstitial_first_level,
+       static_cast<int64_t>(ad_settings.interstitial_gap_seconds * eng::kFramesPerSecond + 0.5f)},
+      [prefs = prefs_.get()] { return prefs->get(keys::lev); });
   services_->local_ads = ads.get();
   services_->ads = std::move(ads);
   services_->opener = std::make_unique<eng::RecordingOpener>(log_);

@@ -136,8 +136,10 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   Panels panels = build_panels(c);
   const BonusJar jar = build_bonus_jar(c, play.root, g.game_manager);
   PowerBoxes boxes = build_power_boxes(c);
-  gui.info = build_info_panel(c);
   build_service_screens(c);
+  // Messages draw above the full-screen adverts: a power unlocked by a level advance is told
+  // over the interstitial of that advance, not under it.
+  gui.info = build_info_panel(c);
   BoardTemplates templates = build_board_templates(c);
   PowerTemplates groups = build_power_templates(c);
   build_services(s, g.gui, build_rate_prompt(c, gui.P_home), panels, options.services);

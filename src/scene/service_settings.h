@@ -2,6 +2,7 @@
 // The settings of the outside services, with their defaults: the rate prompt's store page, the
 // advert units (and the network's published test units), and the dictionary host of the online
 // probe. The scene builder gives them to the components; the command line may override the host.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct ServiceSettings {
   std::string test_banner = "ca-app-pub-3940256099942544/6300978111";
   std::string test_interstitial = "ca-app-pub-3940256099942544/1033173712";
   std::string test_reward = "ca-app-pub-3940256099942544/5224354917";
+  // How often the local advert network fills interstitials: none before the advance to this
+  // level, then at most one every interstitial_gap_seconds of game time. 0 and 0: every advance.
+  int32_t interstitial_first_level = 6;
+  float interstitial_gap_seconds = 180;
   std::string dict_host;  // HOST[:PORT]; empty: the probe is off
   // What the local store sells (the store-side set-up of the coin packs): title and price, the
   // bigger packs cheaper by the coin.

@@ -13,6 +13,12 @@ using Net = eng::LocalAdNetwork;
 
 game::Ads_Manager& ads(Game& g) { return *g.scene().component<game::Ads_Manager>(g.host->roots().gui); }
 
+// The network fills an interstitial at every advance (no fill cap).
+void uncapped(game::GameOptions& o) {
+  o.services.interstitial_first_level = 0;
+  o.services.interstitial_gap_seconds = 0;
+}
+
 int count_logged(Game& g, const std::string& prefix) {
   int n = 0;
   for (const auto& l : g.host->log().recorded()) n += l.rfind(prefix, 0) == 0;
@@ -63,7 +69,7 @@ TEST(Adverts, ABannerHiddenBeforeItLoadedStaysHidden) {
 }
 
 TEST(Adverts, EachLevelAdvanceShowsTheLoadedInterstitialAndLoadsAnother) {
-  Game g;
+  Game g(uncapped);
   g.play();
   g.frames(Net::kLoadFrames);
   g.gui().Next_Lev();
@@ -92,7 +98,7 @@ TEST(Adverts, EachLevelAdvanceShowsTheLoadedInterstitialAndLoadsAnother) {
 }
 
 TEST(Adverts, TwoAdvancesBeforeALoadShowNothingAndKeepOnlyTheLastLoad) {
-  Game g;
+  Game g(uncapped);
   g.play();
   g.gui().Next_Lev();
   g.gui().Next_Lev();
@@ -104,7 +110,10 @@ TEST(Adverts, TwoAdvancesBeforeALoadShowNothingAndKeepOnlyTheLastLoad) {
 }
 
 TEST(Adverts, AnAdvertWithoutAUnitNeverLoads) {
-  Game g([](game::GameOptions& o) { o.services.android_interstitial.clear(); });
+  Game g([](game::GameOptions& o) {
+    uncapped(o);
+    o.services.android_interstitial.clear();
+  });
   g.play();
   g.frames(Net::kLoadFrames);
   EXPECT_TRUE(g.host->log().contains("ad network: the interstitial failed to load: no advert unit"));
@@ -211,6 +220,102 @@ TEST(Adverts, ServiceCommandsRefuseBadWords) {
                               "reward-twice or events-off-thread");
   EXPECT_EQ(g.run("service reward-twice now"), "error: service reward-twice takes no argument");
   EXPECT_EQ(g.run("service fly"), g.run("service"));
+}
+
+}  // namespace
+
+namespace {
+
+bool in_panels(Game& g, const std::string& name) {
+  const nlohmann::json st = g.state();  // kept: the loop must not run over a temporary's member
+  for (const auto& p : st["panels"])
+    if (p == name) return true;
+  return false;
+}
+
+// Advances one level with a loaded interstitial waiting; true when one was shown.
+bool advance_shows_advert(Game& g) {
+  g.frames(Net::kLoadFrames);
+  g.gui().Next_Lev();
+  const bool shown = g.active("ad_interstitial");
+  EXPECT_EQ(in_panels(g, "ad_interstitial"), shown);
+  if (shown) {
+    g.frames(Net::kCloseAfterFrames);
+    EXPECT_EQ(g.run("tap btn_ad_close"), "ok");
+    EXPECT_FALSE(in_panels(g, "ad_interstitial"));
+  }
+  return shown;
+}
+
+TEST(Adverts, TheNetworkFillsNoInterstitialBeforeLevelSixThenOneEveryThreeMinutes) {
+  Game g;
+  g.play();
+  for (int lev = 1; lev < 5; ++lev) EXPECT_FALSE(advance_shows_advert(g)) << "advance from level " << lev;
+  EXPECT_TRUE(g.host->log().contains("ad network: no interstitial to show (below the first level)"));
+  EXPECT_TRUE(advance_shows_advert(g));  // 5 to 6
+  EXPECT_FALSE(advance_shows_advert(g));
+  EXPECT_TRUE(g.host->log().contains("ad network: no interstitial to show (too soon after the last one)"));
+  // Three minutes of game time after the last one was shown (the two advances took
+  // 2 * kLoadFrames + kCloseAfterFrames of them), the next fills.
+  const int since_shown = 2 * Net::kLoadFrames + Net::kCloseAfterFrames;
+  g.frames(180 * eng::kFramesPerSecond - since_shown - Net::kLoadFrames - 1);
+  EXPECT_FALSE(advance_shows_advert(g));
+  g.frames(1);
+  EXPECT_TRUE(advance_shows_advert(g));
+  // A new launch has no wait.
+  ASSERT_EQ(g.run("restart"), "ok");
+  g.play();
+  EXPECT_TRUE(advance_shows_advert(g));
+}
+
+// The full-screen adverts' Close is nowhere over the letter ring: at every point of every letter
+// button the advert's own backdrop is hit, never its Close.
+TEST(Adverts, TheCloseControlIsAwayFromTheLetters) {
+  Game g(uncapped);
+  g.play();
+  g.frames(Net::kLoadFrames);
+  g.gui().Next_Lev();
+  g.frames(Net::kCloseAfterFrames);
+  ASSERT_TRUE(g.active("btn_ad_close"));
+  eng::Scene& s = g.scene();
+  const eng::ObjectId close = s.find("btn_ad_close");
+  ASSERT_FALSE(g.data()._list_letters.empty());
+  for (eng::ObjectId id : g.data()._list_letters) {
+    const eng::GameObject* letter = s.get(id);
+    ASSERT_NE(letter, nullptr);
+    const eng::Vec2 half = letter->size() * 0.5f;
+    for (float fx : {-1.0f, 0.0f, 1.0f})
+      for (float fy : {-1.0f, 0.0f, 1.0f}) {
+        const eng::Vec3 at = letter->world_matrix().transform_point({half.x * fx, half.y * fy, 0});
+        const eng::ObjectId hit = s.input().hit_test(s, s.camera().world_to_screen(at));
+        EXPECT_NE(hit, close) << letter->name() << " " << fx << "," << fy;
+        EXPECT_TRUE(s.get(hit) && s.get(hit)->name() == "ad_interstitial") << letter->name();
+      }
+  }
+  // In the top tenth of the screen.
+  const eng::Vec2 at = s.camera().world_to_screen(s.get(close)->position());
+  EXPECT_GT(at.y, s.camera().screen_size().y * 0.9f);
+}
+
+// A level advance that unlocks a power tells it in the message panel, which draws above the
+// interstitial of that advance for its whole two seconds.
+TEST(Adverts, AnUnlockNoticeShowsAboveTheInterstitialForTwoSeconds) {
+  Game g(uncapped);
+  g.run("pref lev 9");
+  g.run("restart");
+  g.play();
+  g.frames(Net::kLoadFrames);
+  g.gui().Next_Lev();  // 9 to 10: the fire
+  ASSERT_TRUE(g.active("ad_interstitial"));
+  ASSERT_TRUE(g.active("info_2"));
+  const eng::GameObject* info = g.find("info");
+  const eng::GameObject* advert = g.find("ad_interstitial");
+  ASSERT_EQ(info->parent(), advert->parent());
+  EXPECT_GT(info->sibling_index(), advert->sibling_index());  // the later child draws on top
+  g.frames(Net::kCloseAfterFrames - 1);
+  EXPECT_TRUE(g.active("info"));
+  g.frames(1);
+  EXPECT_FALSE(g.active("info"));
 }
 
 }  // namespace

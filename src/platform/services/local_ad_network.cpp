@@ -131,8 +131,28 @@ bool LocalAdNetwork::pump() {
   return !loading_.empty() || timing;
 }
 
+void LocalAdNetwork::set_interstitial_cap(InterstitialCap cap, std::function<int32_t()> player_level) {
+  cap_ = cap;
+  player_level_ = std::move(player_level);
+}
+
+const char* LocalAdNetwork::interstitial_capped() const {
+  if (cap_.first_level > 0 && player_level_ && player_level_() < cap_.first_level) return "below the first level";
+  if (cap_.gap_frames > 0 && last_interstitial_frame_ >= 0 && scene_ &&
+      scene_->frame() - last_interstitial_frame_ < cap_.gap_frames)
+    return "too soon after the last one";
+  return nullptr;
+}
+
 void LocalAdNetwork::show_ad(std::shared_ptr<Ad> ad) {
   if (!ad->loaded || shown_) return;
+  if (ad->kind == AdKind::Interstitial) {
+    if (const char* why = interstitial_capped()) {
+      log_.line(std::string("ad network: no interstitial to show (") + why + ")");
+      return;
+    }
+    if (scene_) last_interstitial_frame_ = scene_->frame();
+  }
   ad->loaded = false;  // an advert is shown once
   shown_ = std::move(ad);
   shown_frames_ = 0;

@@ -6,8 +6,14 @@
 // frames after they are asked for (an advert without a unit never loads), and the log names the
 // unit each advert was loaded for. A loaded banner shows itself unless it was hidden.
 //
+// Like a real network it caps how often interstitials fill: none while the player's level is below
+// a first level, and after one is shown none until a gap of game time has passed (a new network,
+// as at each launch, has no gap to wait). An interstitial asked to show under the cap is not shown.
+//
 // Events are fired on the main thread, or, after deliver_off_thread(), from a worker thread, as
 // some networks do: handlers must bring their work to the main thread themselves.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +35,14 @@ class LocalAdNetwork : public AdService {
   std::shared_ptr<BannerView> CreateBanner(const std::string& unit, AdSize size, AdPosition position) override;
   std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unit) override;
   std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unit) override;
+
+  /// How often interstitials fill. A first level of 0 and a gap of 0 frames: at every request.
+  struct InterstitialCap {
+    int32_t first_level = 0;  // none while the player's level is below this
+    int64_t gap_frames = 0;   // game frames after one is shown before the next
+  };
+  /// Sets the cap; `player_level` tells the player's level when an interstitial is asked for.
+  void set_interstitial_cap(InterstitialCap cap, std::function<int32_t()> player_level);
 
   /// The scene that shows the adverts (null: none).
   void attach(Scene* scene);
@@ -59,6 +73,8 @@ class LocalAdNetwork : public AdService {
  private:
   ServiceScreen* screen(AdKind kind) const;
   void tick_shown();
+  /// Why an interstitial asked for now may not fill (null: it may).
+  const char* interstitial_capped() const;
   /// Runs `fire` on this thread, or on a worker thread after deliver_off_thread().
   void emit(const std::function<void()>& fire);
 
@@ -69,6 +85,9 @@ class LocalAdNetwork : public AdService {
   std::shared_ptr<Ad> shown_;  // kept alive while on screen, even when the game has dropped it
   std::weak_ptr<Ad> banner_;
   int shown_frames_ = 0;
+  InterstitialCap cap_;
+  std::function<int32_t()> player_level_;
+  int64_t last_interstitial_frame_ = -1;  // the scene frame the last one was shown in; -1 none
   bool rewarded_ = false;
   bool reward_twice_ = false;
   bool off_thread_ = false;
