@@ -160,6 +160,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void show_level_label() const;
   /// Sets `o` active when it exists.
   void set_active(eng::ObjectId o, bool on) const;
+  /// Marks language `lang` (1 English, 2 Turkish; any other value changes nothing) selected.
+  void show_lang_choice(int32_t lang) const;
   /// Shows exactly one of the two looks (child 0, child 1) of a two-look button.
   void show_look(eng::ObjectId button, bool first) const;
   /// Power button `index`, or null (with a log line) when the scene has none.

@@ -11,21 +11,28 @@ namespace game {
 namespace {
 constexpr float kInfoSeconds = 2.0f;  // a message shows this long
 constexpr int32_t kWheelLevel = 20;   // the prize wheel opens from this level
+
+/// A switch's stored value, 1 on or 0 off; any other (edited or damaged) value reads as the
+/// switch's first-run value, so the switch shows it and works at the first tap.
+int32_t stored_switch(const eng::PrefStore& prefs, const char* key) {
+  const int32_t v = prefs.get(key);
+  return v == 0 || v == 1 ? v : keys::first_run_value(key);
+}
 }  // namespace
 
 void GUI_Manager::Upate_Settings() {
   const eng::PrefStore& prefs = scene().prefs();
-  btn_state_music = prefs.get(keys::music);
-  if (btn_state_music == 1 || btn_state_music == 0) show_look(btn_music, btn_state_music == 1);
-  btn_state_sounds = prefs.get(keys::sounds);
-  if (btn_state_sounds == 1 || btn_state_sounds == 0) show_look(btn_sounds, btn_state_sounds == 1);
+  btn_state_music = stored_switch(prefs, keys::music);
+  show_look(btn_music, btn_state_music == 1);
+  btn_state_sounds = stored_switch(prefs, keys::sounds);
+  show_look(btn_sounds, btn_state_sounds == 1);
 }
 
 void GUI_Manager::btn_Music_clicked() {
   Audio_Manager* a = audio();
   if (a) a->Play_Box_FX(false);
   eng::PrefStore& prefs = scene().prefs();
-  btn_state_music = prefs.get(keys::music);
+  btn_state_music = stored_switch(prefs, keys::music);
   eng::AudioSource* source = a ? a->MBG.get(scene()) : nullptr;
   if (btn_state_music == 1) {
     show_look(btn_music, false);
@@ -44,7 +51,7 @@ void GUI_Manager::btn_Sounds_clicked() {
   // The close cue plays under the old setting, so switching sound off still makes this one sound.
   if (Audio_Manager* a = audio()) a->Play_Box_FX(false);
   eng::PrefStore& prefs = scene().prefs();
-  btn_state_sounds = prefs.get(keys::sounds);
+  btn_state_sounds = stored_switch(prefs, keys::sounds);
   if (btn_state_sounds == 1) {
     show_look(btn_sounds, false);
     btn_state_sounds = 0;
@@ -73,21 +80,22 @@ void GUI_Manager::btn_lang_clicked(int32_t index) {
   eng::PrefStore& prefs = scene().prefs();
   const int32_t stored = prefs.get(keys::lang);
   if (stored != 1 && stored != 2) return;
-  if (index == 1) {
-    show_look(btn_en, false);
-    show_look(btn_tr, true);
-  } else if (index == 2) {
-    show_look(btn_en, true);
-    show_look(btn_tr, false);
-  } else {
-    return;
-  }
+  if (index != 1 && index != 2) return;
+  show_lang_choice(index);
   prefs.set(keys::lang, index);
   prefs.save();
 }
 
+void GUI_Manager::show_lang_choice(int32_t lang) const {
+  if (lang != 1 && lang != 2) return;
+  show_look(btn_en, lang != 1);  // first look: not selected
+  show_look(btn_tr, lang != 2);
+}
+
 void GUI_Manager::Show_P_lang(bool b) {
   stop_tap_panel();
+  // The buttons' looks are laid out unselected: opening marks the stored choice.
+  if (b) show_lang_choice(scene().prefs().get(keys::lang));
   set_active(P_lang, b);
   if (Audio_Manager* a = audio()) a->Play_Box_FX(b);
 }

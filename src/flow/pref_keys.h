@@ -2,6 +2,7 @@
 // Every key of the preference store the game writes or reads, with its first-run value. The
 // values are 32-bit signed integers; an absent key reads as 0.
 #include <cstdint>
+#include <string_view>
 
 namespace game::keys {
 
@@ -66,5 +67,12 @@ inline constexpr FirstRun first_run[] = {
     {is_dice, -1},     {is_fire, -1},    {is_rocket, -1},   {is_hint, -1},      {music, 1},
     {sounds, 1},       {lev, 1},         {coins, 200},      {lang, 0},
 };
+
+/// The first-run value of `key` (0 for a key without one).
+constexpr int32_t first_run_value(std::string_view key) {
+  for (const FirstRun& k : first_run)
+    if (key == k.key) return k.value;
+  return 0;
+}
 
 }  // namespace game::keys

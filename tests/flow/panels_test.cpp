@@ -57,23 +57,29 @@ TEST(Switches, SoundOffPlaysItsCloseCueThenSilence) {
   EXPECT_EQ(g.prefs().get("sounds"), 1);
 }
 
-// Stored values other than 0 and 1 leave the looks as they are and are written back unchanged.
-TEST(Switches, OddStoredValuesChangeNothing) {
+// Stored values other than 0 and 1 read as the first-run value, on: the switch shows on, the
+// music plays, and the first tap switches it off and stores 0.
+TEST(Switches, OddStoredValuesReadAsOnAndTheSwitchesWorkAtOnce) {
   Game g;
   g.run("pref music 5");
   g.run("pref sounds -2");
   g.run("restart");
-  EXPECT_EQ(g.gui().btn_state_music, 5);
+  EXPECT_EQ(g.gui().btn_state_music, 1);
+  EXPECT_EQ(g.gui().btn_state_sounds, 1);
   EXPECT_TRUE(g.find("music_on")->active_self());
   EXPECT_FALSE(g.find("music_off")->active_self());
-  EXPECT_FALSE(g.state()["music"]["playing"]);  // not exactly 1: off
+  EXPECT_TRUE(g.find("sounds_on")->active_self());
+  EXPECT_EQ(g.state()["music"], (nlohmann::json{{"clip", "Home_"}, {"playing", true}}));
+  g.run("tap btn_lang_close");
   g.run("tap btn_settings");
+  EXPECT_EQ(g.state()["sound"], "box_Open");  // the sounds are on
   g.run("tap btn_music");
   g.run("tap btn_sounds");
-  EXPECT_EQ(g.prefs().get("music"), 5);
-  EXPECT_EQ(g.prefs().get("sounds"), -2);
-  EXPECT_TRUE(g.active("music_on"));
-  EXPECT_TRUE(g.active("sounds_on"));
+  EXPECT_EQ(g.prefs().get("music"), 0);
+  EXPECT_EQ(g.prefs().get("sounds"), 0);
+  EXPECT_TRUE(g.active("music_off"));
+  EXPECT_TRUE(g.active("sounds_off"));
+  EXPECT_FALSE(g.state()["music"]["playing"]);
 }
 
 TEST(Language, ChoosingTurkishTakesEffectAtTheNextBuild) {
@@ -100,6 +106,28 @@ TEST(Language, ChoosingTurkishTakesEffectAtTheNextBuild) {
   EXPECT_EQ(g.state()["list"], "en");
   EXPECT_EQ(g.state()["level"], 1);
   EXPECT_NE(g.data().word_list, turkish);
+}
+
+// The buttons are laid out unselected; after a relaunch, opening the panel marks the stored choice.
+TEST(Language, OpeningThePanelAfterARelaunchMarksTheStoredChoice) {
+  struct Case {
+    const char* choose;
+    const char* selected;
+    const char* idle;
+  };
+  for (const Case& c : {Case{"btn_tr", "tr_selected", "en_idle"}, Case{"btn_en", "en_selected", "tr_idle"}}) {
+    SCOPED_TRACE(c.choose);
+    Game g;
+    g.run(std::string("tap ") + c.choose);
+    g.run("tap btn_lang_close");
+    ASSERT_EQ(g.run("restart"), "ok");
+    ASSERT_EQ(g.run("tap btn_lang"), "ok");
+    ASSERT_TRUE(g.active("P_lang"));
+    EXPECT_TRUE(g.active(c.selected));
+    EXPECT_TRUE(g.active(c.idle));
+    EXPECT_FALSE(g.active(c.selected[0] == 't' ? "tr_idle" : "en_idle"));
+    EXPECT_FALSE(g.active(c.idle[0] == 'e' ? "en_selected" : "tr_selected"));
+  }
 }
 
 TEST(Language, StoredValueOutsideOneAndTwoIgnoresTheButtons) {
