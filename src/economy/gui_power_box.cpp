@@ -4,6 +4,7 @@
 // Both boxes show and hide through the "hide" flag of their animation controller.
 
 #include "board/read_data.h"
+#include "economy/fire_animation.h"
 #include "flow/gui_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
@@ -79,6 +80,17 @@ void GUI_Manager::Call_power_function(int32_t index) {
       break;
     default: break;
   }
+}
+
+void GUI_Manager::put_back_waiting_fire() {
+  eng::Scene& s = scene();
+  auto* fire = s.component<Fire_animation>(s.find("fire_"));
+  if (!fire || fire->shoot_fire) return;  // no fire waiting for its cell: the tap is only blocked
+  s.remove(fire->object_id());
+  const int32_t kFire = 1;
+  update_power(Get_power_name(kFire), kFire);  // the use spent when the fire started comes back
+  stop_tap_panel();
+  log().line("power_fire: put back unused");
 }
 
 void GUI_Manager::schedule_lowering(float seconds) { board_calls_.invoke(*this, "stop_tap_panel", seconds); }

@@ -202,6 +202,7 @@ eng::OpTable GUI_Manager::ops() const {
       eng::op<&GUI_Manager::buy_power_with_coins>("buy_power_with_coins"),
       eng::op<&GUI_Manager::show_box_Ads>("show_box_Ads"),
       eng::op<&GUI_Manager::hide_box_Ads>("hide_box_Ads"),
+      eng::op<&GUI_Manager::put_back_waiting_fire>("put_back_waiting_fire"),
   };
   return table;
 }

@@ -128,6 +128,9 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void buy_power_with_coins();
   void show_box_Ads();
   void hide_box_Ads();
+  /// A tap on the tap-blocking panel (anywhere but a board cell, the fire button included) while
+  /// a fire waits for its cell: the fire goes unused, its use comes back, the panel is lowered.
+  void put_back_waiting_fire();
 
   static constexpr int32_t kPowerPrice = 100;
   static constexpr int32_t kLocked = -1;  // a power's stored value until its level unlocks it

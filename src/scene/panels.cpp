@@ -169,6 +169,8 @@ eng::ObjectId build_info_panel(const BuildContext& c) {
 
 eng::ObjectId build_stop_tap(const BuildContext& c) {
   eng::GameObject& block = ui::image(c.scene, c.canvas, "stop_tap", {0, 0}, theme::kCanvas, theme::kTapBlock, {}, true);
+  // A tap on it while a fire waits for its cell puts the fire back (the cells lie above it).
+  block.add<eng::Button>().bind(c.gui, "put_back_waiting_fire");
   block.set_active(false);
   return block.id();
 }

@@ -171,3 +171,48 @@ TEST(PowerEffect, LoweringDueFromALeftBoardLeavesTheNextBoardsPanelUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fire waiting for its cell is put back by a second tap on its button or by a tap anywhere
+// off the board: no cell revealed, the use back, the panel lowered and the screen usable again.
+TEST(PowerEffect, FireWaitingForItsCellIsPutBackByATapOffTheBoard) {
+  for (const char* tap : {"btn_power_1", "btn_home", "btn_shuffle"}) {
+    SCOPED_TRACE(tap);
+    Game g;
+    start(g, kThreeCells, {{"power_fire", 1}});
+    ASSERT_EQ(g.run("tap btn_power_1"), "ok");
+    ASSERT_NE(g.run("find fire_"), "null");
+    EXPECT_EQ(g.prefs().get("power_fire"), 0);
+    ASSERT_EQ(g.run(std::string("tap ") + tap), "ok");
+    g.frames(1);
+    EXPECT_EQ(g.run("find fire_"), "null");
+    expect_no_flight(g);
+    EXPECT_EQ(g.prefs().get("power_fire"), 1);
+    EXPECT_EQ(badge_text(g, 1), "1");
+    EXPECT_FALSE(panel_shown(g, "stop_tap"));
+    EXPECT_EQ(g.state()["lettter_cell_pos"].size(), 4u);  // "" and the three cells
+    // The fire works again, and the letters take a word.
+    ASSERT_EQ(g.run("tap btn_power_1"), "ok");
+    ASSERT_EQ(g.run("tap 1_0"), "ok");
+    g.run("wait 2");
+    EXPECT_EQ(g.prefs().get("power_fire"), 0);
+    EXPECT_EQ(g.state()["lettter_cell_pos"].size(), 3u);
+    ASSERT_EQ(g.run("spell CAT"), "ok");
+    g.run("wait 2");
+    EXPECT_TRUE(panel_shown(g, "Lev_panel"));
+  }
+}
+
+// With no fire waiting, a tap on the raised panel only blocks (here behind a hint's lowering).
+TEST(PowerEffect, TapOnThePanelWithNoFireWaitingChangesNothing) {
+  Game g;
+  start(g, kFiveCells, {{"power_hint", 1}, {"power_fire", 3}});
+  ASSERT_EQ(g.run("tap btn_power_3"), "ok");
+  ASSERT_EQ(g.run("tap btn_power_1"), "ok");  // on the panel, over the fire button
+  EXPECT_EQ(g.run("find fire_"), "null");
+  EXPECT_EQ(g.prefs().get("power_fire"), 3);
+  EXPECT_TRUE(panel_shown(g, "stop_tap"));
+}
+
+}  // namespace
