@@ -200,9 +200,9 @@ class read_Data : public eng::ComponentOf<read_Data> {
   /// unrotated, removed with the board (null when the scene lacks one of them).
   eng::ObjectId make_power_group(eng::ObjectId group, eng::ObjectId parent, eng::ObjectId place);
   /// Whether word_list[i] is open for the rocket (see open_word_count).
-  bool word_open(std::size_t i, const std::string& accepted) const;
-  /// The word accepted and waiting for its reset, or empty.
-  std::string accepted_word() const;
+  bool word_open(std::size_t i) const;
+  /// Whether `word` was accepted and waits for its reset (still listed until then).
+  bool word_accepted(const std::string& word) const;
 
   /// get_level_data's build from list_levels once the list is chosen.
   void build_level(int32_t index_lev);

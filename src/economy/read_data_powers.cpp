@@ -66,20 +66,19 @@ void read_Data::active_fire() {
   fire->start_routine(fire->start_rotate_random_rock_(power_flight::kStepWait));
 }
 
-std::string read_Data::accepted_word() const {
+bool read_Data::word_accepted(const std::string& word) const {
   const eng::Scene& s = scene();
   const auto* cm = s.component<controle_manager>(s.find("Game_Manager"));
-  return cm && cm->reveal_pending() ? cm->word_generate : std::string();
+  return cm && cm->revealing(word);
 }
 
-bool read_Data::word_open(std::size_t i, const std::string& accepted) const {
-  return i < word_list.size() && i < word_list_pos.size() && (accepted.empty() || word_list[i] != accepted);
+bool read_Data::word_open(std::size_t i) const {
+  return i < word_list.size() && i < word_list_pos.size() && !word_accepted(word_list[i]);
 }
 
 int32_t read_Data::open_word_count() const {
-  const std::string accepted = accepted_word();
   int32_t n = 0;
-  for (std::size_t i = 0; i < word_list.size(); ++i) n += word_open(i, accepted) ? 1 : 0;
+  for (std::size_t i = 0; i < word_list.size(); ++i) n += word_open(i) ? 1 : 0;
   return n;
 }
 
@@ -87,10 +86,9 @@ void read_Data::active_rocket() {
   rocket_word.clear();
   // A word accepted a moment ago is still listed until its reset strikes it: it is not offered,
   // or the player would pay a rocket for a word already found.
-  const std::string accepted = accepted_word();
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < word_list.size(); ++i)
-    if (word_open(i, accepted)) open.push_back(i);
+    if (word_open(i)) open.push_back(i);
   if (open.empty()) {
     log().line("active_rocket: no word left to reveal");
     return;

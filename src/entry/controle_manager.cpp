@@ -1,5 +1,7 @@
 #include "entry/controle_manager.h"
 
+#include <algorithm>
+
 #include "board/read_data.h"
 #include "bonus/bonus_words.h"
 #include "economy/live_object.h"
@@ -24,7 +26,7 @@ void controle_manager::start() { input_btn::index_tap = 0; }
 
 void controle_manager::update() {
   eng::Scene& s = scene();
-  if (reveal_pending_ && reveal_board_gone()) abandon_reveal();
+  if (!reveals_.empty() && reveal_board_gone()) abandon_reveal();
   eng::GameObject* glow = s.get(light_effect);
   eng::GameObject* glow_child = glow ? glow->child_object(0) : nullptr;
   if (start_tap && !s.input().held()) {
@@ -78,17 +80,34 @@ void controle_manager::end_selection() {
   input_btn::index_tap = 0;
 }
 
+bool controle_manager::revealing(const std::string& word) const {
+  for (const FoundWord& f : reveals_)
+    if (f.word == word) return true;
+  return false;
+}
+
 bool controle_manager::reveal_board_gone() const {
-  for (eng::ObjectId cell : letter_WORD)
-    if (!live_object(scene(), cell)) return true;
+  for (const FoundWord& f : reveals_)
+    for (eng::ObjectId cell : f.cells)
+      if (!live_object(scene(), cell)) return true;
+  return false;
+}
+
+bool controle_manager::lit_by_reveal(eng::ObjectId btn, bool after_oldest) const {
+  for (std::size_t i = after_oldest ? 1 : 0; i < reveals_.size(); ++i)
+    for (eng::ObjectId b : reveals_[i].buttons)
+      if (b == btn) return true;
   return false;
 }
 
 void controle_manager::abandon_reveal() {
   reveal_calls_.next_epoch();
-  reveal_pending_ = false;
-  letter_WORD.clear();  // the cells are gone: rest_controle then strikes nothing
-  rest_controle();
+  eng::Scene& s = scene();
+  for (const FoundWord& f : reveals_)
+    for (eng::ObjectId seg : f.segments) s.remove(seg);
+  reveals_.clear();
+  letter_WORD.clear();
+  if (!start_tap && word_generate.empty()) hide_word_display();
 }
 
 void controle_manager::show_word_when_due() {
@@ -96,30 +115,69 @@ void controle_manager::show_word_when_due() {
 }
 
 void controle_manager::rest_controle_when_due() {
-  if (reveal_calls_.take_current(*this, "rest_controle")) rest_controle();
+  if (reveal_calls_.take_current(*this, "rest_controle")) finish_reveal();
+}
+
+void controle_manager::hide_word_display() {
+  eng::Scene& s = scene();
+  if (auto* anim = s.component<eng::Animator>(txt_display)) anim->set_bool("hide", true);
+  if (eng::Text* t = word_txt_display.get(s)) t->set_text("");
 }
 
 void controle_manager::rest_controle() {
   eng::Scene& s = scene();
-  // A found word whose cells were removed meanwhile (the board was cleared during its reveal)
-  // belongs to a board that is gone: its text must not strike anything of the next board.
-  const bool board_gone = reveal_pending_ && reveal_board_gone();
-  reveal_pending_ = false;
-
   for (eng::ObjectId seg : lines) s.remove(seg);
-  for (eng::ObjectId btn : Letter_selected)
-    if (auto* b = s.component<input_btn>(btn)) b->Set_color_btn(0);
+  for (eng::ObjectId btn : Letter_selected) {
+    auto* b = s.component<input_btn>(btn);
+    if (!b) continue;
+    // A letter shared with a word in its reveal stays lit for that word.
+    if (lit_by_reveal(btn, false))
+      b->is_selected = false;
+    else
+      b->Set_color_btn(0);
+  }
   Letter_selected.clear();
   Letter_selected_pos.clear();
   lines.clear();
-  letter_WORD.clear();
   read_Data* data = Read_Data.get(s);
   ENG_CHECK(data);
-  if (!board_gone) data->clean_word_list(word_generate);
+  if (!revealing(word_generate)) data->clean_word_list(word_generate);
   word_generate.clear();
-  if (auto* anim = s.component<eng::Animator>(txt_display)) anim->set_bool("hide", true);
+  hide_word_display();
   data->Check_Letter_list();
-  if (eng::Text* t = word_txt_display.get(s)) t->set_text(word_generate);
+}
+
+void controle_manager::hand_over_to_reveal() {
+  eng::Scene& s = scene();
+  FoundWord f{std::move(word_generate), std::move(Letter_selected), std::move(lines), letter_WORD, false};
+  // The buttons stay lit for the reveal but no longer belong to a selection: the next one may
+  // take them again.
+  for (eng::ObjectId btn : f.buttons)
+    if (auto* b = s.component<input_btn>(btn)) b->is_selected = false;
+  reveals_.push_back(std::move(f));
+  word_generate.clear();
+  Letter_selected.clear();
+  Letter_selected_pos.clear();
+  lines.clear();
+}
+
+void controle_manager::finish_reveal() {
+  if (reveals_.empty()) return;
+  eng::Scene& s = scene();
+  const FoundWord& f = reveals_.front();
+  for (eng::ObjectId seg : f.segments) s.remove(seg);
+  for (eng::ObjectId btn : f.buttons) {
+    auto* b = s.component<input_btn>(btn);
+    if (b && !b->is_selected && !lit_by_reveal(btn, true)) Set_Color_btn(btn, 0);
+  }
+  read_Data* data = Read_Data.get(s);
+  ENG_CHECK(data);
+  const std::string word = f.word;
+  reveals_.pop_front();
+  data->clean_word_list(word);
+  // The display shows the newest word: this one only when nothing was spelled since.
+  if (reveals_.empty() && !start_tap && word_generate.empty()) hide_word_display();
+  data->Check_Letter_list();
 }
 
 void controle_manager::Set_Line_postion(eng::Vec3 v3) {
@@ -160,8 +218,8 @@ void controle_manager::check_wrod() {
   Audio_Manager* audio = audio_Manager.get(s);  // a scene without sound plays silently
   ENG_CHECK(data);
   auto found = data->check_exist_word(word_generate);
-  if (!found) {
-    if (check_bonus_word()) return;
+  if (!found || revealing(word_generate)) {
+    if (!found && check_bonus_word()) return;
     if (audio) audio->bad_word();
     log().line("BAD");
     rest_controle();
@@ -170,7 +228,6 @@ void controle_manager::check_wrod() {
   log().line("GOOD");
   pos_letter = std::move(*found);
   if (audio) audio->correct_word();
-  reveal_pending_ = true;
   start_light_effect();
 }
 
@@ -191,12 +248,16 @@ void controle_manager::start_light_effect() {
     letter_WORD.push_back(cell);
     if (auto* mover = s.component<move_tiles>(spark)) mover->active_move(cell);
   }
+  hand_over_to_reveal();
   reveal_calls_.invoke(*this, "show_word", kShowWordAfter);
 }
 
 void controle_manager::show_word() {
   eng::Scene& s = scene();
-  for (eng::ObjectId cell : letter_WORD)
+  auto next = std::find_if(reveals_.begin(), reveals_.end(), [](const FoundWord& f) { return !f.shown; });
+  if (next == reveals_.end()) return;
+  next->shown = true;
+  for (eng::ObjectId cell : next->cells)
     if (eng::GameObject* c = live_object(s, cell))
       if (eng::GameObject* label = c->child_object(0))
         if (auto* t = label->get<eng::Text>()) t->set_color(cell_txt_color);

@@ -4,11 +4,14 @@
 // word display, the glow that follows the finger), the trace-line segments joining the chosen
 // letters, and the check of the spelled text with the reveal of a found word.
 //
-// An accepted word is in its reveal window from the release until the reset 1.2 s later; no new
-// selection begins in that window, so the reset removes exactly the word that was found. When the
-// board goes during the window (home, a level end), the reveal is abandoned at once: the new
-// board starts with nothing pending, and the old reveal's delayed calls, which cannot be
-// cancelled, are let pass without effect.
+// An accepted word is revealed from the release until its reset 1.2 s later on its own copy of
+// the selection that spelled it (letters, trace lines, cells), so the next selection can begin
+// the moment the finger lifts, and each reset clears only what belongs to its word. Several
+// words can be in their reveal at once; their delayed calls come due in the order they were
+// accepted. When the board goes during a reveal (home, a level end), every reveal is abandoned at
+// once: the new board starts with nothing pending, and the old reveals' delayed calls, which
+// cannot be cancelled, are let pass without effect.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -53,10 +56,12 @@ class controle_manager : public eng::ComponentOf<controle_manager> {
   std::vector<eng::ObjectId> letter_WORD;       // cells of the word being revealed
   eng::Ref<Audio_Manager> audio_Manager;        // cues of the check
 
-  /// Whether an accepted word waits for its reset; new selections are refused meanwhile.
-  bool reveal_pending() const { return reveal_pending_; }
+  /// Whether an accepted word waits for its reset.
+  bool reveal_pending() const { return !reveals_.empty(); }
+  /// Whether `word` was accepted and waits for its reset.
+  bool revealing(const std::string& word) const;
   /// Whether a press may begin a selection now.
-  bool can_start_selection() const { return !start_tap && !reveal_pending_; }
+  bool can_start_selection() const { return !start_tap; }
 
   /// Appends one letter's text to the spelled word and shows it.
   void connect_Word(std::string str);
@@ -65,8 +70,9 @@ class controle_manager : public eng::ComponentOf<controle_manager> {
   /// Ends the selection in progress as a release does: the open segment goes and the word is
   /// checked.
   void end_selection();
-  /// Clears a finished selection: segments, colours, lists, the word (removed from the level's
-  /// remaining words if it is one), the display; then the level-end test.
+  /// Clears the selection in progress: segments, colours, lists, the word (removed from the
+  /// level's remaining words if it is one and not in its reveal), the display; then the level-end
+  /// test. A found word's own reset is finish_reveal.
   void rest_controle();
 
   /// Pins the open segment to `v3` and starts a new one there.
@@ -76,15 +82,17 @@ class controle_manager : public eng::ComponentOf<controle_manager> {
   /// Shows the newest segment and sets its point `tap_count` from the chosen positions.
   void Draw_Line();
 
-  /// The word check on release: rejects at once, or reveals a found word and resets 1.2 s later.
+  /// The word check on release: rejects at once (a word already in its reveal too), or reveals a
+  /// found word and resets it 1.2 s later.
   void check_wrod();
   /// The check's step for a text that is not a remaining level word: a bonus word (or one found
   /// before) is handled by bonus_words on this object and the selection reset; false leaves the
   /// text an error.
   bool check_bonus_word();
-  /// Sends one spark from each chosen letter to its cell and schedules "show_word" in 1 s.
+  /// Sends one spark from each chosen letter to its cell, hands the selection over to the word's
+  /// reveal and schedules "show_word" in 1 s.
   void start_light_effect();
-  /// Colours the found word's letters on the board and schedules "rest_controle" in 0.2 s.
+  /// Colours the letters of the oldest word not yet shown and schedules "rest_controle" in 0.2 s.
   void show_word();
 
   bool wants_update() const override { return true; }
@@ -95,15 +103,35 @@ class controle_manager : public eng::ComponentOf<controle_manager> {
   void remap_refs(const eng::RefRemap& remap) override;
 
  private:
-  /// Whether a cell of the word being revealed is gone (its board was cleared).
+  /// A found word from its release to its reset, with its own copy of the selection.
+  struct FoundWord {
+    std::string word;
+    std::vector<eng::ObjectId> buttons;   // its letter buttons, lit until the reset
+    std::vector<eng::ObjectId> segments;  // its trace lines, removed at the reset
+    std::vector<eng::ObjectId> cells;     // its cells on the board
+    bool shown = false;                   // show_word has coloured its cells
+  };
+
+  /// Whether a cell of a word in its reveal is gone (its board was cleared).
   bool reveal_board_gone() const;
-  /// Drops the reveal of a word whose board is gone and clears the selection and the display.
+  /// Drops every reveal (their board is gone) and clears the display unless a selection is under
+  /// way.
   void abandon_reveal();
+  /// Moves the selection just accepted into a new reveal, leaving none in progress.
+  void hand_over_to_reveal();
+  /// The reset of the oldest reveal: its segments and lights, its word struck from the level,
+  /// the display when it still shows this word; then the level-end test.
+  void finish_reveal();
+  /// Whether button `btn` is lit for a word in its reveal (other than the oldest when
+  /// `after_oldest`).
+  bool lit_by_reveal(eng::ObjectId btn, bool after_oldest) const;
+  /// Hides the word display and empties it.
+  void hide_word_display();
   /// The delayed calls "show_word" and "rest_controle": the abandoned reveals' calls do nothing.
   void show_word_when_due();
   void rest_controle_when_due();
 
-  bool reveal_pending_ = false;
+  std::deque<FoundWord> reveals_;  // oldest first
   eng::CallEpochs reveal_calls_;  // "show_word" and "rest_controle"; a new epoch per abandoned reveal
 };
 

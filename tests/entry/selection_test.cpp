@@ -131,22 +131,54 @@ TEST_F(SelectionTest, SameWordTwiceIsRejectedAndTheCounterStays) {
   EXPECT_TRUE(m.segments().empty());
 }
 
-TEST_F(SelectionTest, PressDuringTheRevealWindowAddsNothingAndTheFoundWordLeaves) {
-  m.drag({"L_0", "L_1", "L_2"});
-  m.s.step_frames(10);
+// A word begun during a found word's reveal, on letters the found word used: both are revealed,
+// each reset strikes its own word, segments and lights, and the display shows the newest word.
+TEST_F(SelectionTest, PressDuringTheRevealBeginsTheNextWordAndEachResetClearsItsOwn) {
+  m.drag({"L_0", "L_1", "L_2"});  // ABC
+  ASSERT_EQ(m.segments().size(), 2u);
+  m.s.step_frames(5);
   m.press("L_3");
   m.move("L_0");
-  EXPECT_EQ(m.cm->word_generate, "ABC");
-  EXPECT_EQ(m.cm->Letter_selected.size(), 3u);
-  EXPECT_FALSE(m.cm->start_tap);
-  m.release();  // the refused press's release checks nothing
-  EXPECT_EQ(m.segments().size(), 2u);
-  m.s.step_frames(eng::wait_frames(1.0f) + eng::wait_frames(0.2f));
+  EXPECT_TRUE(m.cm->start_tap);
+  EXPECT_EQ(m.cm->word_generate, "DA");
+  EXPECT_EQ(m.s.get(m.s.find("word_txt_display"))->get<eng::Text>()->text(), "DA");
+  m.move("L_1");
+  m.release();  // DAB, 6 frames after ABC
+  EXPECT_TRUE(m.cm->revealing("ABC"));
+  EXPECT_TRUE(m.cm->revealing("DAB"));
+  EXPECT_EQ(m.segments().size(), 4u);
+  // ABC's reset: its word and its segments go; L_0 and L_1 stay lit for DAB, L_2 goes out.
+  m.s.step_frames(eng::wait_frames(1.0f) + eng::wait_frames(0.2f) - 6);
   EXPECT_EQ(m.data->word_list, std::vector<std::string>{"DAB"});
   EXPECT_EQ(m.counter_text(), "word:1/2");
-  // Once reset, a selection begins again.
-  m.drag({"L_3", "L_0", "L_1"});
-  EXPECT_EQ(m.cm->word_generate, "DAB");
+  EXPECT_EQ(m.segments().size(), 2u);
+  auto color_of = [&](const char* b) { return m.s.get(m.s.find(b))->get<eng::Image>()->color(); };
+  EXPECT_EQ(color_of("L_0"), m.cm->color_on);
+  EXPECT_EQ(color_of("L_2"), m.cm->color_off);
+  EXPECT_FALSE(m.s.get(m.s.find_any("txt_display"))->get<eng::Animator>()->get_bool("hide"));
+  EXPECT_EQ(m.s.get(m.s.find("word_txt_display"))->get<eng::Text>()->text(), "DAB");
+  // DAB's reset ends the level.
+  m.s.step_frames(6);
+  EXPECT_TRUE(m.data->word_list.empty());
+  EXPECT_TRUE(m.t.log.contains("game_end "));
+  EXPECT_FALSE(m.cm->reveal_pending());
+}
+
+// The same word spelled again before its reset is refused as already found, and the refusal
+// leaves the first one's reveal alone.
+TEST_F(SelectionTest, WordInItsRevealSpelledAgainIsRejected) {
+  m.drag({"L_0", "L_1", "L_2"});
+  m.s.step_frames(5);
+  m.t.log.clear();
+  m.drag({"L_0", "L_1", "L_2"});
+  EXPECT_TRUE(m.t.log.contains("BAD"));
+  EXPECT_EQ(m.segments().size(), 2u);  // the first word's, still up
+  EXPECT_EQ(m.s.get(m.s.find("L_0"))->get<eng::Image>()->color(), m.cm->color_on);
+  EXPECT_EQ(m.data->word_list.size(), 2u);
+  m.s.step_frames(eng::wait_frames(1.2f));
+  EXPECT_EQ(m.data->word_list, std::vector<std::string>{"DAB"});
+  EXPECT_EQ(m.counter_text(), "word:1/2");
+  EXPECT_TRUE(m.segments().empty());
 }
 
 // A second finger's press lands on another button during a drag; the pointer events of that
@@ -232,7 +264,7 @@ TEST_F(SelectionTest, SelectionEndsWhenItsButtonsAreRemovedUnderTheFinger) {
   EXPECT_FALSE(m.s.get(m.s.find_any("glow"))->active_self());
   m.level("ABCD", {{"ABC", {"0_0", "1_0", "2_0"}}});
   m.drag({"L_0", "L_1", "L_2"});
-  EXPECT_EQ(m.cm->word_generate, "ABC");
+  EXPECT_TRUE(m.cm->revealing("ABC"));
 }
 
 // The board cleared during a found word's reveal (the home button) and the same level built

@@ -53,7 +53,7 @@ TEST(Wheel, TurkishLettersAreOneButtonEachAndSpellTheirWords) {
   std::vector<std::string> path;
   for (const char* l : {"Ç", "İ", "Ğ"}) path.push_back(m.button_for(l, used));
   m.drag(path);
-  EXPECT_EQ(m.cm->word_generate, "ÇİĞ");
+  EXPECT_TRUE(m.cm->revealing("ÇİĞ"));
   EXPECT_TRUE(m.t.log.contains("GOOD"));
   m.s.step_frames(eng::wait_frames(1.2f) + 1);
   EXPECT_EQ(m.counter_text(), "word:1/2");

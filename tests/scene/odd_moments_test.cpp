@@ -138,6 +138,55 @@ TEST(HomeDuringAReveal, FreshBoardTakesTheFirstWord) {
   EXPECT_EQ(g.data().word_list.size(), left - 1);
 }
 
+// Two words of the same letters, on rows 0 and 2.
+const char* const kTeaEat = R"({"a":["TEA,0,2","EAT,0,0"],"d":[],"o":"3,3,TEA"})";
+
+// A quick player spells the next word 5 frames after the last: both are taken, each struck once,
+// and the level pays for both.
+TEST(QuickWords, TwoWordsFiveFramesApartAreBothAccepted) {
+  Game g;
+  g.use_levels({kTeaEat});
+  g.play();
+  ASSERT_EQ(g.state()["counter"], "word:0/2");
+  ASSERT_EQ(g.run("spell TEA"), "ok");
+  g.frames(5);
+  g.scene().log().clear();
+  ASSERT_EQ(g.run("spell EAT"), "ok");
+  EXPECT_TRUE(g.scene().log().contains("GOOD"));
+  EXPECT_EQ(g.text("word_txt_display"), "EAT");
+  g.frames(frames_of(1.2f));
+  EXPECT_EQ(g.state()["counter"], "word:2/2");
+  EXPECT_TRUE(g.data().word_list.empty());
+  EXPECT_TRUE(g.active("Lev_panel"));
+  g.frames(frames_of(2.0f) + 30);
+  EXPECT_EQ(g.prefs().get("coins"), 220);
+  EXPECT_EQ(g.state()["coins_display"], "220");
+}
+
+// The finger lifts on a second word in the first one's reveal, then Home: the fresh board has
+// both words and nothing pending, and the old reveals' calls strike nothing from it.
+TEST(QuickWords, SecondWordLiftedMidRevealThenHomeLeavesTheFreshBoardWhole) {
+  Game g;
+  g.use_levels({kTeaEat});
+  g.play();
+  ASSERT_EQ(g.run("spell TEA"), "ok");
+  g.frames(5);
+  ASSERT_EQ(g.run("spell EAT"), "ok");
+  g.frames(10);
+  ASSERT_EQ(g.run("tap btn_home"), "ok");
+  g.frames(1);
+  EXPECT_EQ(g.text("word_txt_display"), "");
+  ASSERT_EQ(g.run("tap btn_play"), "ok");
+  g.frames(frames_of(1.2f));
+  EXPECT_EQ(g.state()["counter"], "word:0/2");
+  EXPECT_EQ(g.data().word_list.size(), 2u);
+  EXPECT_EQ(g.prefs().get("coins"), 200);
+  ASSERT_EQ(g.run("spell EAT"), "ok");
+  g.frames(frames_of(1.2f));
+  EXPECT_EQ(g.state()["counter"], "word:1/2");
+  EXPECT_EQ(g.data().word_list, std::vector<std::string>{"TEA"});
+}
+
 // Coin and level additions stop at the 32-bit limit; a negative stored balance shows as it is
 // and buys nothing.
 TEST(StoredLimits, CoinsAndLevelSaturate) {
