@@ -112,6 +112,7 @@ game::GameOptions game_options(const Options& opts) {
   game::GameOptions g;
   g.data_dir = opts.data_dir;
   g.seed = opts.seed;
+  g.fixed_seed = opts.seed_given;  // without --seed, a new seed from the system at each launch
   g.debug_mode = opts.debug_mode;
   g.levels_dir = opts.levels_dir;
   g.scene = opts.scene;

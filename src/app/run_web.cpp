@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "platform/backends/web/frame_requests.h"
 #include "platform/backends/web/local_storage.h"
 #include "platform/backends/web/packed_file.h"
+#include "platform/backends/web/page_address.h"
 #include "platform/backends/web/web_audio.h"
 #include "platform/backends/web/web_canvas.h"
 #include "platform/console/console.h"
@@ -177,6 +179,15 @@ int run_web() {
 
   game::GameOptions options;
   options.assets_dir = kAssets;
+  // "?seed=N" repeats a run (tests, replays); without it every load and restart seeds afresh.
+  options.fixed_seed = false;
+  if (const std::string seed = eng::page_query_value("seed"); !seed.empty()) {
+    const auto r = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
+    if (r.ec == std::errc() && r.ptr == seed.data() + seed.size())
+      options.fixed_seed = true;
+    else
+      game->boot_log.line("page: the address's seed is not a whole number; seeding from the browser's entropy");
+  }
   options.open_prefs = [game](eng::Log& log) { return eng::StoragePrefs::open(game->storage, kPrefsKey, log); };
   options.store_area = &game->storage;
   // The browser's outside services: its fetch for the web client, a new tab for addresses.

@@ -118,7 +118,10 @@ void GameHost::launch() {
     prefs_ = std::make_unique<eng::MemoryPrefs>();
     prefs_in_memory_ = true;
   }
-  random_.reseed(options_.seed);
+  const uint64_t seed = options_.fixed_seed ? options_.seed : eng::entropy_seed();
+  random_.reseed(seed);
+  // Logged so that a run seen to go wrong can be played again with --seed.
+  if (!options_.fixed_seed) log_.line("random: seed " + std::to_string(seed) + " from the system's entropy");
   services_ = std::make_unique<eng::Services>();
   auto store = std::make_unique<eng::LocalStore>(options_.data_dir, options_.services.store_catalogue, log_,
                                                  options_.files ? *options_.files : eng::system_files());

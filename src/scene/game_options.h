@@ -16,7 +16,8 @@ namespace game {
 
 struct GameOptions {
   std::string data_dir;     // where the preference file lives; empty: memory only
-  uint64_t seed = 0x5eed;   // the random source's seed
+  uint64_t seed = 0x5eed;   // the random source's seed, when fixed_seed
+  bool fixed_seed = true;   // false: each launch and restart seeds from the system's entropy
   bool debug_mode = false;  // the scene's Debug_mode setting for this run
   std::string assets_dir;   // the level lists and other shipped files
   std::string levels_dir;   // a data folder whose en/ and tr/all_levels.txt replace the shipped

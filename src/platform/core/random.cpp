@@ -1,5 +1,8 @@
 #include "platform/core/random.h"
 
+#include <chrono>
+#include <random>
+
 namespace eng {
 
 static uint64_t splitmix(uint64_t& x) {
@@ -42,6 +45,18 @@ int32_t Random::range(int32_t lo, int32_t hi) {
 float Random::range(float lo, float hi) {
   double u = static_cast<double>(next_u64() >> 11) * (1.0 / 9007199254740991.0);
   return static_cast<float>(lo + (hi - lo) * u);
+}
+
+uint64_t entropy_seed() {
+  try {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+  } catch (...) {
+    // No entropy source: the clock still differs from one launch to the next.
+    uint64_t t = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                 static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return splitmix(t);
+  }
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 // The one source of randomness of the game. Seedable, so tests and the console's --seed repeat a
-// run exactly, and identical across toolchains (no std distributions, whose results differ
+// run exactly (a run without one takes its seed from the system's entropy), and identical across toolchains (no std distributions, whose results differ
 // between standard libraries).
 #include <cstdint>
 
@@ -19,5 +19,8 @@ class Random {
  private:
   uint64_t s_[4]{};
 };
+
+/// A seed from the system's entropy (the operating system's random source, or the browser's).
+uint64_t entropy_seed();
 
 }  // namespace eng
