@@ -2,6 +2,8 @@
 // loopback server the test starts: a body, an HTTP error's body, a refused connection, a time-out,
 // a 1 MB answer and a hostile one; and the log-safe form of outside text.
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "loopback_server.h"
@@ -88,9 +90,15 @@ TEST(OnlineProbe, AnAnswerThatNeverComesEndsAsATimeOut) {
 }
 
 TEST(OnlineProbe, ALargeAnswerIsCutWithANote) {
+  LoopbackServer server({200, std::string(60000, 'a')});
+  auto g = probing(server.host());
+  EXPECT_EQ(probe_line(*g), std::string(game::get_data::kMaxLoggedBytes, 'a') + " [cut: 60000 bytes in all]");
+}
+
+TEST(OnlineProbe, AnAnswerOverTheCapIsRefused) {
   LoopbackServer server({200, std::string(1u << 20, 'a')});
   auto g = probing(server.host());
-  EXPECT_EQ(probe_line(*g), std::string(game::get_data::kMaxLoggedBytes, 'a') + " [cut: 1048576 bytes in all]");
+  EXPECT_EQ(probe_line(*g), eng::WebClient::too_large_error());
 }
 
 TEST(OnlineProbe, AHostileAnswerCannotForgeALogLine) {
@@ -110,6 +118,58 @@ TEST(OnlineProbe, ARequestInFlightAtExitIsCancelled) {
   ASSERT_EQ(server.requests().size(), 1u);
   g.reset();  // scene, then services: the worker drops the transfer and joins
   SUCCEED();
+}
+
+// The process's peak resident memory, in KB (VmHWM).
+long peak_resident_kb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+// A hostile host answers 200 and then streams without end: the transfer is stopped at the body
+// cap, long before the time limit, and memory stays bounded; a host that drips bytes too slowly
+// to reach the cap is stopped at the time limit.
+TEST(CurlWebClient, AnEndlessAnswerStopsAtTheCapOrTheTimeLimit) {
+  using Stream = LoopbackServer::Answer::Stream;
+  struct Case {
+    const char* name;
+    Stream stream;
+    long timeout_ms;
+    bool too_large;  // else the time limit ends it
+  };
+  const Case cases[] = {{"plain", Stream::Plain, 5000, true},
+                        {"chunked", Stream::Chunked, 5000, true},
+                        {"trickle", Stream::Trickle, 400, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackServer server({200, "", false, c.stream}, 1);
+    eng::CurlWebClient client(c.timeout_ms);
+    const long peak_before = peak_resident_kb();
+    const auto start = std::chrono::steady_clock::now();
+    auto request = client.Get("http://" + server.host() + "/json/lemma/lamp");
+    request->SendWebRequest();
+    wait_until([&] { return request->isDone(); }, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    const long elapsed_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(request->isDone());
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_TRUE(request->text().empty());
+    if (c.too_large) {
+      EXPECT_EQ(request->error(), eng::WebClient::too_large_error());
+      EXPECT_LT(elapsed_ms, c.timeout_ms / 2);
+      wait_until([&] { return server.hung_up(); }, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+      EXPECT_TRUE(server.hung_up());
+      EXPECT_LT(server.streamed(), 16u << 20);  // the cap and what the sockets hold, no more
+    } else {
+      EXPECT_NE(request->error().find("timed out"), std::string::npos) << request->error();
+      EXPECT_GE(elapsed_ms, c.timeout_ms);
+      EXPECT_LT(elapsed_ms, c.timeout_ms + 1000);
+    }
+    EXPECT_LT(peak_resident_kb() - peak_before, 32 * 1024);
+  }
 }
 
 TEST(CurlWebClient, AReleasedRequestIsCancelledAndTheClientGoesOn) {

@@ -2,6 +2,7 @@
 // The platform's web client for plain GET requests. A request is sent and then polled from the
 // main thread (isDone) across frames; nothing waits for the network. Destroying a request
 // releases it, cancelling it when it is still in flight.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,14 @@ class WebClient {
   virtual std::unique_ptr<WebRequest> Get(const std::string& url) = 0;
 
   static constexpr long kTimeoutMs = 10000;  // a request ends as a network error after this
+  /// An answer body longer than this ends the request as a network error, its transfer stopped
+  /// as soon as the cap is passed (one dictionary entry is a few KB; a hostile host streams
+  /// without end).
+  static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+  /// The error text of an answer stopped at kMaxBodyBytes.
+  static std::string too_large_error() {
+    return "the answer is larger than " + std::to_string(kMaxBodyBytes) + " bytes; the transfer was stopped";
+  }
 };
 
 }  // namespace eng

@@ -23,6 +23,7 @@ struct CurlWebClient::Job {
   std::string error;
   long code = 0;
   std::string body;
+  bool too_large = false;  // the body passed WebClient::kMaxBodyBytes and the transfer was stopped
 };
 
 namespace {
@@ -57,8 +58,14 @@ class CurlRequest : public WebRequest {
 };
 
 size_t write_body(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto& job = *static_cast<CurlWebClient::Job*>(user);
+  const size_t n = size * count;
+  if (n > WebClient::kMaxBodyBytes - job.body.size()) {
+    job.too_large = true;
+    return 0;  // fewer bytes taken than given: libcurl stops the transfer (CURLE_WRITE_ERROR)
+  }
+  job.body.append(data, n);
+  return n;
 }
 
 // One transfer in the multi handle.
@@ -75,7 +82,8 @@ void finish(Transfer& t, CURLcode code) {
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &job.code);
   } else {
     job.network_error = true;
-    job.error = t.errbuf[0] ? t.errbuf : curl_easy_strerror(code);
+    const bool too_large = job.too_large || code == CURLE_FILESIZE_EXCEEDED;
+    job.error = too_large ? WebClient::too_large_error() : t.errbuf[0] ? t.errbuf : curl_easy_strerror(code);
     job.body.clear();
   }
   job.done.store(true, std::memory_order_release);
@@ -149,7 +157,9 @@ void CurlWebClient::run() {
       curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
       curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t->job->timeout_ms);
       curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, write_body);
-      curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->job->body);
+      curl_easy_setopt(e, CURLOPT_WRITEDATA, t->job.get());
+      // A length announced over the cap is refused before any of the body is read.
+      curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(WebClient::kMaxBodyBytes));
       curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
       curl_multi_add_handle(multi, e);
       transfers.push_back(std::move(t));

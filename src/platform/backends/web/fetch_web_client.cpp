@@ -41,6 +41,7 @@ class FetchRequest : public WebRequest {
     attr.userData = this;
     attr.onsuccess = &FetchRequest::ended;
     attr.onerror = &FetchRequest::ended;
+    attr.onprogress = &FetchRequest::progressed;
     fetch_ = emscripten_fetch(&attr, url_.c_str());
   }
 
@@ -51,9 +52,32 @@ class FetchRequest : public WebRequest {
   std::string text() const override { return body_; }
 
  private:
+  // The browser holds the answer until it ends; the progress reports let a body that passes the
+  // cap be stopped there rather than at the time limit (a hostile host streams without end).
+  static void progressed(emscripten_fetch_t* f) {
+    auto* self = static_cast<FetchRequest*>(f->userData);
+    if (!self || f->dataOffset + f->numBytes <= WebClient::kMaxBodyBytes) return;
+    self->stop_too_large(f);
+  }
+
+  void stop_too_large(emscripten_fetch_t* f) {
+    code_ = f->status;
+    network_error_ = true;
+    error_ = WebClient::too_large_error();
+    body_.clear();
+    done_ = true;
+    fetch_ = nullptr;
+    f->userData = nullptr;  // closing aborts the transfer, whose onerror then finds no request
+    emscripten_fetch_close(f);
+  }
+
   static void ended(emscripten_fetch_t* f) {
     auto* self = static_cast<FetchRequest*>(f->userData);
     if (!self) return;  // aborted by the destructor
+    if (f->numBytes > WebClient::kMaxBodyBytes) {  // the whole answer came in one report
+      self->stop_too_large(f);
+      return;
+    }
     self->code_ = f->status;
     // Status 0: no answer at all (no connection, a refused request, the time-out).
     self->network_error_ = f->status == 0;
