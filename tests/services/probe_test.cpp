@@ -165,7 +165,7 @@ TEST(CurlWebClient, AnEndlessAnswerStopsAtTheCapOrTheTimeLimit) {
       EXPECT_LT(server.streamed(), 16u << 20);  // the cap and what the sockets hold, no more
     } else {
       EXPECT_NE(request->error().find("timed out"), std::string::npos) << request->error();
-      EXPECT_GE(elapsed_ms, c.timeout_ms);
+      EXPECT_GE(elapsed_ms, c.timeout_ms - 50);  // whole milliseconds, on two clocks
       EXPECT_LT(elapsed_ms, c.timeout_ms + 1000);
     }
     EXPECT_LT(peak_resident_kb() - peak_before, 32 * 1024);
