@@ -5,4 +5,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-exec node --test tests/web/page_test.mjs tests/web/seed_test.mjs
+exec node --test tests/web/page_test.mjs tests/web/seed_test.mjs tests/web/hostile_host_test.mjs

@@ -188,6 +188,8 @@ int run_web() {
     else
       game->boot_log.line("page: the address's seed is not a whole number; seeding from the browser's entropy");
   }
+  // "?dict-host=HOST[:PORT]" turns the online dictionary probe on, as --dict-host does.
+  options.services.dict_host = eng::page_query_value("dict-host");
   options.open_prefs = [game](eng::Log& log) { return eng::StoragePrefs::open(game->storage, kPrefsKey, log); };
   options.store_area = &game->storage;
   // The browser's outside services: its fetch for the web client, a new tab for addresses.

@@ -35,8 +35,8 @@ async function loggedSeeds(page) {
 
 /** Where the first level's letters stand (the wheel draws their places at random). */
 async function letterPlaces(page) {
-  await command(page, "pref lang 1");
-  await command(page, "tap btn_play");
+  assert.equal(await command(page, "tap btn_lang_close"), "ok");
+  assert.equal(await command(page, "tap btn_play"), "ok");
   const places = [];
   for (const name of ["L_0", "L_1", "L_2"]) places.push((await commandJson(page, "find " + name)).position);
   return places;

@@ -3,22 +3,38 @@
 #include <cstring>
 #include <vector>
 
+#include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
+
+// Emscripten's close of a fetch forgets its request but lets the browser go on receiving it:
+// the request itself is aborted here first (the browser then drops what it holds of the answer).
+// clang-format off
+EM_JS(void, wg_fetch_abort, (unsigned id), {
+  var xhr = Fetch.xhrs[id - 1];
+  if (xhr) xhr.abort();
+});
+// clang-format on
 
 namespace eng {
 
 namespace {
+
+/// Stops fetch `f` in flight and releases it; its onerror is called with `f->userData` as it is.
+void abort_and_close(emscripten_fetch_t* f) {
+  wg_fetch_abort(f->id);
+  emscripten_fetch_close(f);
+}
 
 class FetchRequest : public WebRequest {
  public:
   FetchRequest(std::string url, long timeout_ms) : url_(std::move(url)), timeout_ms_(timeout_ms) {}
   ~FetchRequest() override {
     if (!fetch_) return;
-    // Aborting calls onerror at once; it must not touch this object any more.
+    // Closing calls onerror at once; it must not touch this object any more.
     emscripten_fetch_t* f = fetch_;
     fetch_ = nullptr;
     f->userData = nullptr;
-    emscripten_fetch_close(f);
+    abort_and_close(f);
   }
 
   void SetRequestHeader(const std::string& name, const std::string& value) override {
@@ -67,8 +83,8 @@ class FetchRequest : public WebRequest {
     body_.clear();
     done_ = true;
     fetch_ = nullptr;
-    f->userData = nullptr;  // closing aborts the transfer, whose onerror then finds no request
-    emscripten_fetch_close(f);
+    f->userData = nullptr;  // the close calls onerror, which then finds no request
+    abort_and_close(f);
   }
 
   static void ended(emscripten_fetch_t* f) {

@@ -6,12 +6,12 @@
 
 // clang-format off
 // The value in a malloc'd UTF-8 buffer; null when the parameter is absent (or the address cannot
-// be read). At most 64 characters are taken: a value is a number or a short word.
+// be read). At most 300 characters are taken: a value is a number or a host name.
 EM_JS(char*, wg_page_query_value, (const char* name), {
   var v = null;
   try { v = new URLSearchParams(window.location.search).get(UTF8ToString(name)); } catch (e) { v = null; }
   if (v === null) return 0;
-  v = v.slice(0, 64);
+  v = v.slice(0, 300);
   var n = lengthBytesUTF8(v) + 1;
   var p = _malloc(n);
   stringToUTF8(v, p, n);

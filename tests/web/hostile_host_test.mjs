@@ -1,0 +1,94 @@
+// The page's online dictionary probe against a hostile host on 127.0.0.1 that answers 200 and
+// then streams without end (plain, and chunked): the browser's fetch is stopped at the body cap,
+// long before the time limit, and the host sees the page hang up after a bounded amount.
+//
+// usage: node --test tests/web/hostile_host_test.mjs   (after scripts/build-web.sh)
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { createServer } from "node:net";
+
+import { commandJson, haveBuild, launch, openGame, serve } from "./harness.mjs";
+
+const TOO_LARGE = "the answer is larger than 65536 bytes; the transfer was stopped";
+const TIME_LIMIT_MS = 10000;
+
+let server = null;
+let browser = null;
+let skipped = null;
+
+before(async () => {
+  if (!haveBuild()) throw new Error("no web build in build/web (run scripts/build-web.sh)");
+  server = await serve();
+  const started = await launch();
+  if (started.skip) {
+    skipped = started.skip;
+    console.log("SKIPPED: browser tests: " + skipped);
+  } else {
+    browser = started.browser;
+  }
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.close();
+});
+
+/** A host that lets any page ask (the preflight) and answers every GET with bytes without end. */
+function hostileHost(chunked) {
+  const seen = { streamed: 0, hungUp: false };
+  const block = Buffer.alloc(16384, "a");
+  const cors = "Access-Control-Allow-Origin: *\r\nAccess-Control-Allow-Headers: Content-Type\r\n" +
+               "Access-Control-Allow-Methods: GET\r\n";
+  const host = createServer((socket) => {
+    let head = "";
+    socket.on("error", () => {});
+    socket.on("data", (d) => {
+      head += d.toString("latin1");
+      if (!head.includes("\r\n\r\n")) return;
+      const method = head.split(" ")[0];
+      head = "";
+      if (method === "OPTIONS") {
+        socket.write("HTTP/1.1 204 No Content\r\n" + cors + "Content-Length: 0\r\n\r\n");
+        return;
+      }
+      socket.write("HTTP/1.1 200 OK\r\n" + cors + "Content-Type: application/json\r\n" +
+                   (chunked ? "Transfer-Encoding: chunked\r\n\r\n" : "Connection: close\r\n\r\n"));
+      const pump = () => {
+        while (!socket.destroyed) {
+          seen.streamed += block.length;
+          const more = chunked ? socket.write("4000\r\n") && socket.write(block) && socket.write("\r\n")
+                               : socket.write(block);
+          if (!more) return socket.once("drain", pump);
+        }
+      };
+      socket.on("close", () => { seen.hungUp = true; });
+      pump();
+    });
+  });
+  return new Promise((resolve) => host.listen(0, "127.0.0.1", () => resolve({ host, seen, port: host.address().port })));
+}
+
+describe("a hostile dictionary host", () => {
+  for (const chunked of [false, true]) {
+    test(`an endless ${chunked ? "chunked" : "plain"} answer is stopped at the cap`, async (t) => {
+      if (skipped) return t.skip(skipped);
+      const { host, seen, port } = await hostileHost(chunked);
+      const context = await browser.newContext();
+      const started = Date.now();
+      const page = await openGame(context, `${server.url}?seed=1&dict-host=127.0.0.1:${port}`);
+      let line = null;
+      while (!line && Date.now() - started < TIME_LIMIT_MS + 5000) {
+        line = (await commandJson(page, "log")).find((l) => l === TOO_LARGE || l.includes("timed out"));
+        if (!line) await page.waitForTimeout(50);
+      }
+      const elapsed = Date.now() - started;
+      assert.equal(line, TOO_LARGE);
+      assert.ok(elapsed < TIME_LIMIT_MS / 2, `stopped after ${elapsed} ms`);
+      for (let i = 0; i < 100 && !seen.hungUp; ++i) await page.waitForTimeout(20);
+      assert.ok(seen.hungUp, "the page hung up");
+      assert.ok(seen.streamed < 64 * 1024 * 1024, `the host sent ${seen.streamed} bytes`);
+      await context.close();
+      await new Promise((r) => host.close(r));
+    });
+  }
+});
