@@ -6,6 +6,7 @@
 #include <string_view>
 #include <sys/stat.h>
 
+#include "platform/text/log_text.h"
 #include "services/get_data.h"
 
 #ifndef WORDGAME_SOURCE_ASSETS
@@ -100,7 +101,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       }
       out.seed_given = true;
     } else {
-      error = "unknown option " + std::string(a);
+      error = "unknown option " + text::quoted(a);
       return false;
     }
   }

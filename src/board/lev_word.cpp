@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/level_rules.h"
+#include "platform/text/log_text.h"
+
 namespace board {
 
 namespace {
@@ -18,6 +21,8 @@ std::optional<std::vector<std::string>> string_list(const ordered& v) {
   }
   return out;
 }
+
+constexpr std::size_t kJsonErrorBytes = 160;  // the parser's own message and a little of the text
 
 RecordResult fail(RecordFault f, std::string msg) {
   return RecordResult{std::nullopt, std::move(msg), f};
@@ -49,6 +54,10 @@ int nesting_depth(std::string_view line, int limit) {
 }  // namespace
 
 RecordResult parse_lev_word(std::string_view line) {
+  if (line.size() > kMaxRecordBytes) {
+    return fail(RecordFault::Json, "longer than any level record can be (" + std::to_string(line.size()) +
+                                       " bytes, at most " + std::to_string(kMaxRecordBytes) + ")");
+  }
   if (nesting_depth(line, kMaxRecordNesting) > kMaxRecordNesting) {
     return fail(RecordFault::Json, "nested deeper than a level record (" + std::to_string(kMaxRecordNesting) +
                                        " levels of arrays and objects)");
@@ -62,16 +71,17 @@ RecordResult parse_lev_word(std::string_view line) {
   try {
     j = ordered::parse(line.begin(), line.end());
   } catch (const nlohmann::json::exception& e) {
-    return fail(RecordFault::Json, std::string("not valid JSON: ") + e.what());
+    // The parser's message ends with the text it last read, which may be most of the line.
+    return fail(RecordFault::Json, "not valid JSON: " + text::log_safe(e.what(), kJsonErrorBytes));
   }
 #endif
   if (!j.is_object()) return fail(RecordFault::Json, "not a JSON object");
   static constexpr const char* kKeys[] = {"a", "d", "o"};
   std::size_t i = 0;
   for (auto it = j.begin(); it != j.end(); ++it, ++i) {
-    if (i >= 3) return fail(RecordFault::Members, "unexpected member \"" + it.key() + "\"");
+    if (i >= 3) return fail(RecordFault::Members, "unexpected member \"" + text::quoted(it.key()) + "\"");
     if (it.key() != kKeys[i]) {
-      return fail(RecordFault::Members, "member " + std::to_string(i + 1) + " is \"" + it.key() + "\", expected \"" +
+      return fail(RecordFault::Members, "member " + std::to_string(i + 1) + " is \"" + text::quoted(it.key()) + "\", expected \"" +
                   kKeys[i] + "\" (members are \"a\", \"d\", \"o\" in that order)");
     }
   }
@@ -125,15 +135,15 @@ std::optional<int> parse_decimal(std::string_view t) {
 FieldResult<WordEntry> parse_word_entry(std::string_view entry) {
   auto f = split_plain(entry, kFieldSeparator);
   if (f.size() != 3) {
-    return {std::nullopt, "entry \"" + std::string(entry) + "\" has " + std::to_string(f.size()) +
+    return {std::nullopt, "entry \"" + text::quoted(entry) + "\" has " + std::to_string(f.size()) +
                               " fields, expected word,column,row"};
   }
-  if (f[0].empty()) return {std::nullopt, "entry \"" + std::string(entry) + "\" has no word"};
+  if (f[0].empty()) return {std::nullopt, "entry \"" + text::quoted(entry) + "\" has no word"};
   auto c = parse_decimal(f[1]);
   auto r = parse_decimal(f[2]);
   if (!c || !r) {
     return {std::nullopt,
-            "entry \"" + std::string(entry) + "\": column and row must be decimal integers"};
+            "entry \"" + text::quoted(entry) + "\": column and row must be decimal integers"};
   }
   return {WordEntry{f[0], *c, *r}, {}};
 }
@@ -141,12 +151,12 @@ FieldResult<WordEntry> parse_word_entry(std::string_view entry) {
 FieldResult<GridField> parse_grid_field(std::string_view o) {
   auto f = split_plain(o, kFieldSeparator);
   if (f.size() != 3) {
-    return {std::nullopt, "\"o\" is \"" + std::string(o) + "\", expected columns,rows,letters"};
+    return {std::nullopt, "\"o\" is \"" + text::quoted(o) + "\", expected columns,rows,letters"};
   }
   auto c = parse_decimal(f[0]);
   auto r = parse_decimal(f[1]);
   if (!c || !r) {
-    return {std::nullopt, "\"o\" is \"" + std::string(o) +
+    return {std::nullopt, "\"o\" is \"" + text::quoted(o) +
                               "\": columns and rows must be decimal integers"};
   }
   return {GridField{*c, *r, f[2]}, {}};

@@ -1,6 +1,7 @@
 #include "board/level_check.h"
 
 #include "board/level_rules.h"
+#include "platform/text/log_text.h"
 #include "platform/text/utf8.h"
 
 namespace game {
@@ -18,12 +19,12 @@ LevelCheck check_entry(const std::string& text, bool down, int columns, int rows
   e.parsed = *parsed.value;
   e.fields = board::split_plain(text, board::kFieldSeparator);
   e.letters = text::letters(e.parsed.word);
-  if (e.letters.empty()) return refuse("entry \"" + text + "\" is not well-formed UTF-8");
+  if (e.letters.empty()) return refuse("entry \"" + ::text::quoted(text) + "\" is not well-formed UTF-8");
   const int last = static_cast<int>(e.letters.size()) - 1;
   const int c = e.parsed.column, r = e.parsed.row;
   const bool inside = down ? (c < columns && r < rows && r - last >= 0) : (r < rows && c + last < columns);
   if (!inside) {
-    return refuse(std::string(down ? "down" : "across") + " entry \"" + text + "\" reaches outside the " +
+    return refuse(std::string(down ? "down" : "across") + " entry \"" + ::text::quoted(text) + "\" reaches outside the " +
                   grid_text(columns, rows) + " grid");
   }
   return {true, {}};

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/text/log_text.h"
 #include "platform/text/utf8.h"
 
 namespace board {
@@ -19,7 +20,7 @@ void wheel_shortages(const PlacedWord& w, const std::map<char32_t, int>& have, s
     auto it = have.find(c);
     const int held = it == have.end() ? 0 : it->second;
     if (held < k) {
-      out.push_back({"wheel", "word " + w.text + " needs " + std::to_string(k) + " x " + text::encode(c) +
+      out.push_back({"wheel", "word " + text::quoted(w.text) + " needs " + std::to_string(k) + " x " + text::encode(c) +
                                   ", the wheel has " + std::to_string(held)});
     }
   }
@@ -38,7 +39,7 @@ std::vector<RuleFault> unfinishable_faults(const std::vector<PlacedWord>& words,
   for (std::size_t wi = 0; wi < words.size(); ++wi) {
     const PlacedWord& w = words[wi];
     wheel_shortages(w, have, out);
-    if (!seen.insert(w.letters).second) out.push_back({"duplicate", "word " + w.text + " appears twice"});
+    if (!seen.insert(w.letters).second) out.push_back({"duplicate", "word " + text::quoted(w.text) + " appears twice"});
     for (std::size_t k = 0; k < w.letters.size(); ++k) {
       const int step = static_cast<int>(k);
       const std::pair<int, int> at{w.column + (w.across ? step : 0), w.row - (w.across ? 0 : step)};
@@ -46,7 +47,7 @@ std::vector<RuleFault> unfinishable_faults(const std::vector<PlacedWord>& words,
       if (fresh || it->second.first == w.letters[k] || !reported.insert(at).second) continue;
       out.push_back({"crossing", "words cross at " + cell_name(at.first, at.second) + " on different letters (" +
                                      text::encode(it->second.first) + " and " + text::encode(w.letters[k]) +
-                                     ", words " + words[it->second.second].text + " and " + w.text + ")"});
+                                     ", words " + text::quoted(words[it->second.second].text) + " and " + text::quoted(w.text) + ")"});
     }
   }
   return out;

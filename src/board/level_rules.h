@@ -14,6 +14,16 @@ inline constexpr int kMaxBoardSide = 12;
 /// The wheel's ring holds this many letter buttons without one covering the next.
 inline constexpr int kMaxWheelLetters = 8;
 
+/// The longest line a playable record can be, from the board and wheel limits: every cell starts
+/// at most one across and one down entry, each a quoted word of at most a side's letters (a
+/// letter at most 12 bytes, as two \uXXXX escapes) with ",column,row" and a comma; the "o"
+/// member holds the wheel's letters. Twice that, for spacing and margin. A longer line is
+/// refused before it is parsed.
+inline constexpr std::size_t kMaxLetterBytes = 12;
+inline constexpr std::size_t kMaxEntryBytes = 2 + kMaxBoardSide * kMaxLetterBytes + 6 + 1;
+inline constexpr std::size_t kMaxRecordBytes =
+    2 * (32 + 2 * kMaxBoardSide * kMaxBoardSide * kMaxEntryBytes + 2 + 6 + kMaxWheelLetters * kMaxLetterBytes);
+
 /// One word entry laid on the grid.
 struct PlacedWord {
   std::string text;         // the word as written, for messages

@@ -10,6 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_store.h"
+#include "platform/text/log_text.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/text.h"
@@ -244,7 +245,7 @@ std::vector<eng::ObjectId> GameHost::spell_buttons(std::string_view word, std::s
       }
     }
     if (!found) {
-      error = "the wheel cannot spell " + std::string(word) + " (no free button " + letter + ")";
+      error = "the wheel cannot spell " + text::quoted(word) + " (no free button " + text::quoted(letter) + ")";
       return {};
     }
   }
@@ -319,12 +320,12 @@ std::string GameHost::service_command(const std::vector<std::string>& w) {
   if (cmd == "store-init-fail") {
     if (w.size() != 3) return "error: service store-init-fail takes a reason name";
     auto reason = eng::init_failure_from_name(w[2]);
-    if (!reason) return "error: no initialisation failure reason named " + w[2];
+    if (!reason) return "error: no initialisation failure reason named " + text::quoted(w[2]);
     if (!store) return "error: the store is not the local one";
     if (!store->fail_initialization(*reason, error)) return "error: " + error;
     return "ok";
   }
-  if (w.size() != 2) return "error: service " + cmd + " takes no argument";
+  if (w.size() != 2) return "error: service " + text::quoted(cmd) + " takes no argument";
   if (cmd == "redeliver" || cmd == "stop-before-ack") {
     if (!store) return "error: the store is not the local one";
     if (cmd == "stop-before-ack") store->stop_before_acknowledgement();

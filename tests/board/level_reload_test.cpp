@@ -88,6 +88,35 @@ TEST(LevelReload, ABadListKeepsTheOldLists) {
   }
 }
 
+// Hostile records in a list: a line longer than any record can be is refused unread, and every
+// reply and log line quotes at most a short prefix of what it refuses.
+TEST(LevelReload, HostileRecordsAreRefusedWithShortMessages) {
+  const std::string good = std::string(kEnA) + "\n";
+  const std::string huge(std::size_t{20} << 20, 'a');  // 20 MB
+  struct Case {
+    const char* name;
+    std::string line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a line of 20 MB", R"({"a":[")" + huge + R"(,0,0"],"d":[],"o":"3,1,CAT"})", "longer than any level record can be"},
+      {"an unterminated string", R"({"a":[")" + std::string(60000, 'a'), "not valid JSON"},
+      {"a long member name", R"({"a":[],")" + std::string(60000, 'x') + R"(":[],"o":"1,1,A"})", "member 2 is"},
+      {"a long entry", R"({"a":[")" + std::string(60000, 'A') + R"(,0"],"d":[],"o":"1,1,A"})", "fields, expected"},
+      {"a long grid", R"({"a":["A,0,0"],"d":[],"o":")" + std::string(60000, '1') + R"("})", "expected columns,rows,letters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    put_lists(g.dir.path, good + c.line + "\n", kTr);
+    g.scene().log().clear();
+    const std::string reply = g.run("reload-levels");
+    EXPECT_NE(reply.find(c.reason), std::string::npos) << reply.substr(0, 400);
+    EXPECT_LT(reply.size(), 600u);
+    for (const std::string& l : g.scene().log().recorded()) EXPECT_LT(l.size(), 600u) << l.substr(0, 400);
+  }
+}
+
 TEST(LevelReload, WithoutADataFolderNothingIsRead) {
   Game g;
   g.lists().levels_folder.clear();

@@ -98,3 +98,18 @@ TEST(Console, SurvivesArbitraryBytes) {
   EXPECT_EQ(c.execute("pref \xc3 1"), "ok") << "keys are bytes; the store takes any";
   EXPECT_EQ(c.execute("prefs"), "{\"\xef\xbf\xbd\":1}") << "printed as valid UTF-8";
 }
+
+// A reply that names a command's words quotes at most a short, printable prefix of each.
+TEST(Console, RepliesQuoteAShortPrefixOfLongWords) {
+  Host h;
+  Console c(h);
+  const std::string word = std::string(1 << 20, 'x') + "\n";
+  for (const std::string& line : {word, "press " + word, "tap " + word, "drag " + word, "dump " + word,
+                                  "frames " + word + " 2", word + " 1 2 3"}) {
+    const std::string reply = c.execute(line);
+    EXPECT_EQ(reply.rfind("error: ", 0), 0u) << reply.substr(0, 200);
+    EXPECT_LT(reply.size(), 200u) << reply.substr(0, 200);
+    EXPECT_EQ(reply.find('\n'), std::string::npos);
+  }
+  EXPECT_EQ(c.execute("jump"), "error: unknown command jump");
+}

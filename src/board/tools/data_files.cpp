@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "board/lev_word.h"
+#include "platform/text/log_text.h"
 
 namespace levels {
 
@@ -112,11 +113,11 @@ ToolStatus DataFileTools::rebuild_word_list() {
     const std::string& field = (*fields)[i];
     auto n = word_number(field);
     if (!n) {
-      return ToolStatus::fail(file + ": field " + std::to_string(i + 1) + " \"" + field +
+      return ToolStatus::fail(file + ": field " + std::to_string(i + 1) + " \"" + text::quoted(field) +
                               "\" is not a word number (1 to " + std::to_string(kMaxWordNumber) + ")");
     }
     if (*n < j) {
-      return ToolStatus::fail(file + ": word number " + field + " comes after " + std::to_string(j - 1) +
+      return ToolStatus::fail(file + ": word number " + text::quoted(field) + " comes after " + std::to_string(j - 1) +
                               " (numbers must rise)");
     }
     if (*n == j) {
@@ -135,16 +136,16 @@ ToolStatus DataFileTools::number_entries(std::vector<std::string>& entries, cons
   for (std::string& e : entries) {
     auto f = board::split_plain(e, fieldSeperator);
     if (f.size() != 3) {
-      return ToolStatus::fail(file + ": \"" + member + "\" entry \"" + e + "\" is not number,column,row");
+      return ToolStatus::fail(file + ": \"" + member + "\" entry \"" + text::quoted(e) + "\" is not number,column,row");
     }
     auto n = word_number(f[0]);
     if (!n || static_cast<std::size_t>(*n) > new_records.size()) {
-      return ToolStatus::fail(file + ": \"" + member + "\" entry \"" + e + "\": \"" + f[0] +
+      return ToolStatus::fail(file + ": \"" + member + "\" entry \"" + text::quoted(e) + "\": \"" + text::quoted(f[0]) +
                               "\" is not a word number of the list (1 to " + std::to_string(new_records.size()) + ")");
     }
     const std::string& word = new_records[static_cast<std::size_t>(*n - 1)];
     if (word == kPlaceholder) {
-      return ToolStatus::fail(file + ": \"" + member + "\" entry \"" + e + "\": word number " + f[0] +
+      return ToolStatus::fail(file + ": \"" + member + "\" entry \"" + text::quoted(e) + "\": word number " + text::quoted(f[0]) +
                               " is missing from " + path_of(kWordsFile));
     }
     e = word + fieldSeperator + f[1] + fieldSeperator + f[2];
@@ -155,7 +156,7 @@ ToolStatus DataFileTools::number_entries(std::vector<std::string>& entries, cons
 ToolStatus DataFileTools::Load_lev_Data(const std::string& lev_n) {
   // The number names a file of the levels folder: no folder part, so it cannot reach elsewhere.
   if (lev_n.empty() || lev_n == "." || lev_n == ".." || lev_n.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
-    return ToolStatus::fail("\"" + lev_n + "\": not a level file name (a number such as 0 or 17)");
+    return ToolStatus::fail("\"" + text::quoted(lev_n) + "\": not a level file name (a number such as 0 or 17)");
   }
   const std::string name = kLevelsFolder + lev_n;
   ToolStatus st;
@@ -245,7 +246,7 @@ ToolStatus DataFileTools::set_task(const std::string& task_txt, const std::strin
       break;
     }
   }
-  if (!found) return ToolStatus::fail(path_of(kTaskFile) + ": no line has the task \"" + task_txt + "\"");
+  if (!found) return ToolStatus::fail(path_of(kTaskFile) + ": no line has the task \"" + text::quoted(task_txt) + "\"");
   std::string out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     out += lines[i];

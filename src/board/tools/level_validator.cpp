@@ -10,6 +10,7 @@
 
 #include "board/lev_word.h"
 #include "board/level_rules.h"
+#include "platform/text/log_text.h"
 #include "board/tools/grid_layout.h"
 #include "board/tools/level_generator.h"
 
@@ -137,7 +138,7 @@ class RecordCheck {
         }
       }
     };
-    for (const auto& w : words_) check(w.cps, "word " + w.utf8);
+    for (const auto& w : words_) check(w.cps, "word " + text::quoted(w.utf8));
     check(wheel_, "wheel letters " + text::encode(wheel_));
   }
 
@@ -147,9 +148,9 @@ class RecordCheck {
                          std::to_string(words_.size()));
     }
     for (const auto& w : words_) {
-      if (static_cast<int>(w.cps.size()) < 3) fault("length", "word " + w.utf8 + " has fewer than 3 letters");
-      if (blocked_.blocks(w.cps)) fault("offensive", "word " + w.utf8 + " is on the deny list");
-      else if (rare_ && rare_->blocks(w.cps)) fault("rare", "word " + w.utf8 + " is too rare for an answer");
+      if (static_cast<int>(w.cps.size()) < 3) fault("length", "word " + text::quoted(w.utf8) + " has fewer than 3 letters");
+      if (blocked_.blocks(w.cps)) fault("offensive", "word " + text::quoted(w.utf8) + " is on the deny list");
+      else if (rare_ && rare_->blocks(w.cps)) fault("rare", "word " + text::quoted(w.utf8) + " is too rare for an answer");
     }
   }
 
@@ -183,7 +184,7 @@ class RecordCheck {
     for (const auto& w : words_) longest = std::max(longest, w.cps.size());
     for (const auto& w : words_) {
       if (w.cps.size() == longest && w.cps == wheel_) {
-        fault("wheel-order", "the wheel letters spell the longest word " + w.utf8 + " unshuffled");
+        fault("wheel-order", "the wheel letters spell the longest word " + text::quoted(w.utf8) + " unshuffled");
       }
     }
   }
@@ -207,7 +208,7 @@ class RecordCheck {
         int c = w.column + (w.across ? k : 0);
         int r = w.row - (w.across ? 0 : k);
         if (c < 0 || r < 0 || c >= cols_ || r >= rows_) {
-          once("inside", w.utf8, "word " + w.utf8 + " reaches cell " + cell_name(c, r) +
+          once("inside", w.utf8, "word " + text::quoted(w.utf8) + " reaches cell " + cell_name(c, r) +
                                      " outside the " + std::to_string(cols_) + " x " +
                                      std::to_string(rows_) + " grid");
           inside = false;
@@ -216,7 +217,7 @@ class RecordCheck {
         int& slot = w.across ? cell.across : cell.down;
         if (slot >= 0) {
           once("crossing", std::to_string(std::min(slot, wi)) + "," + std::to_string(std::max(slot, wi)),
-               "words " + words_[slot].utf8 + " and " + w.utf8 + " overlap in the same direction at " +
+               "words " + text::quoted(words_[slot].utf8) + " and " + text::quoted(w.utf8) + " overlap in the same direction at " +
                    cell_name(c, r));
         } else {
           slot = wi;
@@ -234,7 +235,7 @@ class RecordCheck {
         int a = cell.across >= 0 ? cell.across : cell.down;
         int b = right->second.across >= 0 ? right->second.across : right->second.down;
         once("contact", std::to_string(std::min(a, b)) + "," + std::to_string(std::max(a, b)),
-             "words " + words_[a].utf8 + " and " + words_[b].utf8 + " touch side by side or end to end at " +
+             "words " + text::quoted(words_[a].utf8) + " and " + text::quoted(words_[b].utf8) + " touch side by side or end to end at " +
                  cell_name(pos.first, pos.second) + " and " + cell_name(pos.first + 1, pos.second));
       }
       auto up = cells.find({pos.first, pos.second + 1});
@@ -242,7 +243,7 @@ class RecordCheck {
         int a = cell.down >= 0 ? cell.down : cell.across;
         int b = up->second.down >= 0 ? up->second.down : up->second.across;
         once("contact", std::to_string(std::min(a, b)) + "," + std::to_string(std::max(a, b)),
-             "words " + words_[a].utf8 + " and " + words_[b].utf8 + " touch side by side or end to end at " +
+             "words " + text::quoted(words_[a].utf8) + " and " + text::quoted(words_[b].utf8) + " touch side by side or end to end at " +
                  cell_name(pos.first, pos.second) + " and " + cell_name(pos.first, pos.second + 1));
       }
     }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/scene/game_object.h"
+#include "platform/text/log_text.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -100,7 +101,7 @@ std::string Console::pointer_to(std::string_view name, int phase, std::string& e
   Scene& scene = host_.scene();
   GameObject* o = scene.get(scene.find(name));
   if (!o) {
-    error = "no active object named " + std::string(name);
+    error = "no active object named " + text::quoted(name);
     return {};
   }
   Vec2 at = scene.camera().world_to_screen(o->position());
@@ -113,7 +114,7 @@ namespace {
 /// "NAME takes N argument(s)" when `w` has another number of arguments, else empty.
 std::string arity_error(const Console::Words& w, std::size_t n) {
   if (w.size() - 1 == n) return {};
-  return "error: " + w[0] + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
+  return "error: " + text::quoted(w[0]) + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
 }
 
 std::string json_line(const nlohmann::json& j) {
@@ -151,7 +152,7 @@ std::string Console::execute(std::string_view line) {
     if (const Command* c = find_command(words[0])) return (this->*c->run)(words);
     std::string reply;
     if (host_.game_command(words, reply)) return reply;
-    return "error: unknown command " + words[0];
+    return "error: unknown command " + text::quoted(words[0]);
   } catch (const std::exception& e) {
     return std::string("error: ") + e.what();
   }
@@ -206,7 +207,7 @@ std::string Console::drag(const Words& w) {
   std::vector<ObjectId> path;
   for (std::size_t i = 1; i < w.size(); ++i) {
     ObjectId id = scene.find(w[i]);
-    if (!id) return "error: no active object named " + w[i];
+    if (!id) return "error: no active object named " + text::quoted(w[i]);
     path.push_back(id);
   }
   return drag_across(path);
@@ -240,7 +241,7 @@ std::string Console::dump_cmd(const Words& w) {
   ObjectId root;
   if (w.size() == 2) {
     root = scene.find_any(w[1]);
-    if (!root) return "error: no object named " + w[1];
+    if (!root) return "error: no object named " + text::quoted(w[1]);
   }
   return json_line(dump(scene, root, true));
 }

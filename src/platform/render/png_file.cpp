@@ -2,6 +2,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include "platform/text/log_text.h"
+
 namespace eng {
 
 bool write_png(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, std::string& error) {
@@ -10,7 +12,7 @@ bool write_png(const std::string& path, int width, int height, const std::vector
     return false;
   }
   if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-    error = "cannot write " + path;
+    error = "cannot write " + text::quoted(path);
     return false;
   }
   return true;

@@ -14,4 +14,10 @@ namespace text {
 /// character boundary), followed by " [cut: N bytes in all]" when anything was left out.
 std::string log_safe(std::string_view bytes, std::size_t max_bytes = std::string_view::npos);
 
+/// How much of a piece of outside text (a record's entry, a command's word) a message quotes:
+/// enough to recognise it, never the whole of a hostile one.
+inline constexpr std::size_t kQuotedBytes = 64;
+/// `bytes` as a message quotes it: log_safe, at most kQuotedBytes shown.
+inline std::string quoted(std::string_view bytes) { return log_safe(bytes, kQuotedBytes); }
+
 }  // namespace text

@@ -1,5 +1,7 @@
 #include "board/lev_word.h"
 
+#include "board/level_rules.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +54,7 @@ TEST(LevWord, RefusesBadRecordsWithAReason) {
 // A deep tree is copied and freed recursively: at this depth it overflows the stack. The line is
 // refused before any tree is built, while brackets inside strings do not count.
 TEST(LevWord, RefusesDeepNestingBeforeBuildingATree) {
-  const std::size_t depth = 100000;
+  const std::size_t depth = 10000;  // within the length a record may have
   const std::string deep = R"({"a":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"d":0})";
   auto r = parse_lev_word(deep);
   EXPECT_FALSE(r);
@@ -60,6 +62,28 @@ TEST(LevWord, RefusesDeepNestingBeforeBuildingATree) {
   EXPECT_NE(r.error.find("nested deeper"), std::string::npos) << r.error;
   EXPECT_FALSE(parse_lev_word(R"({"a":[[]],"d":[],"o":"1,1,A"})"));
   EXPECT_TRUE(parse_lev_word(R"({"a":["[[{\"[,0,0"],"d":[],"o":"1,1,{"})"));
+}
+
+// The length limit sits above the longest record the board and wheel allow: a full 12 x 12 board
+// with an across and a down entry from every cell, each word 12 letters written as escapes,
+// parses; one byte over the limit is refused before anything is read.
+TEST(LevWord, LengthLimitAboveTheLongestSoundRecord) {
+  std::string letters;
+  for (int i = 0; i < board::kMaxBoardSide; ++i) letters += "\\ud83d\\ude00";  // 12 bytes a letter
+  std::string line = R"({"a":[)";
+  for (const char* member : {"a", "d"}) {
+    if (std::string(member) == "d") line += R"(],"d":[)";
+    for (int c = 0; c < board::kMaxBoardSide; ++c)
+      for (int r = 0; r < board::kMaxBoardSide; ++r)
+        line += (c || r ? ",\"" : "\"") + letters + "," + std::to_string(c + 10) + "," + std::to_string(r + 10) + "\"";
+  }
+  line += R"(],"o":"12,12,)" + letters.substr(0, 8 * 12) + R"("})";
+  ASSERT_LE(line.size(), board::kMaxRecordBytes);
+  EXPECT_TRUE(parse_lev_word(line)) << parse_lev_word(line).error.substr(0, 200);
+  auto over = parse_lev_word(std::string(board::kMaxRecordBytes + 1, ' '));
+  EXPECT_FALSE(over);
+  EXPECT_EQ(over.error, "longer than any level record can be (" + std::to_string(board::kMaxRecordBytes + 1) +
+                            " bytes, at most " + std::to_string(board::kMaxRecordBytes) + ")");
 }
 
 TEST(LevWord, SplitsEntriesAndGridStrictly) {
