@@ -119,6 +119,14 @@ void screen_layout::apply() {
       const eng::Vec3 was = o->local_position();
       o->set_local_position({item.design.x, item.design.y * stretch, was.z});
     }
+  for (eng::ObjectId id : top_left)
+    if (eng::GameObject* o = s.get(id)) {
+      const eng::GameObject* parent = o->parent_object();
+      if (!parent) continue;
+      const eng::Vec2 half = parent->size() * 0.5f, own = o->size() * 0.5f;
+      const float inset = theme::services::kAdCloseInset;
+      o->set_local_position({-half.x + own.x + inset, half.y - own.y - inset, o->local_position().z});
+    }
   for (const Pin& pin : pins)
     if (eng::GameObject* o = s.get(pin.object)) {
       const eng::Vec2 p = place(frame_.landscape ? pin.landscape : pin.portrait);
@@ -143,7 +151,7 @@ void screen_layout::apply() {
 
 void screen_layout::remap_refs(const eng::RefRemap& remap) {
   for (Pin& p : pins) p.object = remap(p.object);
-  for (auto* list : {&fills, &fitted})
+  for (auto* list : {&fills, &fitted, &top_left})
     for (eng::ObjectId& id : *list) id = remap(id);
   for (Spread& item : spread) item.object = remap(item.object);
   board_area = remap(board_area);
@@ -166,7 +174,14 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
   for (const char* name : {"ad_interstitial", "ad_rewarded"})
     if (const eng::GameObject* screen = s.get(id(name))) {
       l.fills.push_back(screen->id());
-      for (eng::ObjectId kid : screen->children()) l.spread.push_back({kid, local(kid)});
+      // Their Close keeps to the screen's corner; the rest keep their share of the height.
+      for (eng::ObjectId kid : screen->children()) {
+        const eng::GameObject* k = s.get(kid);
+        if (k && k->name() == "btn_ad_close")
+          l.top_left.push_back(kid);
+        else
+          l.spread.push_back({kid, local(kid)});
+      }
     }
   // Every other full-canvas layer on the canvas is a panel over the screens (a backdrop with
   // its card), whichever builder made it: it covers the canvas and its card fits.

@@ -66,6 +66,7 @@ class screen_layout : public eng::ComponentOf<screen_layout> {
     eng::Vec2 design;
   };
   std::vector<Spread> spread;              // (scene)
+  std::vector<eng::ObjectId> top_left;     // kept in their (full-canvas) parent's top left corner (scene)
   eng::ObjectId board_area;                // carries board_fit (scene)
   eng::ObjectId level_panel;               // backdrop from the bottom edge to the top bar (scene)
   eng::ObjectId level_card;                // its card (scene)

@@ -55,9 +55,11 @@ eng::ServiceScreen& full_screen(const BuildContext& c, const char* name, const c
       ui::image(c.scene, c.canvas, name, {0, 0}, theme::kCanvas, ts::kAdBack, ui::rounded(0), true);
   ui::text(c.scene, back.id(), std::string(name) + "_text", {0, 500}, {theme::kCanvas.x, 160}, caption, ts::kAdFont,
            ts::kAdText);
-  const eng::Vec2 top_right = theme::kCanvas * 0.5f - ts::kAdButton * 0.5f - eng::Vec2{ts::kAdCloseInset, ts::kAdCloseInset};
+  // In the top left corner (the layout keeps it there on any screen).
+  const eng::Vec2 top_left{-theme::kCanvas.x * 0.5f + ts::kAdButton.x * 0.5f + ts::kAdCloseInset,
+                           theme::kCanvas.y * 0.5f - ts::kAdButton.y * 0.5f - ts::kAdCloseInset};
   eng::GameObject& close =
-      ui::text_button(c.scene, back.id(), "btn_ad_close", top_right, ts::kAdButton, "Close", back.id(), "ad_close");
+      ui::text_button(c.scene, back.id(), "btn_ad_close", top_left, ts::kAdButton, "Close", back.id(), "ad_close");
   eng::ServiceScreen& s = screen(back, kind);
   s.close = close.id();
   return s;

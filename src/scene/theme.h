@@ -226,8 +226,9 @@ inline constexpr float kAdFont = 72;
 inline constexpr float kCountdownFont = 160;
 inline constexpr eng::Vec2 kAdButton{300, 120};
 inline constexpr float kAdButtonY = -700;
-// The full-screen adverts' Close sits in the screen's top right corner, this far in from both
-// edges: far from the letter ring, so a finger reaching for a letter never closes the advert.
+// The full-screen adverts' Close sits in the screen's top left corner, this far in from both
+// edges: far from the letter ring (at the bottom in portrait, on the right in landscape), so a
+// finger reaching for a letter never closes the advert.
 inline constexpr float kAdCloseInset = 48;
 inline constexpr eng::Vec2 kSheetCard{860, 520};
 inline constexpr float kSheetButtonsY = -120;

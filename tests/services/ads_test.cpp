@@ -268,33 +268,42 @@ TEST(Adverts, TheNetworkFillsNoInterstitialBeforeLevelSixThenOneEveryThreeMinute
   EXPECT_TRUE(advance_shows_advert(g));
 }
 
-// The full-screen adverts' Close is nowhere over the letter ring: at every point of every letter
-// button the advert's own backdrop is hit, never its Close.
+// The full-screen adverts' Close is nowhere over the letter ring, on a tall, a short and a
+// turned screen: at every point of every letter button the advert's own backdrop is hit, never
+// its Close; and the Close sits in the screen's top corner.
 TEST(Adverts, TheCloseControlIsAwayFromTheLetters) {
-  Game g(uncapped);
-  g.play();
-  g.frames(Net::kLoadFrames);
-  g.gui().Next_Lev();
-  g.frames(Net::kCloseAfterFrames);
-  ASSERT_TRUE(g.active("btn_ad_close"));
-  eng::Scene& s = g.scene();
-  const eng::ObjectId close = s.find("btn_ad_close");
-  ASSERT_FALSE(g.data()._list_letters.empty());
-  for (eng::ObjectId id : g.data()._list_letters) {
-    const eng::GameObject* letter = s.get(id);
-    ASSERT_NE(letter, nullptr);
-    const eng::Vec2 half = letter->size() * 0.5f;
-    for (float fx : {-1.0f, 0.0f, 1.0f})
-      for (float fy : {-1.0f, 0.0f, 1.0f}) {
-        const eng::Vec3 at = letter->world_matrix().transform_point({half.x * fx, half.y * fy, 0});
-        const eng::ObjectId hit = s.input().hit_test(s, s.camera().world_to_screen(at));
-        EXPECT_NE(hit, close) << letter->name() << " " << fx << "," << fy;
-        EXPECT_TRUE(s.get(hit) && s.get(hit)->name() == "ad_interstitial") << letter->name();
-      }
+  const eng::Vec2 screens[] = {{1080, 1920}, {360, 640}, {390, 844}, {844, 390}};
+  for (const eng::Vec2 px : screens) {
+    SCOPED_TRACE(std::to_string(px.x) + "x" + std::to_string(px.y));
+    Game g(uncapped);
+    g.host->set_screen_size(px);
+    g.play();
+    g.frames(Net::kLoadFrames);
+    g.gui().Next_Lev();
+    g.frames(Net::kCloseAfterFrames);
+    ASSERT_TRUE(g.active("btn_ad_close"));
+    eng::Scene& s = g.scene();
+    const eng::ObjectId close = s.find("btn_ad_close");
+    ASSERT_FALSE(g.data()._list_letters.empty());
+    for (eng::ObjectId id : g.data()._list_letters) {
+      const eng::GameObject* letter = s.get(id);
+      ASSERT_NE(letter, nullptr);
+      const eng::Vec2 half = letter->size() * 0.5f;
+      for (float fx : {-1.0f, 0.0f, 1.0f})
+        for (float fy : {-1.0f, 0.0f, 1.0f}) {
+          const eng::Vec3 at = letter->world_matrix().transform_point({half.x * fx, half.y * fy, 0});
+          const eng::ObjectId hit = s.input().hit_test(s, s.camera().world_to_screen(at));
+          EXPECT_NE(hit, close) << letter->name() << " " << fx << "," << fy;
+          EXPECT_TRUE(s.get(hit) && s.get(hit)->name() == "ad_interstitial") << letter->name();
+        }
+    }
+    // In the top left corner: within a fifth of the screen's width and a tenth of its height.
+    const eng::Vec2 at = s.camera().world_to_screen(s.get(close)->position());
+    EXPECT_GT(at.y, px.y * 0.9f);
+    EXPECT_LT(at.x, px.x * 0.2f);
+    EXPECT_GT(at.x, 0.0f);
+    EXPECT_LT(at.y, px.y);
   }
-  // In the top tenth of the screen.
-  const eng::Vec2 at = s.camera().world_to_screen(s.get(close)->position());
-  EXPECT_GT(at.y, s.camera().screen_size().y * 0.9f);
 }
 
 // A level advance that unlocks a power tells it in the message panel, which draws above the
