@@ -7,7 +7,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:net";
 
-import { commandJson, haveBuild, launch, openGame, serve } from "./harness.mjs";
+import { command, commandJson, haveBuild, launch, openGame, serve } from "./harness.mjs";
 
 const TOO_LARGE = "the answer is larger than 65536 bytes; the transfer was stopped";
 const TIME_LIMIT_MS = 10000;
@@ -56,8 +56,9 @@ function hostileHost(chunked) {
       const pump = () => {
         while (!socket.destroyed) {
           seen.streamed += block.length;
-          const more = chunked ? socket.write("4000\r\n") && socket.write(block) && socket.write("\r\n")
-                               : socket.write(block);
+          // A chunk's three parts are written whole: a full buffer only delays the next chunk.
+          if (chunked) socket.write("4000\r\n"), socket.write(block);
+          const more = socket.write(chunked ? "\r\n" : block);
           if (!more) return socket.once("drain", pump);
         }
       };
@@ -76,13 +77,16 @@ describe("a hostile dictionary host", () => {
       const context = await browser.newContext();
       const started = Date.now();
       const page = await openGame(context, `${server.url}?seed=1&dict-host=127.0.0.1:${port}`);
+      const logged = [];  // every log line since the load (each `log` hands over the new ones)
       let line = null;
       while (!line && Date.now() - started < TIME_LIMIT_MS + 5000) {
-        line = (await commandJson(page, "log")).find((l) => l === TOO_LARGE || l.includes("timed out"));
+        await command(page, "frames 1");  // the probe logs its end in the frame after it
+        logged.push(...(await commandJson(page, "log")));
+        line = logged.find((l) => l === TOO_LARGE || l.includes("timed out"));
         if (!line) await page.waitForTimeout(50);
       }
       const elapsed = Date.now() - started;
-      assert.equal(line, TOO_LARGE);
+      assert.equal(line, TOO_LARGE, `the log: ${JSON.stringify(logged).slice(0, 2000)}`);
       assert.ok(elapsed < TIME_LIMIT_MS / 2, `stopped after ${elapsed} ms`);
       for (let i = 0; i < 100 && !seen.hungUp; ++i) await page.waitForTimeout(20);
       assert.ok(seen.hungUp, "the page hung up");
