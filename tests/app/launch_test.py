@@ -49,7 +49,8 @@ def main():
             os.makedirs(os.path.join(levels, lang))
             with open(os.path.join(levels, lang, "all_levels.txt"), "w") as f:
                 f.write("not a record\n")
-        _, errors = run(game, {"HOME": home}, ["quit"], "--levels-dir", levels)
+        # (A fixed seed: a launch without one logs its drawn seed first.)
+        _, errors = run(game, {"HOME": home}, ["quit"], "--levels-dir", levels, "--seed", "1")
         wanted = os.path.join(levels, "en", "all_levels.txt") + ":1:"
         assert errors and wanted in errors[0], errors
     print("launch test: ok")

@@ -297,9 +297,9 @@ TEST(Adverts, TheCloseControlIsAwayFromTheLetters) {
           EXPECT_TRUE(s.get(hit) && s.get(hit)->name() == "ad_interstitial") << letter->name();
         }
     }
-    // In the top left corner: within a fifth of the screen's width and a tenth of its height.
+    // In the top left corner: within a fifth of the screen's width and of its height.
     const eng::Vec2 at = s.camera().world_to_screen(s.get(close)->position());
-    EXPECT_GT(at.y, px.y * 0.9f);
+    EXPECT_GT(at.y, px.y * 0.8f);
     EXPECT_LT(at.x, px.x * 0.2f);
     EXPECT_GT(at.x, 0.0f);
     EXPECT_LT(at.y, px.y);

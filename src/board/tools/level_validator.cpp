@@ -250,7 +250,7 @@ class RecordCheck {
     std::vector<WordCells> placed;
     for (const auto& w : words_) placed.push_back({w.column, w.row, static_cast<int>(w.cps.size()), w.across});
     for (int wi : covered_words(placed)) {
-      fault("covered", "word " + words_[wi].utf8 +
+      fault("covered", "word " + text::quoted(words_[wi].utf8) +
                            " lies wholly on other words' cells: it fills in by itself, and as the "
                            "last word left it would end the level unspelled");
     }
