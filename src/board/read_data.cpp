@@ -9,6 +9,7 @@
 #include "board/level_check.h"
 #include "board/read_data.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/prefs/file_prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -35,7 +36,7 @@ void read_Data::get_level_data(int32_t index_lev) {
 }
 
 void read_Data::get_daily_level(const LevelList& list, const char* name, int32_t record) {
-  lang = scene().prefs().get(keys::lang);
+  lang = read_stored(scene().prefs(), keys::lang);
   list_levels = list;
   list_name_ = name;
   playing_daily_ = true;
@@ -71,7 +72,7 @@ void read_Data::build_level(int32_t index_lev) {
 }
 
 void read_Data::use_list_of_language() {
-  lang = scene().prefs().get(keys::lang);
+  lang = read_stored(scene().prefs(), keys::lang);
   const Auto_levels* lists = object().get<Auto_levels>();
   ENG_CHECK(lists);
   if (lang == 1) {

@@ -19,6 +19,7 @@
 #include "board/auto_levels.h"
 #include "board/lev_word.h"
 #include "board/level_check.h"
+#include "board/level_pay.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
@@ -211,13 +212,7 @@ class read_Data : public eng::ComponentOf<read_Data> {
   bool playing_daily_ = false;   // the board is the daily puzzle's
   std::vector<eng::ObjectId> power_flights_;  // power groups made for this board (may be gone)
   const char* list_name_ = "en";  // language of list_levels, for log lines
-  /// The pay of an ended level and that level's number.
-  struct LevelPay {
-    int32_t coins = 0;
-    int32_t level = 0;
-  };
-  std::deque<LevelPay> coins_due_;  // each ended level whose _coins_animation is pending
-  int settled_early_ = 0;
+  LevelPayQueue pays_;  // each ended level whose _coins_animation is pending
   // The level in play as built, for its kept record: its number (0 while none is in play), the
   // check of its record, its words and cells in build order, and the rocket's words.
   int32_t progress_level_ = 0;
@@ -225,9 +220,11 @@ class read_Data : public eng::ComponentOf<read_Data> {
   std::vector<std::string> built_words_;
   std::vector<std::string> built_cells_;
   std::vector<std::string> rocket_words_;
-  bool restoring_ = false;  // restore_progress() is replaying the record  // pays paid by pay_due_levels whose delayed calls are still to come
+  bool restoring_ = false;  // restore_progress() is replaying the record
   /// Pays the oldest due pay and starts the panel's count.
   void pay_oldest_due();
+  /// Pays `pay` on the level-complete panel, with the mark that it was paid.
+  void pay_level(const LevelPayQueue::LevelPay& pay);
 };
 
 }  // namespace game

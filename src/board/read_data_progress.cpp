@@ -8,6 +8,7 @@
 #include "board/read_data.h"
 #include "entry/controle_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
@@ -33,7 +34,7 @@ void write_masks(eng::PrefStore& prefs, const char* prefix, const std::vector<bo
 std::vector<bool> read_masks(const eng::PrefStore& prefs, const char* prefix, std::size_t n) {
   std::vector<bool> flags(n, false);
   for (std::size_t i = 0; i < n; ++i)
-    flags[i] = (static_cast<uint32_t>(prefs.get(mask_key(prefix, i / kBits))) >> (i % kBits)) & 1u;
+    flags[i] = (static_cast<uint32_t>(read_stored(prefs, mask_key(prefix, i / kBits))) >> (i % kBits)) & 1u;
   return flags;
 }
 
@@ -67,9 +68,9 @@ void read_Data::forget_progress() { scene().prefs().set(keys::play_lev, 0); }
 void read_Data::restore_progress(int32_t level) {
   eng::Scene& s = scene();
   eng::PrefStore& prefs = s.prefs();
-  const int32_t kept = prefs.get(keys::play_lev);
+  const int32_t kept = read_stored(prefs, keys::play_lev);
   if (kept == 0) return;
-  if (kept != level || prefs.get(keys::play_check) != progress_check_) {
+  if (kept != level || read_stored(prefs, keys::play_check) != progress_check_) {
     log().line("progress: the kept record of level " + std::to_string(kept) +
                (kept == level ? " no longer matches its level in the list" : " is not of level " + std::to_string(level)) +
                "; dropped");

@@ -7,6 +7,7 @@
 #include "economy/move_tiles.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "sound/audio_manager.h"
@@ -36,12 +37,12 @@ std::vector<int32_t> bonus_words::found_on(const LevelKey& key) const {
     return cached_found_;
   const eng::PrefStore& prefs = scene().prefs();
   std::vector<int32_t> found;
-  if (key.slot && key.level > 0 && prefs.get(slot_key(key.slot, "level")) == key.level &&
-      prefs.get(slot_key(key.slot, "lang")) == key.lang) {
-    const int32_t n = prefs.get(slot_key(key.slot, "n"));
+  if (key.slot && key.level > 0 && read_stored(prefs, slot_key(key.slot, "level")) == key.level &&
+      read_stored(prefs, slot_key(key.slot, "lang")) == key.lang) {
+    const int32_t n = read_stored(prefs, slot_key(key.slot, "n"));
     const WordDictionary* dict = dictionary();
     for (int32_t i = 0; i < n; ++i) {
-      const int32_t index = prefs.get(slot_key(key.slot, i));
+      const int32_t index = read_stored(prefs, slot_key(key.slot, i));
       // An index past the dictionary (a store edited by hand, or a shorter dictionary shipped
       // since) names no word: it is dropped rather than read out of range.
       if (dict && index >= 0 && index < dict->size()) found.push_back(index);
@@ -80,7 +81,7 @@ bool bonus_words::check_bonus_word(const std::string& word, const std::vector<en
 void bonus_words::count_bonus(const LevelKey& key, int32_t index) {
   eng::PrefStore& prefs = scene().prefs();
   std::vector<int32_t> found = found_on(key);
-  if (prefs.get(slot_key(key.slot, "level")) != key.level || prefs.get(slot_key(key.slot, "lang")) != key.lang) {
+  if (read_stored(prefs, slot_key(key.slot, "level")) != key.level || read_stored(prefs, slot_key(key.slot, "lang")) != key.lang) {
     prefs.set(slot_key(key.slot, "level"), key.level);
     prefs.set(slot_key(key.slot, "lang"), key.lang);
   }
@@ -111,7 +112,7 @@ void bonus_words::fly_to_jar(const std::vector<eng::Vec3>& letters) {
   }
 }
 
-int32_t bonus_words::jar() const { return scene().prefs().get(keys::bonus_jar); }
+int32_t bonus_words::jar() const { return read_stored(scene().prefs(), keys::bonus_jar); }
 
 std::vector<std::string> bonus_words::found_words() const {
   std::vector<std::string> words;

@@ -3,6 +3,7 @@
 #include "board/read_data.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "services/ads_manager.h"
@@ -28,7 +29,7 @@ int32_t daily_puzzle::record_of_day(int32_t day, int32_t n) {
 
 const LevelList& daily_puzzle::list_of_language(const char** name) const {
   static const LevelList none;
-  const int32_t lang = scene().prefs().get(keys::lang);
+  const int32_t lang = read_stored(scene().prefs(), keys::lang);
   if (name) *name = lang == 2 ? "tr" : "en";
   if (lang == 2) return daily_tr;
   if (lang == 1) return daily_en;
@@ -36,15 +37,15 @@ const LevelList& daily_puzzle::list_of_language(const char** name) const {
 }
 
 bool daily_puzzle::done_today() const {
-  const int32_t last = scene().prefs().get(keys::daily_last);
+  const int32_t last = read_stored(scene().prefs(), keys::daily_last);
   return last != 0 && eng::days_from_civil(today()) <= last;
 }
 
 int32_t daily_puzzle::streak_today() const {
   const eng::PrefStore& prefs = scene().prefs();
-  const int32_t last = prefs.get(keys::daily_last);
+  const int32_t last = read_stored(prefs, keys::daily_last);
   if (last == 0) return 0;
-  return eng::days_from_civil(today()) <= last + 1 ? prefs.get(keys::daily_streak) : 0;
+  return eng::days_from_civil(today()) <= last + 1 ? read_stored(prefs, keys::daily_streak) : 0;
 }
 
 void daily_puzzle::Start_Daily() {
@@ -76,9 +77,9 @@ void daily_puzzle::finish_daily() {
   eng::Scene& s = scene();
   eng::PrefStore& prefs = s.prefs();
   const int32_t day = eng::days_from_civil(today());
-  const int32_t last = prefs.get(keys::daily_last);
+  const int32_t last = read_stored(prefs, keys::daily_last);
   if (last == 0 || day > last) {
-    const int32_t streak = last != 0 && day == last + 1 ? prefs.get(keys::daily_streak) + 1 : 1;
+    const int32_t streak = last != 0 && day == last + 1 ? read_stored(prefs, keys::daily_streak) + 1 : 1;
     prefs.set(keys::daily_last, day);
     prefs.set(keys::daily_streak, streak);
     prefs.set(keys::daily_pending, 1);
@@ -96,7 +97,7 @@ void daily_puzzle::finish_daily() {
 
 void daily_puzzle::pay_daily_reward() {
   eng::PrefStore& prefs = scene().prefs();
-  if (prefs.get(keys::daily_pending) != 1) return;
+  if (read_stored(prefs, keys::daily_pending) != 1) return;
   auto* gui = scene().component<GUI_Manager>(object_id());
   if (!gui) return;
   prefs.set(keys::daily_pending, 0);

@@ -1,14 +1,15 @@
 // GUI_Manager's coin wallet: the balance under "coins", the price test, and the changes, each
 // counted on the coin display and saved at once.
 #include "economy/coins_count.h"
+#include "economy/wallet.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
-#include "platform/core/saturate.h"
+#include "flow/stored_values.h"
 #include "platform/scene/scene.h"
 
 namespace game {
 
-int32_t GUI_Manager::balance_after(int32_t balance, int64_t change) { return eng::saturating_add(balance, change); }
+int32_t GUI_Manager::balance_after(int32_t balance, int64_t change) { return wallet::balance_after(balance, change); }
 
 namespace {
 enum class Count { Up, UpSpeed, Down };
@@ -29,24 +30,22 @@ void change_coins(GUI_Manager& gui, int32_t coins_val, Count how) {
   eng::PrefStore& prefs = s.prefs();
   const int64_t change = how == Count::Down ? -int64_t{coins_val} : int64_t{coins_val};
   gui.coins_told += change;
-  const int32_t stored = prefs.get(keys::coins);
+  const int32_t stored = read_stored(prefs, keys::coins);
   prefs.set(keys::coins, GUI_Manager::balance_after(stored, change));
   prefs.save();
 }
 }  // namespace
 
-int32_t GUI_Manager::COINS() const { return scene().prefs().get(keys::coins); }
+int32_t GUI_Manager::COINS() const { return read_stored(scene().prefs(), keys::coins); }
 
-bool GUI_Manager::check_coins(int32_t price) const { return COINS() >= price; }
+bool GUI_Manager::check_coins(int32_t price) const { return wallet::affords(COINS(), price); }
 
 void GUI_Manager::add_coins(int32_t coins_val) { change_coins(*this, coins_val, Count::Up); }
 
 void GUI_Manager::add_coins_from_store(int32_t coins_val) { change_coins(*this, coins_val, Count::UpSpeed); }
 
 void GUI_Manager::SUB_coins(int32_t coins_val) {
-  // Spending never takes the balance below zero (a stored balance may already be negative: it is
-  // shown as it is, and nothing can be bought with it).
-  if (coins_val > 0 && !check_coins(coins_val)) {
+  if (wallet::refuses_spend(COINS(), coins_val)) {
     log().line("SUB_coins: " + std::to_string(coins_val) + " coins asked of a balance of " + std::to_string(COINS()) +
                "; nothing spent");
     return;

@@ -38,10 +38,11 @@ void GUI_Manager::Use_by_index_power(int32_t index) {
   log().line(std::to_string(v));
   run_tap_panel();
   read_Data* data = level_data();
-  if (v == kLocked) {
+  const power_stock::Press press = power_stock::press(v);
+  if (press == power_stock::Press::Locked) {
     log().line("THIS power not unlocked---->0");
     Open_power_box(index, kBoxLocked);
-  } else if (v == 0) {
+  } else if (press == power_stock::Press::NoneLeft) {
     log().line("power_is---->0");
     index_power_Selected = index;
     Open_power_box(index, kBoxNoStock);

@@ -5,8 +5,9 @@
 
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/core/log.h"
-#include "platform/core/saturate.h"
+#include "economy/power_stock.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
@@ -14,14 +15,6 @@
 
 namespace game {
 
-namespace {
-struct Unlock {
-  int32_t index;
-  int32_t level;
-};
-// Checked in this order: hint, fire, dice, rocket.
-constexpr Unlock kUnlocks[] = {{3, 5}, {1, 10}, {0, 15}, {2, 20}};
-}  // namespace
 
 std::string GUI_Manager::Get_power_name(int32_t index) const {
   switch (index) {
@@ -70,18 +63,17 @@ void GUI_Manager::Unlocked_power(std::string power_name, int32_t index_power) {
 
 void GUI_Manager::Check_Lev_for_unlocked_power() {
   eng::PrefStore& prefs = scene().prefs();
-  for (const Unlock& u : kUnlocks) {
+  for (const power_stock::Unlock& u : power_stock::unlocks) {
     const std::string name = Get_power_name(u.index);
-    if (stored_power(name) == kLocked && PLayer_lev == u.level) prefs.set(name, 1);
+    const int32_t stock = stored_power(name);
+    if (power_stock::on_level(stock, PLayer_lev, u.level) != stock) prefs.set(name, power_stock::on_level(stock, PLayer_lev, u.level));
     if (stored_power(name) != kLocked) Unlocked_power(name, u.index);
   }
   prefs.save();
 }
 
 int32_t GUI_Manager::stored_power(const std::string& power_name) const {
-  // Only -1 means locked; anything lower is a damaged or edited value, read as none left.
-  const int32_t v = scene().prefs().get(power_name);
-  return v < kLocked ? 0 : v;
+  return read_stored(scene().prefs(), power_name);
 }
 
 int32_t GUI_Manager::Check_power(std::string power_name, int32_t index_power) {
@@ -95,8 +87,7 @@ int32_t GUI_Manager::Get_power_val(int32_t index) { return Check_power(Get_power
 
 void GUI_Manager::player_use_power(std::string power_name, int32_t index_power) {
   eng::PrefStore& prefs = scene().prefs();
-  // Never below none left, and never round from the lowest value to the highest.
-  const int32_t left = std::max(0, eng::saturating_sub(stored_power(power_name), 1));
+  const int32_t left = power_stock::after_use(stored_power(power_name));
   prefs.set(power_name, left);
   show_stock(index_power, left);
   prefs.save();
@@ -104,8 +95,7 @@ void GUI_Manager::player_use_power(std::string power_name, int32_t index_power) 
 
 void GUI_Manager::update_power(std::string power_name, int32_t index_power) {
   eng::PrefStore& prefs = scene().prefs();
-  // A stock at the 32-bit limit stays there rather than wrapping round to a negative value.
-  const int32_t stock = eng::saturating_add(stored_power(power_name), 1);
+  const int32_t stock = power_stock::after_gain(stored_power(power_name));
   prefs.set(power_name, stock);
   show_stock(index_power, stock);
   prefs.save();

@@ -4,6 +4,7 @@
 
 #include "economy/active_move.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
@@ -95,7 +96,7 @@ void games_manager4::pointer_pressed(const eng::PointerEvent& e) {
 
 void games_manager4::pointer_entered(const eng::PointerEvent&) {
   if (!shared->check_down) return;
-  if (scene().prefs().get(keys::music_play) == 1)
+  if (read_stored(scene().prefs(), keys::music_play) == 1)
     if (eng::AudioSource* a = enter_sound()) a->play();
   const std::string& name = object().name();
   nameisex = has_part(shared->words, name);

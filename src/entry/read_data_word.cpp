@@ -14,6 +14,7 @@
 #include "economy/rocket_animation.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
@@ -23,7 +24,6 @@ namespace game {
 
 namespace {
 constexpr float kCoinsAfter = 2.0f;         // seconds from the level end to the payment
-constexpr int32_t kCoinsPerWord = 10;
 constexpr float kCountWait = 0.01f;         // seconds between two steps of the panel's count
 constexpr float kRocketLead = 0.5f;         // seconds from the launch to the first cell
 constexpr float kRocketEndTest = 2.0f;      // seconds from the last cell's strike to the end test
@@ -76,7 +76,7 @@ void read_Data::END_Level() {
   }
   // The pay is fixed now: by the time it is paid the player may have built the next level.
   const auto* gui = scene().component<game::GUI_Manager>(GUI_Manager);
-  coins_due_.push_back({kCoinsPerWord * n_word_Lev, gui ? gui->PLayer_lev : 0});
+  pays_.level_ended(n_word_Lev, gui ? gui->PLayer_lev : 0);
   clear_old_cells();
   eng::GameObject* panel = scene().get(Lev_panel);
   ENG_CHECK(panel);
@@ -87,31 +87,27 @@ void read_Data::END_Level() {
 
 void read_Data::_coins_animation() {
   // The delayed calls come due in the order of their pays; those settled early are the oldest.
-  if (settled_early_ > 0) {
-    --settled_early_;
-    return;
-  }
-  pay_oldest_due();
+  if (pays_.payment_due()) pay_oldest_due();
 }
 
 void read_Data::pay_due_levels() {
-  while (!coins_due_.empty()) {
-    pay_oldest_due();
-    ++settled_early_;
-  }
+  while (const std::optional<LevelPayQueue::LevelPay> pay = pays_.settle_oldest()) pay_level(*pay);
 }
 
 void read_Data::pay_oldest_due() {
-  eng::Scene& s = scene();
   // Each level end queued its pay before scheduling this call, and the calls come due in the
   // same order, so the oldest pay is this call's.
-  if (coins_due_.empty()) {
+  const std::optional<LevelPayQueue::LevelPay> pay = pays_.take_oldest();
+  if (!pay) {
     log().line("_coins_animation: no level end waits for its coins");
     return;
   }
-  const LevelPay pay = coins_due_.front();
+  pay_level(*pay);
+}
+
+void read_Data::pay_level(const LevelPayQueue::LevelPay& pay) {
+  eng::Scene& s = scene();
   const int32_t coins = pay.coins;
-  coins_due_.pop_front();
   auto* gui = s.component<game::GUI_Manager>(GUI_Manager);
   eng::Text* reward = Lev_end_coins.get(s);
   coins_count* counter = reward ? reward->object().get<coins_count>() : nullptr;
@@ -120,7 +116,7 @@ void read_Data::pay_oldest_due() {
   // finds the mark starts the next level instead of paying this one again. The level's kept
   // record goes with it.
   s.prefs().set(keys::lev_paid, pay.level);
-  if (s.prefs().get(keys::play_lev) == pay.level) forget_progress();
+  if (read_stored(s.prefs(), keys::play_lev) == pay.level) forget_progress();
   gui->add_coins(coins);
   gui->Update_Display_coins();
   counter->Start_count = 0;

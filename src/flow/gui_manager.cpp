@@ -5,6 +5,7 @@
 #include "board/read_data.h"
 #include "bonus/daily_puzzle.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/core/saturate.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -46,12 +47,12 @@ namespace {
 // A launch after the level-complete panel paid, before the next-level button: the level goes on
 // as the button would have taken it, so the paid level is not played (and paid) again.
 void skip_paid_level(eng::PrefStore& prefs, eng::Log& log) {
-  if (!prefs.has(keys::lev_paid) || prefs.get(keys::lev_paid) != prefs.get(keys::lev)) return;
-  const int32_t paid = prefs.get(keys::lev);
+  if (!prefs.has(keys::lev_paid) || read_stored(prefs, keys::lev_paid) != read_stored(prefs, keys::lev)) return;
+  const int32_t paid = read_stored(prefs, keys::lev);
   prefs.set(keys::lev, GUI_Manager::level_after(paid));
   prefs.save();
   log.line("level " + std::to_string(paid) + " was paid before the game closed; level " +
-           std::to_string(prefs.get(keys::lev)) + " is next");
+           std::to_string(read_stored(prefs, keys::lev)) + " is next");
 }
 }  // namespace
 
@@ -69,7 +70,7 @@ void GUI_Manager::Update_Home_page() {
   set_active(P_wheel, false);
   set_active(P_store, false);
   Upate_Settings();
-  PLayer_lev = scene().prefs().get(keys::lev);
+  PLayer_lev = read_stored(scene().prefs(), keys::lev);
   if (Audio_Manager* a = audio()) a->start_MBG_home();
   if (PLayer_lev == kRateLevel)
     if (ratebox* rate = scene().component<ratebox>(object_id())) rate->show_rate_box();
@@ -95,8 +96,8 @@ int32_t GUI_Manager::level_after(int32_t lev) { return eng::saturating_add(lev, 
 void GUI_Manager::Next_Lev() {
   eng::PrefStore& prefs = scene().prefs();
   if (read_Data* data = level_data()) data->pay_due_levels();
-  prefs.set(keys::lev, level_after(prefs.get(keys::lev)));
-  PLayer_lev = prefs.get(keys::lev);
+  prefs.set(keys::lev, level_after(read_stored(prefs, keys::lev)));
+  PLayer_lev = read_stored(prefs, keys::lev);
   Check_Lev_for_unlocked_power();
   show_level_label();
   if (read_Data* data = level_data()) data->get_level_data(PLayer_lev);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/power_stock.h"
 #include "platform/scene/call_epochs.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
@@ -133,7 +134,7 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void put_back_waiting_fire();
 
   static constexpr int32_t kPowerPrice = 100;
-  static constexpr int32_t kLocked = -1;  // a power's stored value until its level unlocks it
+  static constexpr int32_t kLocked = power_stock::kLocked;  // a power's stored value until its level unlocks it
   // What the power box shows (Open_power_box's power_sate).
   static constexpr int32_t kBoxNoStock = 1;           // the buy button
   static constexpr int32_t kBoxLocked = 2;            // the power's locked text

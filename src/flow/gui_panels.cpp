@@ -2,6 +2,7 @@
 // wheel and language panels, the timed message panel and the tap-blocking panel.
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "sound/audio_manager.h"
@@ -11,20 +12,13 @@ namespace game {
 namespace {
 constexpr float kInfoSeconds = 2.0f;  // a message shows this long
 constexpr int32_t kWheelLevel = 20;   // the prize wheel opens from this level
-
-/// A switch's stored value, 1 on or 0 off; any other (edited or damaged) value reads as the
-/// switch's first-run value, so the switch shows it and works at the first tap.
-int32_t stored_switch(const eng::PrefStore& prefs, const char* key) {
-  const int32_t v = prefs.get(key);
-  return v == 0 || v == 1 ? v : keys::first_run_value(key);
-}
 }  // namespace
 
 void GUI_Manager::Upate_Settings() {
   const eng::PrefStore& prefs = scene().prefs();
-  btn_state_music = stored_switch(prefs, keys::music);
+  btn_state_music = read_stored(prefs, keys::music);
   show_look(btn_music, btn_state_music == 1);
-  btn_state_sounds = stored_switch(prefs, keys::sounds);
+  btn_state_sounds = read_stored(prefs, keys::sounds);
   show_look(btn_sounds, btn_state_sounds == 1);
 }
 
@@ -32,7 +26,7 @@ void GUI_Manager::btn_Music_clicked() {
   Audio_Manager* a = audio();
   if (a) a->Play_Box_FX(false);
   eng::PrefStore& prefs = scene().prefs();
-  btn_state_music = stored_switch(prefs, keys::music);
+  btn_state_music = read_stored(prefs, keys::music);
   eng::AudioSource* source = a ? a->MBG.get(scene()) : nullptr;
   if (btn_state_music == 1) {
     show_look(btn_music, false);
@@ -51,7 +45,7 @@ void GUI_Manager::btn_Sounds_clicked() {
   // The close cue plays under the old setting, so switching sound off still makes this one sound.
   if (Audio_Manager* a = audio()) a->Play_Box_FX(false);
   eng::PrefStore& prefs = scene().prefs();
-  btn_state_sounds = stored_switch(prefs, keys::sounds);
+  btn_state_sounds = read_stored(prefs, keys::sounds);
   if (btn_state_sounds == 1) {
     show_look(btn_sounds, false);
     btn_state_sounds = 0;
@@ -65,7 +59,7 @@ void GUI_Manager::btn_Sounds_clicked() {
 
 void GUI_Manager::Show_LANG() {
   eng::PrefStore& prefs = scene().prefs();
-  if (prefs.get(keys::lang) != 0) return;
+  if (read_stored(prefs, keys::lang) != 0) return;
   run_tap_panel();
   set_active(P_lang, true);
   if (Audio_Manager* a = audio()) a->Play_Box_FX(true);
@@ -78,7 +72,7 @@ void GUI_Manager::Show_LANG() {
 void GUI_Manager::btn_lang_clicked(int32_t index) {
   if (Audio_Manager* a = audio()) a->Play_btn_clicked();
   eng::PrefStore& prefs = scene().prefs();
-  const int32_t stored = prefs.get(keys::lang);
+  const int32_t stored = read_stored(prefs, keys::lang);
   if (stored != 1 && stored != 2) return;
   if (index != 1 && index != 2) return;
   show_lang_choice(index);
@@ -95,7 +89,7 @@ void GUI_Manager::show_lang_choice(int32_t lang) const {
 void GUI_Manager::Show_P_lang(bool b) {
   stop_tap_panel();
   // The buttons' looks are laid out unselected: opening marks the stored choice.
-  if (b) show_lang_choice(scene().prefs().get(keys::lang));
+  if (b) show_lang_choice(read_stored(scene().prefs(), keys::lang));
   set_active(P_lang, b);
   if (Audio_Manager* a = audio()) a->Play_Box_FX(b);
 }

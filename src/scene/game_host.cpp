@@ -6,6 +6,7 @@
 #include "bonus/daily_puzzle.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/prefs/file_prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/local_ad_network.h"
@@ -79,7 +80,7 @@ nlohmann::json wheel_state(const eng::Scene& s, const GUI_Manager* gui) {
       if (const eng::Image* img = lamp.get(s); img && img->picture() == w->light_[1]) ++lit;
   return {{"spinning", w && w->spinning()},
           {"angle", w ? w->v.z : 0.0f},
-          {"pending", s.prefs().get(keys::wheel_pending)},
+          {"pending", read_stored(s.prefs(), keys::wheel_pending)},
           {"prize", w ? w->index_spin() : -1},
           {"lit", lit}};
 }
@@ -134,7 +135,7 @@ void GameHost::launch() {
   ads->set_interstitial_cap(
       {ad_settings.interstitial_first_level,
        static_cast<int64_t>(ad_settings.interstitial_gap_seconds * eng::kFramesPerSecond + 0.5f)},
-      [prefs = prefs_.get()] { return prefs->get(keys::lev); });
+      [prefs = prefs_.get()] { return read_stored(*prefs, keys::lev); });
   services_->local_ads = ads.get();
   services_->ads = std::move(ads);
   services_->opener = std::make_unique<eng::RecordingOpener>(log_);
@@ -170,8 +171,8 @@ nlohmann::json GameHost::state() {
   j["scene"] = GameOptions::kGameScene;
   j["frame"] = s.frame();
   j["level"] = gui ? gui->PLayer_lev : 0;
-  j["coins"] = s.prefs().get(keys::coins);
-  j["lang"] = s.prefs().get(keys::lang);
+  j["coins"] = read_stored(s.prefs(), keys::coins);
+  j["lang"] = read_stored(s.prefs(), keys::lang);
   j["word_list"] = data ? data->word_list : std::vector<std::string>{};
   j["lettter_cell_pos"] = data ? data->lettter_cell_pos : std::vector<std::string>{};
   j["letters"] = data ? data->_list_letter : std::vector<std::string>{};

@@ -1,12 +1,13 @@
 #include "scene/interface_language.h"
 
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/scene/scene.h"
 
 namespace game {
 
 void interface_language::use_stored_language() {
-  texts_.set_language(language_of_stored(scene().prefs().get(keys::lang)), scene());
+  texts_.set_language(language_of_stored(read_stored(scene().prefs(), keys::lang)), scene());
 }
 
 void interface_language::on_removed() {

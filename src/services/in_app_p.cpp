@@ -5,6 +5,7 @@
 
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
 #include "platform/text/log_text.h"
@@ -126,7 +127,7 @@ eng::PurchaseProcessingResult in_app_p::ProcessPurchase(const eng::PurchaseEvent
   eng::PrefStore& prefs = scene().prefs();
   const std::string& txn = args.purchasedProduct.transactionID;
   const std::string key = keys::txn_prefix + txn;
-  if (!txn.empty() && prefs.get(key) == 1) {
+  if (!txn.empty() && read_stored(prefs, key) == 1) {
     log().line("ProcessPurchase: payment " + text::log_safe(txn, kMaxIdShown) + " was credited before");
     return eng::PurchaseProcessingResult::Complete;
   }

@@ -3,6 +3,7 @@
 
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/services.h"
@@ -26,19 +27,19 @@ void ratebox::checkis_rate() {
     prefs.save();
   }
   // Any other value leaves the prompt as the scene has it.
-  const int32_t rated = prefs.get(keys::rate_us);
+  const int32_t rated = read_stored(prefs, keys::rate_us);
   if (rated == kNotRated) set_prompt(true);
   else if (rated == kRated) set_prompt(false);
 }
 
 void ratebox::show_rate_box() {
-  if (scene().prefs().get(keys::rate_us) == kNotRated) set_prompt(true);
+  if (read_stored(scene().prefs(), keys::rate_us) == kNotRated) set_prompt(true);
 }
 
 void ratebox::rate() {
   eng::PrefStore& prefs = scene().prefs();
   // Rated already (a second press in the same frame included): nothing more to pay.
-  if (prefs.get(keys::rate_us) == kRated) return;
+  if (read_stored(prefs, keys::rate_us) == kRated) return;
   if (eng::Services* s = scene().services(); s && s->opener) s->opener->Open(url);
   else log().line("ratebox: no address opener; " + url + " not opened");
   prefs.set(keys::rate_us, kRated);

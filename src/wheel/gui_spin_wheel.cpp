@@ -7,6 +7,7 @@
 // every charge is followed by exactly one prize.
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "sound/audio_manager.h"
@@ -43,7 +44,7 @@ void GUI_Manager::give_wheel_prize(int32_t index) {
 
 void GUI_Manager::give_pending_wheel_prize() {
   eng::PrefStore& prefs = scene().prefs();
-  const int32_t pending = prefs.get(keys::wheel_pending);
+  const int32_t pending = read_stored(prefs, keys::wheel_pending);
   if (pending == kNoPending) return;
   if (pending < 1 || pending > wheel_spin::kPrizes) {
     log().line("wheel: pending prize " + std::to_string(pending) + " is not a prize; dropped");

@@ -1,0 +1,56 @@
+#pragma once
+// The pay of the levels ended and not yet paid, apart from the panel that counts it: 10 coins a
+// word, fixed at the level's end (the player may build the next level before it is paid). Each
+// level end queues its pay and schedules one delayed payment; the payments come due in the order
+// of the pays, and a pay settled early (the level-complete panel left before its payment) makes
+// the oldest pending payment a no-op.
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+namespace game {
+
+class LevelPayQueue {
+ public:
+  static constexpr int32_t kCoinsPerWord = 10;
+
+  /// The pay of an ended level and that level's number.
+  struct LevelPay {
+    int32_t coins = 0;
+    int32_t level = 0;
+  };
+
+  /// Queues the pay of a level of `words` words; one delayed payment must follow.
+  void level_ended(int32_t words, int32_t level) { due_.push_back({kCoinsPerWord * words, level}); }
+
+  /// A delayed payment came due: true when it pays (take_oldest then), false when its pay was
+  /// settled early.
+  bool payment_due() {
+    if (settled_early_ == 0) return true;
+    --settled_early_;
+    return false;
+  }
+
+  /// The oldest pay, removed; none when nothing waits.
+  std::optional<LevelPay> take_oldest() {
+    if (due_.empty()) return std::nullopt;
+    const LevelPay pay = due_.front();
+    due_.pop_front();
+    return pay;
+  }
+
+  /// Takes the oldest pay ahead of its payment, which then pays nothing.
+  std::optional<LevelPay> settle_oldest() {
+    std::optional<LevelPay> pay = take_oldest();
+    if (pay) ++settled_early_;
+    return pay;
+  }
+
+  bool empty() const { return due_.empty(); }
+
+ private:
+  std::deque<LevelPay> due_;  // each ended level whose payment is pending
+  int settled_early_ = 0;     // payments still to come whose pays were taken early
+};
+
+}  // namespace game

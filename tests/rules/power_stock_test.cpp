@@ -1,0 +1,67 @@
+// A power's stock rules: locked, none left, use, gain, and the unlock at the power's level.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "economy/power_stock.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+using power_stock::Press;
+
+TEST(PowerStock, UseAndGainByStock) {
+  struct Case {
+    int32_t stock;
+    Press press;
+    int32_t after_use;
+    int32_t after_gain;
+  };
+  const Case cases[] = {
+      {-1, Press::Locked, 0, 0},  // one gained (a wheel prize) leaves a locked power open with none
+      {0, Press::NoneLeft, 0, 1},
+      {1, Press::Usable, 0, 2},
+      {7, Press::Usable, 6, 8},
+      {kMax, Press::Usable, kMax - 1, kMax},  // stops at the limit
+      {kMin, Press::Usable, 0, kMin + 1},     // never wraps round to the highest value
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(power_stock::press(c.stock), c.press) << c.stock;
+    EXPECT_EQ(power_stock::after_use(c.stock), c.after_use) << c.stock;
+    EXPECT_EQ(power_stock::after_gain(c.stock), c.after_gain) << c.stock;
+  }
+}
+
+TEST(PowerStock, ALockedPowerUnlocksWithOneUseOnlyAtItsLevel) {
+  struct Case {
+    int32_t stock, level, unlock_level, after;
+  };
+  const Case cases[] = {
+      {-1, 5, 5, 1},   // its level: one use
+      {-1, 4, 5, -1},  // before it: still locked
+      {-1, 6, 5, -1},  // a level skipped while locked leaves it locked
+      {0, 5, 5, 0},    // unlocked already: the stock as it is
+      {3, 5, 5, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(power_stock::on_level(c.stock, c.level, c.unlock_level), c.after)
+        << c.stock << " at level " << c.level << " of " << c.unlock_level;
+}
+
+TEST(PowerStock, EachPowerUnlocksOnceAtItsOwnLevel) {
+  bool seen[4] = {};
+  int32_t last_level = 0;
+  for (const power_stock::Unlock& u : power_stock::unlocks) {
+    ASSERT_GE(u.index, 0);
+    ASSERT_LT(u.index, 4);
+    EXPECT_FALSE(seen[u.index]) << u.index;
+    seen[u.index] = true;
+    EXPECT_GT(u.level, last_level);  // hint, fire, dice, rocket: in the order of their levels
+    last_level = u.level;
+  }
+}
+
+}  // namespace
+}  // namespace game
