@@ -31,8 +31,9 @@ TYPES = {
     ".wasm": "application/wasm",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
+    ".txt": "text/plain; charset=utf-8",
 }
-PACKED_TYPES = (".html", ".js", ".wasm", ".webmanifest")  # the PNGs are deflated already
+PACKED_TYPES = (".html", ".js", ".wasm", ".webmanifest", ".txt")  # the PNGs are deflated already
 BACKLOG = 1024  # connections the kernel holds while every thread is busy (capped by somaxconn)
 CONNECTION_SECONDS = 60  # the longest a connection is kept, however busy
 

@@ -3,6 +3,7 @@
 #include "board/auto_levels.h"
 #include "board/read_data.h"
 #include "bonus/bonus_words.h"
+#include "flow/licence_notices.h"
 #include "bonus/daily_puzzle.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
@@ -184,6 +185,8 @@ nlohmann::json GameHost::state() {
   add_panels(s, gui, data, j["panels"]);
   const auto* bonus = s.component<bonus_words>(roots_.game_manager);
   if (bonus && shown(s, bonus->P_bonus)) j["panels"].push_back("P_bonus");
+  const auto* notices = s.component<licence_notices>(roots_.gui);
+  if (notices && shown(s, notices->P_notices)) j["panels"].push_back("P_notices");
   j["bonus"] = {{"jar", bonus ? bonus->jar() : 0},
                 {"found", bonus ? bonus->found_words() : std::vector<std::string>{}}};
   const auto* daily = s.component<daily_puzzle>(roots_.gui);

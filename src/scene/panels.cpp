@@ -26,7 +26,7 @@ void row_caption(const BuildContext& c, eng::GameObject& card, const char* name,
 
 eng::ObjectId settings_panel(const BuildContext& c, Panels& out) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_Settings");
-  eng::GameObject& card = ui::card(c.scene, panel.id(), "settings_card", {0, 0}, theme::kSmallCard, "SETTINGS");
+  eng::GameObject& card = ui::card(c.scene, panel.id(), "settings_card", {0, 0}, theme::kSettingsCard, "SETTINGS");
   close_button(c, card, "btn_settings_close", "Show_P_Settings");
   const float y0 = theme::kSwitchRowSpacing * 0.5f + theme::kCardRowsY;
   const float x = card.size().x * 0.22f;
@@ -43,6 +43,33 @@ eng::ObjectId settings_panel(const BuildContext& c, Panels& out) {
                                        {"sounds_off", theme::kSwitchOff, "OFF", theme::kCardText}, c.gui,
                                        "btn_Sounds_clicked")
                        .id();
+  // Under the switches: the licences of the font, the word data and the libraries.
+  ui::text_button(c.scene, card.id(), "btn_licences", {0, y1 - theme::kSwitchRowSpacing * 0.9f},
+                  theme::kLicencesButton, "LICENCES", c.gui, "Show_P_notices", true);
+  return panel.id();
+}
+
+// Kept short enough for the card; the full texts are in THIRD_PARTY_NOTICES.md (the repository)
+// and THIRD_PARTY_NOTICES.txt (beside the page). Legal names and titles stay as their owners
+// wrote them, in any language.
+constexpr const char* kNotices =
+    "WORD RING: MIT licence.\n"
+    "Font: DejaVu Sans Bold (Bitstream Vera licence; DejaVu changes public domain).\n"
+    "Words: SCOWL by Kevin Atkinson; SUBTLEX-US; Starlang NLP Toolkit (ISC); hunspell-tr "
+    "(MPL-2.0); FrequencyWords (OpenSubtitles).\n"
+    "Deny lists derived from \"List of Dirty, Naughty, Obscene, and Otherwise Bad Words\" by "
+    "Shutterstock and contributors, CC BY 4.0.\n"
+    "Code: stb, nlohmann/json, Emscripten (MIT); GLFW (zlib); OpenAL Soft (LGPL); curl.\n"
+    "Full texts: THIRD_PARTY_NOTICES.txt beside the game.";
+
+eng::ObjectId notices_panel(const BuildContext& c) {
+  eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_notices");
+  eng::GameObject& card = ui::card(c.scene, panel.id(), "notices_card", {0, 0}, theme::kNoticesCard, "LICENCES");
+  close_button(c, card, "btn_notices_close", "Show_P_notices");
+  const eng::Vec2 body{theme::kNoticesCard.x - 2 * theme::kCardPadding, theme::kNoticesCard.y - 240};
+  eng::GameObject& text = ui::text(c.scene, card.id(), "notices_text", {0, -40}, body, kNotices,
+                                   theme::kNoticesFont, theme::kCardText);
+  ui::as_content(text);
   return panel.id();
 }
 
@@ -115,7 +142,9 @@ Panels build_panels(const BuildContext& c) {
   p.P_store = store_panel(c, p);
   p.P_wheel = wheel_panel(c, p);
   p.P_lang = language_panel(c, p);
-  for (eng::ObjectId id : {p.P_Settings, p.P_store, p.P_wheel, p.P_lang}) c.scene.get(id)->set_active(false);
+  p.P_notices = notices_panel(c);
+  for (eng::ObjectId id : {p.P_Settings, p.P_store, p.P_wheel, p.P_lang, p.P_notices})
+    c.scene.get(id)->set_active(false);
   return p;
 }
 

@@ -4,6 +4,7 @@
 #include "board/generate_lev.h"
 #include "board/read_data.h"
 #include "bonus/bonus_words.h"
+#include "flow/licence_notices.h"
 #include "bonus/daily_puzzle.h"
 #include "entry/controle_manager.h"
 #include "entry/drawline.h"
@@ -149,6 +150,9 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   gui.P_store = panels.P_store;
   gui.P_wheel = panels.P_wheel;
   gui.P_lang = panels.P_lang;
+  auto& notices = s.get(g.gui)->add<licence_notices>();
+  notices.gui = g.gui;
+  notices.P_notices = panels.P_notices;
   gui._Wheel = panels._Wheel;
   gui.btn_music = panels.btn_music;
   gui.btn_sounds = panels.btn_sounds;

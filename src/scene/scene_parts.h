@@ -53,7 +53,7 @@ struct LevelPanel {
 LevelPanel build_level_panel(const BuildContext& c);
 
 struct Panels {
-  eng::ObjectId P_Settings, P_store, P_wheel, P_lang, _Wheel;
+  eng::ObjectId P_Settings, P_store, P_wheel, P_lang, P_notices, _Wheel;
   eng::ObjectId btn_music, btn_sounds, btn_en, btn_tr;
   std::vector<eng::ObjectId> pack_prices;  // the store rows' price texts, in pack order
 };

@@ -26,6 +26,7 @@ constexpr InterfaceText kTexts[] = {
     {"settings.sounds", "Sounds", "Sesler"},
     {"settings.on", "ON", "AÇIK"},
     {"settings.off", "OFF", "KAPALI"},
+    {"settings.licences", "LICENCES", "LİSANSLAR"},
     // Language: each language by its own name, whatever the language chosen.
     {"language.title", "LANGUAGE", "DİL"},
     {"language.english", "English", "English"},

@@ -119,6 +119,10 @@ inline constexpr float kSwitchRowSpacing = 170;
 inline constexpr eng::Vec2 kLangButton{600, 130};
 inline constexpr float kLangRowSpacing = 170;
 inline constexpr eng::Vec2 kStoreCard{860, 700};
+inline constexpr eng::Vec2 kSettingsCard{860, 800};  // the two switches and the licences button
+inline constexpr eng::Vec2 kLicencesButton{420, 100};
+inline constexpr eng::Vec2 kNoticesCard{960, 1000};
+inline constexpr float kNoticesFont = 36;
 inline constexpr eng::Vec2 kPackRow{680, 110};
 inline constexpr float kPackRowSpacing = 140;
 inline constexpr float kPackIconSize = 70;

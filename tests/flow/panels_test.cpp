@@ -158,6 +158,23 @@ TEST(Panels, OpenAndCloseWithTheirCues) {
   }
 }
 
+// The licences open from the settings card, over it, and close back to it; the attribution the
+// deny lists' licence asks for is on the panel.
+TEST(Panels, LicencesOpenFromSettingsAndNameTheirSources) {
+  Settings g;
+  g.run("tap btn_licences");
+  ASSERT_TRUE(g.active("P_notices"));
+  EXPECT_EQ(g.state()["sound"], "box_Open");
+  EXPECT_NE(g.state()["panels"].dump().find("P_notices"), std::string::npos);
+  const std::string text = g.find("notices_text")->get<eng::Text>()->text();
+  for (const char* source : {"MIT", "DejaVu", "SCOWL", "CC BY 4.0", "THIRD_PARTY_NOTICES"})
+    EXPECT_NE(text.find(source), std::string::npos) << source;
+  g.run("tap btn_notices_close");
+  EXPECT_FALSE(g.active("P_notices"));
+  EXPECT_TRUE(g.active("P_Settings"));
+  EXPECT_EQ(g.state()["sound"], "box_close");
+}
+
 TEST(Panels, WheelOpensFromLevelTwenty) {
   Game g;
   g.run("tap btn_lang_close");

@@ -14,7 +14,8 @@ export const root = path.resolve(here, "..", "..");
 export const webDir = path.join(root, "build", "web");
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".webmanifest": "application/manifest+json", ".png": "image/png" };
+                ".webmanifest": "application/manifest+json", ".png": "image/png",
+                ".txt": "text/plain; charset=utf-8" };
 
 /** Serves `dir` on 127.0.0.1 at a free port; resolves to { url, close, requests }. */
 export function serve(dir = webDir) {

@@ -434,6 +434,13 @@ describe("the installed app", () => {
       return { sizes: link.sizes.value, type: response.headers.get("content-type"), drawn: `${image.width}x${image.height}` };
     });
     assert.deepEqual(favicon, { sizes: "48x48", type: "image/png", drawn: "48x48" }, "the page's icon");
+    // The licences travel with the page, kept offline with the rest of its files.
+    const notices = await page.evaluate(async () => Promise.all(["LICENSE.txt", "THIRD_PARTY_NOTICES.txt"].map(
+      async (name) => { const r = await fetch(name); return [r.status, (await r.text()).slice(0, 400)]; })));
+    assert.equal(notices[0][0], 200);
+    assert.match(notices[0][1], /MIT License/);
+    assert.equal(notices[1][0], 200);
+    assert.match(notices[1][1], /Third-party notices/);
     await context.close();
   });
 

@@ -89,6 +89,8 @@ def main():
             f.write('{"name": "t"}')
         with open(os.path.join(page, "icon-192.png"), "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n")
+        with open(os.path.join(page, "LICENSE.txt"), "w") as f:
+            f.write("MIT License")
         with open(os.path.join(root, "secret.txt"), "w") as f:
             f.write("not for the page")
         # Links out of the folder (a file, a folder) are never followed; one inside it is.
@@ -118,7 +120,8 @@ def main():
             os.utime(os.path.join(page, "wordgame.wasm"), ns=(1, 1))
             status, _, body = get(port, "/wordgame.wasm", {"Accept-Encoding": "gzip", "If-None-Match": head["etag"]})
             check(status == 200 and gzip.decompress(body) == wasm, "a changed file is")
-            for path, kind in (("/app.webmanifest", "application/manifest+json"), ("/icon-192.png", "image/png")):
+            for path, kind in (("/app.webmanifest", "application/manifest+json"), ("/icon-192.png", "image/png"),
+                               ("/LICENSE.txt", "text/plain; charset=utf-8")):
                 status, head, _ = get(port, path, {"Accept-Encoding": "gzip"})
                 check(status == 200 and head["content-type"] == kind and head.get("cache-control") == "no-cache",
                       "%s as %s, not cached" % (path, kind))
