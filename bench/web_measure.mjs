@@ -15,8 +15,11 @@ const runs = Number(process.argv[process.argv.indexOf("--runs") + 1]) || 3;
 const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
 const IDLE_SECONDS = 10;
 
+// The download line is what a player's browser receives from the page server (scripts/serve-web.py
+// sends the page, its script and its wasm gzipped); the raw bytes of the same load (this harness
+// serves them plain) are reported beside it.
 const targets = {
-  transfer_bytes: 1 << 20,
+  transfer_bytes_gzip: 1 << 20,
   requests: 6,
   first_frame_ms: 500,
   first_frame_ms_fresh_browser: 400,
