@@ -1,0 +1,30 @@
+#!/bin/sh
+# Keeps docs/ARCHITECTURE.md true to the tree: every repository path it names (src/..., tests/...,
+# bench/..., scripts/..., assets/..., web/..., docs/...) must exist, every name it writes as a call
+# in backticks (`name()`, `Class::name()`) must occur in src/ as a word, every other name in
+# backticks (`read_Data`, `coins`) in src/ or tests/, and README.md must link the map. Prints each
+# stale reference and fails when there is one.
+cd "$(dirname "$0")/.." || exit 1
+doc=docs/ARCHITECTURE.md
+[ -f "$doc" ] || { echo "$doc: missing"; exit 1; }
+status=0
+
+for path in $(grep -oE '(src|tests|bench|scripts|assets|web|docs)/[A-Za-z0-9_./-]*[A-Za-z0-9_/]' "$doc" | sort -u); do
+  [ -e "$path" ] || { echo "$doc: no such path: $path"; status=1; }
+done
+
+for call in $(grep -oE '`[A-Za-z_][A-Za-z0-9_:]*\(' "$doc" | tr -d '`(' | sort -u); do
+  for part in $(echo "$call" | tr ':' ' '); do
+    grep -rqw -- "$part" src || { echo "$doc: no such name in src/: $part (in $call)"; status=1; }
+  done
+done
+
+for name in $(grep -oE '`[A-Za-z_][A-Za-z0-9_:]*`' "$doc" | tr -d '`' | sort -u); do
+  for part in $(echo "$name" | tr ':' ' '); do
+    grep -rqw -- "$part" src tests || { echo "$doc: no such name in src/ or tests/: $part (in $name)"; status=1; }
+  done
+done
+
+grep -q 'docs/ARCHITECTURE.md' README.md || { echo "README.md: does not link $doc"; status=1; }
+[ "$status" = 0 ] && echo "$doc: every path and name it gives exists"
+exit "$status"
