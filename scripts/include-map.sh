@@ -2,8 +2,10 @@
 # Counts the #include lines from one game folder of src/ into another: one row a folder pair
 # ("FROM -> TO COUNT"), the totals with and without the scene builder's folder, and the pairs that
 # include each other both ways. The engine (src/platform) and the mains (src/app) are left out:
-# the engine is layered on its own and the mains sit on top of everything.
+# the engine is layered on its own and the mains sit on top of everything. With --table it prints
+# the same counts as a Markdown table, one row a folder that includes, one column a folder included.
 cd "$(dirname "$0")/.." || exit 1
+pairs() {
 for dir in src/*/; do
   from=$(basename "$dir")
   case "$from" in platform|app) continue ;; esac
@@ -12,7 +14,28 @@ for dir in src/*/; do
     while read -r to; do
       case "$to" in platform|app|"$from") ;; *) echo "$from $to" ;; esac
     done
-done | sort | uniq -c | awk '
+done | sort | uniq -c
+}
+if [ "${1:-}" = "--table" ]; then
+  pairs | awk '
+    { n[$2 " " $3] = $1; from[$2] = 1; to[$3] = 1 }
+    END {
+      nt = 0; for (t in to) cols[++nt] = t
+      for (i = 1; i <= nt; i++) for (j = i + 1; j <= nt; j++) if (cols[j] < cols[i]) { x = cols[i]; cols[i] = cols[j]; cols[j] = x }
+      nf = 0; for (f in from) rows[++nf] = f
+      for (i = 1; i <= nf; i++) for (j = i + 1; j <= nf; j++) if (rows[j] < rows[i]) { x = rows[i]; rows[i] = rows[j]; rows[j] = x }
+      line = "| from \\ to |"; rule = "|---|"
+      for (i = 1; i <= nt; i++) { line = line " " cols[i] " |"; rule = rule "---|" }
+      print line; print rule
+      for (r = 1; r <= nf; r++) {
+        line = "| " rows[r] " |"
+        for (i = 1; i <= nt; i++) line = line " " ((rows[r] " " cols[i]) in n ? n[rows[r] " " cols[i]] : "") " |"
+        print line
+      }
+    }'
+  exit 0
+fi
+pairs | awk '
   { print $2 " -> " $3 " " $1; seen[$2 " " $3] = 1; total += $1; n++
     if ($2 != "scene") { bare += $1; bare_n++ } }
   END {
