@@ -13,10 +13,19 @@ for path in $(grep -oE '(src|tests|bench|scripts|assets|web|docs)/[A-Za-z0-9_./-
   [ -e "$path" ] || { echo "$doc: no such path: $path"; status=1; }
 done
 
+# A qualified name (`Owner::member`) must be written so in src/, or `member` must be in a file that
+# declares the class, struct or namespace `Owner`.
+qualified_exists() {
+  grep -rqF -- "$1" src && return 0
+  owner=${1%::*}; owner=${owner##*::}; member=${1##*::}
+  grep -rlE "(class|struct|namespace) $owner\b[^;]*$" src | xargs -r grep -lw -- "$member" | grep -q .
+}
+
 for call in $(grep -oE '`[A-Za-z_][A-Za-z0-9_:]*\(' "$doc" | tr -d '`(' | sort -u); do
-  for part in $(echo "$call" | tr ':' ' '); do
-    grep -rqw -- "$part" src || { echo "$doc: no such name in src/: $part (in $call)"; status=1; }
-  done
+  case "$call" in
+    *::*) qualified_exists "$call" || { echo "$doc: no such member in src/: $call"; status=1; } ;;
+    *) grep -rqw -- "$call" src || { echo "$doc: no such name in src/: $call"; status=1; } ;;
+  esac
 done
 
 for name in $(grep -oE '`[A-Za-z_][A-Za-z0-9_:]*`' "$doc" | tr -d '`' | sort -u); do
