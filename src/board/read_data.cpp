@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/auto_levels.h"
+#include "board/board_words.h"
 #include "board/level_check.h"
 #include "board/read_data.h"
 #include "flow/pref_keys.h"
@@ -185,12 +186,7 @@ void read_Data::place_word(const CheckedLevel::Entry& e, bool down, const BoardG
 
 void read_Data::collect_hidden_cells() {
   for (const auto& p : word_list_pos) cell_position += p;
-  // Distinct names in first-seen order; a board has at most a few dozen cells, so a linear test
-  // is cheaper here than any index.
-  for (auto& name : board::split_plain(cell_position, static_cast<char>(posSeperator))) {
-    if (std::find(lettter_cell_pos.begin(), lettter_cell_pos.end(), name) == lettter_cell_pos.end())
-      lettter_cell_pos.push_back(std::move(name));
-  }
+  board_words::add_hidden_cells(lettter_cell_pos, cell_position, static_cast<char>(posSeperator));
 }
 
 void read_Data::finish_board(const BoardGrid& grid) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/board_words.h"
 #include "board/lev_word.h"
 #include "board/read_data.h"
 #include "economy/fire_animation.h"
@@ -26,21 +27,8 @@ std::vector<eng::ObjectId> read_Data::get_random_cell_(int32_t n) {
   std::vector<eng::ObjectId> out;
   if (n <= 0 || !has_hidden_cell()) return out;
   eng::Scene& s = scene();
-  // Positions 1 .. size - 1: every hidden cell; the empty entry 0 is never a candidate.
-  std::vector<std::size_t> candidates;
-  for (std::size_t i = 1; i < lettter_cell_pos.size(); ++i) candidates.push_back(i);
-  const std::size_t take = std::min(static_cast<std::size_t>(n), candidates.size());
-  std::vector<std::string> chosen;
-  for (std::size_t k = 0; k < take; ++k) {
-    const auto at = static_cast<std::size_t>(s.random().range(0, static_cast<int32_t>(candidates.size())));
-    chosen.push_back(lettter_cell_pos[candidates[at]]);
-    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
-  }
-  // Struck after every draw, so the positions drawn above stayed valid.
-  for (const std::string& name : chosen) {
+  for (const std::string& name : board_words::draw_hidden_cells(lettter_cell_pos, n, s.random()))
     out.push_back(s.find(name));
-    lettter_cell_pos.erase(std::find(lettter_cell_pos.begin(), lettter_cell_pos.end(), name));
-  }
   return out;
 }
 

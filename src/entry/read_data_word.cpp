@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/animation_cell.h"
+#include "board/board_words.h"
 #include "board/lev_word.h"
 #include "board/read_data.h"
 #include "bonus/daily_puzzle.h"
@@ -28,32 +29,17 @@ constexpr float kCountWait = 0.01f;         // seconds between two steps of the 
 constexpr float kRocketLead = 0.5f;         // seconds from the launch to the first cell
 constexpr float kRocketEndTest = 2.0f;      // seconds from the last cell's strike to the end test
 constexpr float kRocketEdge = 5.0f;         // world units: the rocket crosses from -5 to 5
-
-void strike(std::vector<std::string>& cells, const std::string& name) {
-  auto it = std::find(cells.begin(), cells.end(), name);
-  if (it != cells.end()) cells.erase(it);
-}
 }  // namespace
 
 std::optional<std::vector<std::string>> read_Data::check_exist_word(std::string str) {
-  index = -1;
-  for (std::size_t i = 0; i < word_list.size(); ++i)
-    if (word_list[i] == str) index = static_cast<int32_t>(i);  // the last match wins
+  index = board_words::find_word(word_list, str);
   if (index == -1 || static_cast<std::size_t>(index) >= word_list_pos.size()) return std::nullopt;
   return board::split_plain(word_list_pos[index], static_cast<char>(posSeperator));
 }
 
 void read_Data::clean_word_list(std::string str) {
   log().line("clean_word_list    " + str);
-  std::vector<std::string> cells;
-  for (std::size_t i = 0; i < word_list.size() && i < word_list_pos.size(); ++i) {
-    if (word_list[i] != str) continue;
-    cells = board::split_plain(word_list_pos[i], static_cast<char>(posSeperator));
-    word_list.erase(word_list.begin() + static_cast<std::ptrdiff_t>(i));
-    word_list_pos.erase(word_list_pos.begin() + static_cast<std::ptrdiff_t>(i));
-    // The entry that moved into slot i is not examined: the walk goes on with the next index.
-  }
-  for (std::size_t k = 1; k < cells.size(); ++k) strike(lettter_cell_pos, cells[k]);
+  board_words::strike_word(word_list, word_list_pos, lettter_cell_pos, str, static_cast<char>(posSeperator));
   eng::Text* counter = word_Display.get(scene());
   ENG_CHECK(counter);
   counter->set_text("word:" + std::to_string(n_word_Lev - static_cast<int32_t>(word_list.size())) + "/" +
@@ -62,7 +48,7 @@ void read_Data::clean_word_list(std::string str) {
 }
 
 void read_Data::Check_Letter_list() {
-  if (lettter_cell_pos.size() != 1) return;
+  if (!board_words::all_revealed(lettter_cell_pos)) return;
   log().line("game_end ");
   END_Level();
 }
@@ -199,7 +185,7 @@ eng::RoutineFn read_Data::run_cell_animation(std::vector<std::string> lettter_po
     if (r.stage == 1) {
       if (board_gone()) return stop();
       if (r.i < r.names.size()) {
-        strike(lettter_cell_pos, r.names[r.i]);
+        board_words::strike_cell(lettter_cell_pos, r.names[r.i]);
         if (eng::GameObject* cell = live_object(s, r.cells[r.i]))
           if (auto* spin = cell->get<animation_cell>()) spin->start_rotate_cell();
         ++r.i;

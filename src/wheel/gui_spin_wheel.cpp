@@ -15,10 +15,6 @@
 
 namespace game {
 
-namespace {
-constexpr int32_t kNoPending = 0;
-}  // namespace
-
 void GUI_Manager::spin_wheel() {
   if (Audio_Manager* a = audio()) a->Play_random_btn();
   wheel_spin* wheel = scene().component<wheel_spin>(_Wheel);
@@ -31,29 +27,31 @@ void GUI_Manager::spin_wheel() {
     return;
   }
   if (!wheel->start_spin(wheel_spin::kSpinWait)) return;
-  scene().prefs().set(keys::wheel_pending, wheel->index_spin() + 1);
+  scene().prefs().set(keys::wheel_pending, wheel_prize::pending_value(wheel->index_spin()));
   SUB_coins(wheel_spin::kSpinPrice);  // saves the charge and the pending prize together
   Update_Display_coins();
 }
 
 void GUI_Manager::give_wheel_prize(int32_t index) {
   // Cleared before the award, whose save then holds both.
-  scene().prefs().set(keys::wheel_pending, kNoPending);
+  scene().prefs().set(keys::wheel_pending, wheel_prize::kNoPending);
   buy_power_from_wheel(index);
 }
 
 void GUI_Manager::give_pending_wheel_prize() {
   eng::PrefStore& prefs = scene().prefs();
   const int32_t pending = read_stored(prefs, keys::wheel_pending);
-  if (pending == kNoPending) return;
-  if (pending < 1 || pending > wheel_spin::kPrizes) {
+  const wheel_prize::Pending kind = wheel_prize::pending_kind(pending);
+  if (kind == wheel_prize::Pending::None) return;
+  if (kind == wheel_prize::Pending::Damaged) {
     log().line("wheel: pending prize " + std::to_string(pending) + " is not a prize; dropped");
-    prefs.set(keys::wheel_pending, kNoPending);
+    prefs.set(keys::wheel_pending, wheel_prize::kNoPending);
     prefs.save();
     return;
   }
-  log().line("wheel: prize " + std::to_string(pending - 1) + " of an unfinished spin given");
-  give_wheel_prize(pending - 1);
+  const int32_t prize = wheel_prize::pending_prize(pending);
+  log().line("wheel: prize " + std::to_string(prize) + " of an unfinished spin given");
+  give_wheel_prize(prize);
 }
 
 }  // namespace game

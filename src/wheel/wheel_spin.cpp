@@ -34,7 +34,7 @@ int lamp_picture(int phase, std::size_t i) {
 }
 }  // namespace
 
-int32_t wheel_spin::draw_prize(eng::Random& random) { return random.range(0, kPrizes); }
+int32_t wheel_spin::draw_prize(eng::Random& random) { return wheel_prize::draw(random); }
 
 void wheel_spin::Spin() { start_spin(kSpinWait); }
 

@@ -17,14 +17,15 @@
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
+#include "wheel/wheel_prize.h"
 
 namespace game {
 
 class wheel_spin : public eng::ComponentOf<wheel_spin> {
  public:
-  static constexpr int32_t kPrizes = 5;       // prizes 0 to 4
-  static constexpr int32_t kSpinPrice = 50;   // coins a paid spin costs (GUI_Manager::spin_wheel)
-  static constexpr int32_t kCoinPrize = 20;   // coins prize 0 gives (GUI_Manager::buy_power_from_wheel)
+  static constexpr int32_t kPrizes = wheel_prize::kPrizes;        // prizes 0 to 4
+  static constexpr int32_t kSpinPrice = wheel_prize::kSpinPrice;  // coins a paid spin costs (GUI_Manager::spin_wheel)
+  static constexpr int32_t kCoinPrize = wheel_prize::kCoinPrize;  // coins prize 0 gives (GUI_Manager::buy_power_from_wheel)
   static constexpr float kSectorDegrees = 60;  // one sector of the face
   static constexpr float kSpinWait = 0.002f;   // seconds between spin steps: one step a frame
   static constexpr float kLightWait = 0.01f;   // seconds between light steps: one step a frame
