@@ -3,10 +3,14 @@
 // word, fixed at the level's end (the player may build the next level before it is paid). Each
 // level end queues its pay and schedules one delayed payment; the payments come due in the order
 // of the pays, and a pay settled early (the level-complete panel left before its payment) makes
-// the oldest pending payment a no-op.
+// the oldest pending payment a no-op. The pay is saved with a paid mark (the level's number), so
+// that a launch finding the mark on the stored level goes on to the next one and never pays a
+// level twice.
 #include <cstdint>
 #include <deque>
 #include <optional>
+
+#include "platform/core/saturate.h"
 
 namespace game {
 
@@ -19,6 +23,13 @@ class LevelPayQueue {
     int32_t coins = 0;
     int32_t level = 0;
   };
+
+  /// The level after `lev` (a level number at the 32-bit limit stays there).
+  static constexpr int32_t level_after(int32_t lev) { return eng::saturating_add(lev, 1); }
+
+  /// True when the stored level `lev` was paid before the game closed: the paid mark is there
+  /// (`has_mark`) and is `lev`.
+  static constexpr bool paid_before_launch(bool has_mark, int32_t mark, int32_t lev) { return has_mark && mark == lev; }
 
   /// Queues the pay of a level of `words` words; one delayed payment must follow.
   void level_ended(int32_t words, int32_t level) { due_.push_back({kCoinsPerWord * words, level}); }

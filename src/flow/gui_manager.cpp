@@ -6,7 +6,7 @@
 #include "bonus/daily_puzzle.h"
 #include "flow/pref_keys.h"
 #include "flow/stored_values.h"
-#include "platform/core/saturate.h"
+#include "board/level_pay.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "services/ads_manager.h"
@@ -47,7 +47,9 @@ namespace {
 // A launch after the level-complete panel paid, before the next-level button: the level goes on
 // as the button would have taken it, so the paid level is not played (and paid) again.
 void skip_paid_level(eng::PrefStore& prefs, eng::Log& log) {
-  if (!prefs.has(keys::lev_paid) || read_stored(prefs, keys::lev_paid) != read_stored(prefs, keys::lev)) return;
+  if (!LevelPayQueue::paid_before_launch(prefs.has(keys::lev_paid), read_stored(prefs, keys::lev_paid),
+                                         read_stored(prefs, keys::lev)))
+    return;
   const int32_t paid = read_stored(prefs, keys::lev);
   prefs.set(keys::lev, GUI_Manager::level_after(paid));
   prefs.save();
@@ -91,7 +93,7 @@ void GUI_Manager::Start_Game() {
   if (Ads_Manager* ads = ads_Manager.get(scene())) ads->Hide_banner();
 }
 
-int32_t GUI_Manager::level_after(int32_t lev) { return eng::saturating_add(lev, 1); }
+int32_t GUI_Manager::level_after(int32_t lev) { return LevelPayQueue::level_after(lev); }
 
 void GUI_Manager::Next_Lev() {
   eng::PrefStore& prefs = scene().prefs();

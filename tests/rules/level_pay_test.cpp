@@ -1,6 +1,8 @@
-// The level pay queue: 10 coins a word fixed at the level's end, payments in order, and a pay
-// settled early making its payment a no-op.
+// The level pay queue: 10 coins a word fixed at the level's end, payments in order, a pay
+// settled early making its payment a no-op, and the paid mark read at a launch.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "board/level_pay.h"
 
@@ -40,6 +42,24 @@ TEST(LevelPay, APaySettledEarlyMakesTheOldestPaymentANoOp) {
   EXPECT_EQ(q.take_oldest()->coins, 10);
   EXPECT_FALSE(q.settle_oldest());  // nothing left: nothing settled, no payment skipped
   EXPECT_TRUE(q.payment_due());
+}
+
+TEST(LevelPay, ALaunchGoesOnOnlyFromALevelMarkedPaid) {
+  struct Case {
+    bool has_mark;
+    int32_t mark, lev;
+    bool paid;
+  };
+  const Case cases[] = {
+      {true, 4, 4, true},    // closed after the pay, before the next-level button
+      {true, 3, 4, false},   // the mark of an earlier level
+      {false, 0, 0, false},  // no mark yet (an absent key reads as 0)
+      {true, 0, 0, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LevelPayQueue::paid_before_launch(c.has_mark, c.mark, c.lev), c.paid) << c.mark << " / " << c.lev;
+  EXPECT_EQ(LevelPayQueue::level_after(4), 5);
+  EXPECT_EQ(LevelPayQueue::level_after(std::numeric_limits<int32_t>::max()), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace
