@@ -28,79 +28,88 @@ std::string usage() {
          "                [--dev-overlay] [--dict-host HOST[:PORT]]\n";
 }
 
+namespace {
+
+// The options that take no value: each sets its field.
+struct Flag {
+  std::string_view name;
+  bool Options::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--headless", &Options::headless}, {"--debug-mode", &Options::debug_mode},
+    {"--play", &Options::play_after_script}, {"--realtime", &Options::realtime},
+    {"--timing", &Options::timing}, {"--dev-overlay", &Options::dev_overlay},
+    {"--help", &Options::help}, {"-h", &Options::help},
+};
+
+// "WxH" within the sizes a window can take; false for anything else.
+bool parse_window_size(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  auto r1 = std::from_chars(s.data(), s.data() + x, w);
+  auto r2 = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+  return r1.ec == std::errc() && r1.ptr == s.data() + x && r2.ec == std::errc() && r2.ptr == s.data() + s.size() &&
+         w >= 90 && h >= 160 && w <= 8192 && h <= 8192;
+}
+
+// The options that take a value: each stores its value and returns "" or the error to report.
+struct Valued {
+  std::string_view name;
+  std::string (*apply)(const std::string& value, Options& out);
+};
+const Valued kValued[] = {
+    {"--levels-dir", [](const std::string& v, Options& o) { return o.levels_dir = v, std::string(); }},
+    {"--scene",
+     [](const std::string& v, Options& o) {
+       o.scene = v;
+       const bool known = v == game::GameOptions::kGameScene || v == game::GameOptions::kGridScene;
+       return known ? std::string() : std::string("--scene takes game or grid");
+     }},
+    {"--window",
+     [](const std::string& v, Options& o) {
+       int w = 0, h = 0;
+       if (!parse_window_size(v, w, h)) return std::string("--window takes WIDTHxHEIGHT, for example 540x960");
+       o.window_width = w;
+       o.window_height = h;
+       return std::string();
+     }},
+    {"--data-dir", [](const std::string& v, Options& o) { return o.data_dir = v, std::string(); }},
+    {"--dict-host",
+     [](const std::string& v, Options& o) {
+       o.dict_host = v;
+       if (game::valid_dict_host(v)) return std::string();
+       return std::string("--dict-host takes HOST or HOST:PORT (letters, digits, dots, dashes; a port from 1 to 65535)");
+     }},
+    {"--script", [](const std::string& v, Options& o) { return o.script = v, std::string(); }},
+    {"--assets", [](const std::string& v, Options& o) { return o.assets_dir = v, std::string(); }},
+    {"--seed",
+     [](const std::string& v, Options& o) {
+       auto r = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+       if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return std::string("--seed takes a whole number");
+       o.seed_given = true;
+       return std::string();
+     }},
+};
+
+}  // namespace
+
 bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto value = [&](std::string& dst) {
+    const std::string_view a = argv[i];
+    bool known = false;
+    for (const Flag& f : kFlags)
+      if (a == f.name) out.*f.field = known = true;
+    for (const Valued& v : kValued) {
+      if (known || a != v.name) continue;
       if (i + 1 >= argc) {
         error = std::string(a) + " needs a value";
         return false;
       }
-      dst = argv[++i];
-      return true;
-    };
-    if (a == "--headless") {
-      out.headless = true;
-    } else if (a == "--debug-mode") {
-      out.debug_mode = true;
-    } else if (a == "--play") {
-      out.play_after_script = true;
-    } else if (a == "--realtime") {
-      out.realtime = true;
-    } else if (a == "--timing") {
-      out.timing = true;
-    } else if (a == "--dev-overlay") {
-      out.dev_overlay = true;
-    } else if (a == "--levels-dir") {
-      if (!value(out.levels_dir)) return false;
-    } else if (a == "--scene") {
-      if (!value(out.scene)) return false;
-      if (out.scene != game::GameOptions::kGameScene && out.scene != game::GameOptions::kGridScene) {
-        error = "--scene takes game or grid";
-        return false;
-      }
-    } else if (a == "--window") {
-      std::string s;
-      if (!value(s)) return false;
-      auto x = s.find('x');
-      int w = 0, h = 0;
-      bool ok = x != std::string::npos;
-      if (ok) {
-        auto r1 = std::from_chars(s.data(), s.data() + x, w);
-        auto r2 = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
-        ok = r1.ec == std::errc() && r1.ptr == s.data() + x && r2.ec == std::errc() && r2.ptr == s.data() + s.size() &&
-             w >= 90 && h >= 160 && w <= 8192 && h <= 8192;
-      }
-      if (!ok) {
-        error = "--window takes WIDTHxHEIGHT, for example 540x960";
-        return false;
-      }
-      out.window_width = w;
-      out.window_height = h;
-    } else if (a == "--help" || a == "-h") {
-      out.help = true;
-    } else if (a == "--data-dir") {
-      if (!value(out.data_dir)) return false;
-    } else if (a == "--dict-host") {
-      if (!value(out.dict_host)) return false;
-      if (!game::valid_dict_host(out.dict_host)) {
-        error = "--dict-host takes HOST or HOST:PORT (letters, digits, dots, dashes; a port from 1 to 65535)";
-        return false;
-      }
-    } else if (a == "--script") {
-      if (!value(out.script)) return false;
-    } else if (a == "--assets") {
-      if (!value(out.assets_dir)) return false;
-    } else if (a == "--seed") {
-      std::string s;
-      if (!value(s)) return false;
-      auto r = std::from_chars(s.data(), s.data() + s.size(), out.seed);
-      if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
-        error = "--seed takes a whole number";
-        return false;
-      }
-      out.seed_given = true;
-    } else {
+      error = v.apply(argv[++i], out);
+      if (!error.empty()) return false;
+      known = true;
+    }
+    if (!known) {
       error = "unknown option " + text::quoted(a);
       return false;
     }

@@ -152,6 +152,29 @@ void expand_list_file(const std::string& path, eng::Log& log) {
   std::remove(path.c_str());
 }
 
+// The packed level lists and dictionaries, unpacked and expanded into the page's files.
+void unpack_level_lists(eng::Log& log) {
+  for (const char* list : {"en", "tr", "dict-en", "dict-tr", "daily-en", "daily-tr"}) {
+    std::string path = std::string(kAssets) + "/levels/" + list + ".txt";
+    // A file the build left out (a dictionary or daily list not in the tree) is named by the
+    // scene's loader in its own log line.
+    if (!std::ifstream(path + ".z").good()) continue;
+    if (eng::unpack_file(path + ".z", path, log)) expand_list_file(path, log);
+  }
+}
+
+void bake_page_font(eng::FontAtlas& font, eng::Log& log) {
+  if (!font.load_file(kFont, log)) return;
+  const std::u32string glyphs = eng::FontAtlas::game_glyph_set();
+  font.bake(glyphs);
+  // The page's font is cut to the game's glyphs at build time; a glyph added since shows here.
+  std::size_t missing = 0;
+  for (char32_t cp : glyphs) missing += font.has(cp) ? 0 : 1;
+  if (missing)
+    log.line("font: the page's font lacks " + std::to_string(missing) + " of the game's " +
+             std::to_string(glyphs.size()) + " glyphs (the build's glyph list is behind)");
+}
+
 }  // namespace
 
 int run_web() {
@@ -159,23 +182,8 @@ int run_web() {
   g_game = game;
   game->t0 = eng::FrameRequests::now();
   game->boot_log.add_sink([](const std::string& line) { std::cerr << line << "\n"; });
-  for (const char* list : {"en", "tr", "dict-en", "dict-tr", "daily-en", "daily-tr"}) {
-    std::string path = std::string(kAssets) + "/levels/" + list + ".txt";
-    // A file the build left out (a dictionary or daily list not in the tree) is named by the
-    // scene's loader in its own log line.
-    if (!std::ifstream(path + ".z").good()) continue;
-    if (eng::unpack_file(path + ".z", path, game->boot_log)) expand_list_file(path, game->boot_log);
-  }
-  if (game->font.load_file(kFont, game->boot_log)) {
-    const std::u32string glyphs = eng::FontAtlas::game_glyph_set();
-    game->font.bake(glyphs);
-    // The page's font is cut to the game's glyphs at build time; a glyph added since shows here.
-    std::size_t missing = 0;
-    for (char32_t cp : glyphs) missing += game->font.has(cp) ? 0 : 1;
-    if (missing)
-      game->boot_log.line("font: the page's font lacks " + std::to_string(missing) + " of the game's " +
-                          std::to_string(glyphs.size()) + " glyphs (the build's glyph list is behind)");
-  }
+  unpack_level_lists(game->boot_log);
+  bake_page_font(game->font, game->boot_log);
 
   game::GameOptions options;
   options.assets_dir = kAssets;

@@ -122,82 +122,95 @@ void read_Data::Set_rotate(std::string pos1, std::string pos2) {
     angle_rocket = 90;  // one row: an across word
 }
 
+namespace {
+
+// A rocket's run over the cells of one word. The cells are taken by handle at the launch: a cell
+// that is gone later was removed with the board (the level ended meanwhile), and then the run
+// stops and touches nothing more.
+struct CellRun {
+  std::vector<std::string> names;  // "" then the word's cell names
+  std::vector<eng::ObjectId> cells;
+  float wait = 0;     // seconds between two cells
+  std::size_t i = 1;  // the next cell to reveal
+  int stage = 0;      // 0 launch, 1 reveal, 2 end test
+  eng::ObjectId rocket;
+
+  bool board_gone(eng::Scene& s) const {
+    for (eng::ObjectId c : cells)
+      if (c && !live_object(s, c)) return true;
+    return false;
+  }
+  eng::Wait stop(eng::Scene& s) const {
+    if (rocket) s.remove(rocket);
+    return eng::Wait::done();
+  }
+};
+
+// Finds the word's cells and sends the rocket across them, from edge to edge along the word.
+eng::Wait launch_rocket(read_Data& d, CellRun& r) {
+  eng::Scene& s = d.scene();
+  if (r.names.size() < 2) {
+    d.log().line("run_cell_animation: no cells");
+    return eng::Wait::done();
+  }
+  const std::size_t n = r.names.size() - 1;
+  r.cells.assign(r.names.size(), eng::ObjectId{});
+  for (std::size_t k = 1; k <= n; ++k) r.cells[k] = s.find(r.names[k]);
+  if (eng::GameObject* first = s.get(r.cells[1])) d.p1 = first->position();
+  if (eng::GameObject* last = s.get(r.cells[n])) d.p2 = last->position();
+  d.Set_rotate(r.names[1], r.names[n]);
+  if (d.angle_rocket == 0) {
+    d.p2.y = -kRocketEdge;
+    d.p1.y = kRocketEdge;
+  } else if (d.angle_rocket == 90) {
+    d.p2.x = kRocketEdge;
+    d.p1.x = -kRocketEdge;
+  }
+  if (s.get(d.Rocket_pref)) {
+    r.rocket = s.instantiate(d.Rocket_pref, d._3hint_parent, d.object().position(), eng::Quat::identity());
+    if (eng::GameObject* rocket = s.get(r.rocket)) {
+      rocket->set_position(d.p1);
+      rocket->set_euler({0, 0, d.angle_rocket});
+      if (auto* flight = rocket->get<rocket_animation>()) {
+        flight->traget_pos = d.p2;
+        flight->ismove = true;
+        for (eng::ObjectId c : r.cells)
+          if (c) flight->word_cell = c;
+      }
+    }
+  }
+  r.stage = 1;
+  return eng::Wait::for_seconds(kRocketLead);
+}
+
+// Reveals the next cell and spins it; after the last one, takes the word off the list.
+eng::Wait reveal_next_cell(read_Data& d, CellRun& r) {
+  eng::Scene& s = d.scene();
+  if (r.board_gone(s)) return r.stop(s);
+  if (r.i < r.names.size()) {
+    board_words::strike_cell(d.lettter_cell_pos, r.names[r.i]);
+    if (eng::GameObject* cell = live_object(s, r.cells[r.i]))
+      if (auto* spin = cell->get<animation_cell>()) spin->start_rotate_cell();
+    ++r.i;
+    return eng::Wait::for_seconds(r.wait);
+  }
+  // A fire flight can end the level from one of the reveals above.
+  if (r.board_gone(s)) return r.stop(s);
+  d.clean_word_list(d.rocket_word);
+  r.stage = 2;
+  return eng::Wait::for_seconds(kRocketEndTest);
+}
+
+}  // namespace
+
 eng::RoutineFn read_Data::run_cell_animation(std::vector<std::string> lettter_pos, float waitTime) {
-  // The cells are taken by handle at the launch: a cell that is gone later was removed with the
-  // board (the level ended meanwhile), and then the routine stops and touches nothing more.
-  struct State {
-    std::vector<std::string> names;
-    std::vector<eng::ObjectId> cells;
-    float wait = 0;
-    std::size_t i = 1;
-    int stage = 0;
-    eng::ObjectId rocket;
-  };
-  auto st = std::make_shared<State>();
-  st->names = std::move(lettter_pos);
-  st->wait = waitTime;
-  return [this, st]() -> eng::Wait {
-    eng::Scene& s = scene();
-    State& r = *st;
-    auto board_gone = [&] {
-      for (eng::ObjectId c : r.cells)
-        if (c && !live_object(s, c)) return true;
-      return false;
-    };
-    auto stop = [&] {
-      if (r.rocket) s.remove(r.rocket);
-      return eng::Wait::done();
-    };
-    if (r.stage == 0) {
-      if (r.names.size() < 2) {
-        log().line("run_cell_animation: no cells");
-        return eng::Wait::done();
-      }
-      const std::size_t n = r.names.size() - 1;
-      r.cells.assign(r.names.size(), eng::ObjectId{});
-      for (std::size_t k = 1; k <= n; ++k) r.cells[k] = s.find(r.names[k]);
-      if (eng::GameObject* first = s.get(r.cells[1])) p1 = first->position();
-      if (eng::GameObject* last = s.get(r.cells[n])) p2 = last->position();
-      Set_rotate(r.names[1], r.names[n]);
-      if (angle_rocket == 0) {
-        p2.y = -kRocketEdge;
-        p1.y = kRocketEdge;
-      } else if (angle_rocket == 90) {
-        p2.x = kRocketEdge;
-        p1.x = -kRocketEdge;
-      }
-      if (s.get(Rocket_pref)) {
-        r.rocket = s.instantiate(Rocket_pref, _3hint_parent, object().position(), eng::Quat::identity());
-        if (eng::GameObject* rocket = s.get(r.rocket)) {
-          rocket->set_position(p1);
-          rocket->set_euler({0, 0, angle_rocket});
-          if (auto* flight = rocket->get<rocket_animation>()) {
-            flight->traget_pos = p2;
-            flight->ismove = true;
-            for (eng::ObjectId c : r.cells)
-              if (c) flight->word_cell = c;
-          }
-        }
-      }
-      r.stage = 1;
-      return eng::Wait::for_seconds(kRocketLead);
-    }
-    if (r.stage == 1) {
-      if (board_gone()) return stop();
-      if (r.i < r.names.size()) {
-        board_words::strike_cell(lettter_cell_pos, r.names[r.i]);
-        if (eng::GameObject* cell = live_object(s, r.cells[r.i]))
-          if (auto* spin = cell->get<animation_cell>()) spin->start_rotate_cell();
-        ++r.i;
-        return eng::Wait::for_seconds(r.wait);
-      }
-      // A fire flight can end the level from one of the reveals above.
-      if (board_gone()) return stop();
-      clean_word_list(rocket_word);
-      r.stage = 2;
-      return eng::Wait::for_seconds(kRocketEndTest);
-    }
-    if (board_gone()) return eng::Wait::done();
+  auto run = std::make_shared<CellRun>();
+  run->names = std::move(lettter_pos);
+  run->wait = waitTime;
+  return [this, run]() -> eng::Wait {
+    if (run->stage == 0) return launch_rocket(*this, *run);
+    if (run->stage == 1) return reveal_next_cell(*this, *run);
+    if (run->board_gone(scene())) return eng::Wait::done();
     Check_Letter_list();
     return eng::Wait::done();
   };

@@ -92,6 +92,146 @@ void build_services(eng::Scene& s, eng::ObjectId gui, eng::ObjectId rate_prompt,
   s.get(s.create("services"))->add<eng::ServicePump>();
 }
 
+// The level lists on "Main Camera" with the board's reader and the generator.
+read_Data& build_level_reader(eng::Scene& s, eng::ObjectId main_camera, const GameOptions& options) {
+  auto& data = s.get(main_camera)->add<read_Data>();
+  auto& lists = s.get(main_camera)->add<Auto_levels>();
+  s.get(main_camera)->add<generate_lev>();
+  load_level_lists(lists, options.assets_dir, s.log());
+  // The tool mode's folder: the one given for the lists, else the data folder.
+  lists.levels_folder = options.levels_dir.empty() ? options.data_dir : options.levels_dir;
+  if (!options.levels_dir.empty()) lists.reload_lists();
+  data.list_levels = lists.list_levels_en;
+  return data;
+}
+
+// The screens' objects, in draw order back to front: background, play screen, level-complete
+// panel, home screen, coin pill, tap-blocking panel, board (its cells take taps while taps are
+// blocked, for the fire power), the panels, the power and advert boxes, the message panel; the
+// power groups and their pieces, made in play under "Canvas", draw over everything.
+struct Screens {
+  PlayScreen play;
+  PowerButtons powers;
+  LevelPanel lev;
+  DailyButton daily_button;
+  eng::ObjectId coins;
+  Panels panels;
+  BonusJar jar;
+  PowerBoxes boxes;
+  BoardTemplates templates;
+  PowerTemplates groups;
+  eng::ObjectId rate_prompt;
+};
+
+Screens build_screens(const BuildContext& c, const GameScene& g, GUI_Manager& gui, read_Data& data) {
+  eng::Scene& s = c.scene;
+  Screens out;
+  eng::Picture sky = ui::rounded(0);
+  sky.gradient = true;
+  sky.top_color = theme::kBackgroundTop;
+  ui::image(s, g.canvas, "background", {0, 0}, theme::kCanvas, theme::kBackgroundBottom, sky);
+  out.play = build_play_screen(c);
+  out.powers = build_power_buttons(c, out.play.root);
+  out.lev = build_level_panel(c);
+  gui.P_home = build_home_screen(c);
+  out.daily_button = build_daily_button(c, gui.P_home);
+  out.coins = build_coin_pill(c);
+  gui.stop_tap = build_stop_tap(c);
+  data.parent_cells = build_board_area(c, data.size_cell);
+  out.panels = build_panels(c);
+  out.jar = build_bonus_jar(c, out.play.root, g.game_manager);
+  out.boxes = build_power_boxes(c);
+  build_service_screens(c);
+  // Messages draw above the full-screen adverts: a power unlocked by a level advance is told
+  // over the interstitial of that advance, not under it.
+  gui.info = build_info_panel(c);
+  out.templates = build_board_templates(c);
+  out.groups = build_power_templates(c);
+  out.rate_prompt = build_rate_prompt(c, gui.P_home);
+  return out;
+}
+
+void wire_gui_manager(GUI_Manager& gui, const GameScene& g, const Screens& k, bool debug_mode) {
+  gui.Debug_mode = debug_mode;
+  gui.P_Settings = k.panels.P_Settings;
+  gui.P_store = k.panels.P_store;
+  gui.P_wheel = k.panels.P_wheel;
+  gui.P_lang = k.panels.P_lang;
+  gui._Wheel = k.panels._Wheel;
+  gui.btn_music = k.panels.btn_music;
+  gui.btn_sounds = k.panels.btn_sounds;
+  gui.btn_en = k.panels.btn_en;
+  gui.btn_tr = k.panels.btn_tr;
+  gui.Game_PLAY = g.main_camera;
+  gui.Coins_Display = {k.coins};
+  gui.lev_Display = {k.play.lev_Display};
+  gui.Power_btn = k.powers.Power_btn;
+  gui.buy_power = k.boxes.buy_power;
+  gui.buy_power_icons = k.boxes.buy_power_icons;
+  gui.info_txt = {k.boxes.info_txt};
+  gui.Buy_btn = k.boxes.Buy_btn;
+  gui.watch_ads_box = k.boxes.watch_ads_box;
+}
+
+void wire_read_data(read_Data& data, const GameScene& g, const Screens& k) {
+  data.cell = k.templates.cell;
+  data.letter = k.templates.letter;
+  data.letter_parent = k.play.letter_parent;
+  data.word_Display = {k.play.word_Display};
+  data.audio_Manager = {g.gui};
+  data.GUI_Manager = g.gui;
+  data.Lev_panel = k.lev.panel;
+  data.Lev_end_coins = {k.lev.Lev_end_coins};
+  data._3Dices_parent = data._3fire_parent = data._3hint_parent = g.canvas;
+  data._3Dices = k.groups._3Dices;
+  data._3fire = k.groups._3fire;
+  data._3hint = k.groups._3hint;
+  data._3Dices_pos = k.powers._3Dices_pos;
+  data._3fire_pos = k.powers._3fire_pos;
+  data._3hint_pos = k.powers._3hint_pos;
+}
+
+void build_entry(eng::Scene& s, const GameScene& g, const Screens& k) {
+  WordEntrySlots slots;
+  slots.canvas = g.canvas;
+  slots.play_screen = k.play.root;
+  slots.lines_layer = k.play.lines_layer;
+  slots.glow_layer = k.play.glow_layer;
+  slots.game_manager = g.game_manager;
+  slots.main_camera = g.main_camera;
+  slots.gui = g.gui;
+  slots.letter_button = k.templates.letter_button;
+  slots.cell_template = k.templates.cell;
+  slots.effects_parent = g.canvas;
+  build_word_entry(s, slots);
+}
+
+// The bonus words on "Game_Manager" (after the word entry, whose effect they share) and the
+// daily puzzle on "GUI".
+void build_bonus_and_daily(eng::Scene& s, const GameScene& g, const Screens& k, const GameOptions& options) {
+  auto& bonus = s.get(g.game_manager)->add<bonus_words>();
+  auto& daily = s.get(g.gui)->add<daily_puzzle>();
+  load_bonus_files(bonus, daily, options.assets_dir, s.log());
+  bonus.Read_Data = {g.main_camera};
+  bonus.gui = g.gui;
+  bonus.btn_bonus = k.jar.btn_bonus;
+  bonus.jar_count = {k.jar.jar_count};
+  bonus.P_bonus = k.jar.P_bonus;
+  bonus.bonus_list = {k.jar.bonus_list};
+  bonus.none_found_text = k.jar.none_found_text;
+  if (const auto* cm = s.component<controle_manager>(g.game_manager)) bonus.effect = cm->effect;
+  daily.clock = options.calendar;
+  daily.Game_PLAY = g.main_camera;
+  daily.btn_daily = k.daily_button.btn_daily;
+  daily.daily_caption = {k.daily_button.caption};
+  daily.streak_display = {k.daily_button.streak};
+  daily.streak_mark = k.daily_button.streak_mark;
+  daily.caption_ready = k.daily_button.caption_ready;
+  daily.caption_unavailable = k.daily_button.caption_unavailable;
+  daily.streak_prefix = k.daily_button.streak_prefix;
+  daily.level_label = k.daily_button.level_label;
+}
+
 }  // namespace
 
 GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
@@ -109,117 +249,18 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   auto& language = s.get(g.gui)->add<interface_language>();
   s.set_text_locale(&language.texts());
   language.use_stored_language();
-  auto& data = s.get(g.main_camera)->add<read_Data>();
-  auto& lists = s.get(g.main_camera)->add<Auto_levels>();
-  s.get(g.main_camera)->add<generate_lev>();
-  load_level_lists(lists, options.assets_dir, s.log());
-  // The tool mode's folder: the one given for the lists, else the data folder.
-  lists.levels_folder = options.levels_dir.empty() ? options.data_dir : options.levels_dir;
-  if (!options.levels_dir.empty()) lists.reload_lists();
+  read_Data& data = build_level_reader(s, g.main_camera, options);
 
   const BuildContext c{s, g.canvas, g.gui, g.main_camera};
-  // Draw order, back to front: background, play screen, level-complete panel, home screen, coin
-  // pill, tap-blocking panel, board (its cells take taps while taps are blocked, for the fire
-  // power), the panels, the power and advert boxes, the message panel; the power groups and
-  // their pieces, made in play under "Canvas", draw over everything.
-  eng::Picture sky = ui::rounded(0);
-  sky.gradient = true;
-  sky.top_color = theme::kBackgroundTop;
-  ui::image(s, g.canvas, "background", {0, 0}, theme::kCanvas, theme::kBackgroundBottom, sky);
-  PlayScreen play = build_play_screen(c);
-  PowerButtons powers = build_power_buttons(c, play.root);
-  LevelPanel lev = build_level_panel(c);
-  gui.P_home = build_home_screen(c);
-  const DailyButton daily_button = build_daily_button(c, gui.P_home);
-  eng::ObjectId coins = build_coin_pill(c);
-  gui.stop_tap = build_stop_tap(c);
-  data.parent_cells = build_board_area(c, data.size_cell);
-  Panels panels = build_panels(c);
-  const BonusJar jar = build_bonus_jar(c, play.root, g.game_manager);
-  PowerBoxes boxes = build_power_boxes(c);
-  build_service_screens(c);
-  // Messages draw above the full-screen adverts: a power unlocked by a level advance is told
-  // over the interstitial of that advance, not under it.
-  gui.info = build_info_panel(c);
-  BoardTemplates templates = build_board_templates(c);
-  PowerTemplates groups = build_power_templates(c);
-  build_services(s, g.gui, build_rate_prompt(c, gui.P_home), panels, options.services);
-
-  gui.Debug_mode = options.debug_mode;
-  gui.P_Settings = panels.P_Settings;
-  gui.P_store = panels.P_store;
-  gui.P_wheel = panels.P_wheel;
-  gui.P_lang = panels.P_lang;
+  const Screens screens = build_screens(c, g, gui, data);
+  build_services(s, g.gui, screens.rate_prompt, screens.panels, options.services);
+  wire_gui_manager(gui, g, screens, options.debug_mode);
   auto& notices = s.get(g.gui)->add<licence_notices>();
   notices.gui = g.gui;
-  notices.P_notices = panels.P_notices;
-  gui._Wheel = panels._Wheel;
-  gui.btn_music = panels.btn_music;
-  gui.btn_sounds = panels.btn_sounds;
-  gui.btn_en = panels.btn_en;
-  gui.btn_tr = panels.btn_tr;
-  gui.Game_PLAY = g.main_camera;
-  gui.Coins_Display = {coins};
-  gui.lev_Display = {play.lev_Display};
-  gui.Power_btn = powers.Power_btn;
-  gui.buy_power = boxes.buy_power;
-  gui.buy_power_icons = boxes.buy_power_icons;
-  gui.info_txt = {boxes.info_txt};
-  gui.Buy_btn = boxes.Buy_btn;
-  gui.watch_ads_box = boxes.watch_ads_box;
-
-  data.cell = templates.cell;
-  data.letter = templates.letter;
-  data.letter_parent = play.letter_parent;
-  data.word_Display = {play.word_Display};
-  data.audio_Manager = {g.gui};
-  data.GUI_Manager = g.gui;
-  data.Lev_panel = lev.panel;
-  data.Lev_end_coins = {lev.Lev_end_coins};
-  data._3Dices_parent = data._3fire_parent = data._3hint_parent = g.canvas;
-  data._3Dices = groups._3Dices;
-  data._3fire = groups._3fire;
-  data._3hint = groups._3hint;
-  data._3Dices_pos = powers._3Dices_pos;
-  data._3fire_pos = powers._3fire_pos;
-  data._3hint_pos = powers._3hint_pos;
-  data.list_levels = lists.list_levels_en;
-
-  WordEntrySlots slots;
-  slots.canvas = g.canvas;
-  slots.play_screen = play.root;
-  slots.lines_layer = play.lines_layer;
-  slots.glow_layer = play.glow_layer;
-  slots.game_manager = g.game_manager;
-  slots.main_camera = g.main_camera;
-  slots.gui = g.gui;
-  slots.letter_button = templates.letter_button;
-  slots.cell_template = templates.cell;
-  slots.effects_parent = g.canvas;
-  build_word_entry(s, slots);
-
-  auto& bonus = s.get(g.game_manager)->add<bonus_words>();
-  auto& daily = s.get(g.gui)->add<daily_puzzle>();
-  load_bonus_files(bonus, daily, options.assets_dir, s.log());
-  bonus.Read_Data = {g.main_camera};
-  bonus.gui = g.gui;
-  bonus.btn_bonus = jar.btn_bonus;
-  bonus.jar_count = {jar.jar_count};
-  bonus.P_bonus = jar.P_bonus;
-  bonus.bonus_list = {jar.bonus_list};
-  bonus.none_found_text = jar.none_found_text;
-  if (const auto* cm = s.component<controle_manager>(g.game_manager)) bonus.effect = cm->effect;
-  daily.clock = options.calendar;
-  daily.Game_PLAY = g.main_camera;
-  daily.btn_daily = daily_button.btn_daily;
-  daily.daily_caption = {daily_button.caption};
-  daily.streak_display = {daily_button.streak};
-  daily.streak_mark = daily_button.streak_mark;
-  daily.caption_ready = daily_button.caption_ready;
-  daily.caption_unavailable = daily_button.caption_unavailable;
-  daily.streak_prefix = daily_button.streak_prefix;
-  daily.level_label = daily_button.level_label;
-
+  notices.P_notices = screens.panels.P_notices;
+  wire_read_data(data, g, screens);
+  build_entry(s, g, screens);
+  build_bonus_and_daily(s, g, screens, options);
   add_screen_layout(s, g.canvas);
 
   // The developer's overlay: off in the shipped scene.

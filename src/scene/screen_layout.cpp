@@ -159,20 +159,21 @@ void screen_layout::remap_refs(const eng::RefRemap& remap) {
   level_card = remap(level_card);
 }
 
-screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
-  auto& l = s.get(canvas)->add<screen_layout>();
-  auto id = [&s](const std::string& name) { return s.find_any(name); };
-  auto local = [&s](eng::ObjectId o) {
-    const eng::GameObject* g = s.get(o);
-    const eng::Vec3 p = g ? g->local_position() : eng::Vec3{};
-    return eng::Vec2{p.x, p.y};
-  };
+namespace {
 
+eng::Vec2 local_xy(eng::Scene& s, eng::ObjectId o) {
+  const eng::GameObject* g = s.get(o);
+  const eng::Vec3 p = g ? g->local_position() : eng::Vec3{};
+  return eng::Vec2{p.x, p.y};
+}
+
+// The layers that cover the canvas, the advert screens' pieces, and the board and level panel.
+void collect_layers(screen_layout& l, eng::Scene& s, eng::ObjectId canvas) {
   for (const char* name : {"background", "play_screen", "glow_layer", "lines_layer", "power_slots", "power_buttons",
                            "P_home", "stop_tap"})
-    l.fills.push_back(id(name));
+    l.fills.push_back(s.find_any(name));
   for (const char* name : {"ad_interstitial", "ad_rewarded"})
-    if (const eng::GameObject* screen = s.get(id(name))) {
+    if (const eng::GameObject* screen = s.get(s.find_any(name))) {
       l.fills.push_back(screen->id());
       // Their Close keeps to the screen's corner; the rest keep their share of the height.
       for (eng::ObjectId kid : screen->children()) {
@@ -180,7 +181,7 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
         if (k && k->name() == "btn_ad_close")
           l.top_left.push_back(kid);
         else
-          l.spread.push_back({kid, local(kid)});
+          l.spread.push_back({kid, local_xy(s, kid)});
       }
     }
   // Every other full-canvas layer on the canvas is a panel over the screens (a backdrop with
@@ -190,11 +191,14 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
     const bool full = k && k->size().x == theme::kCanvas.x && k->size().y == theme::kCanvas.y;
     if (full && std::find(l.fills.begin(), l.fills.end(), kid) == l.fills.end()) l.fitted.push_back(kid);
   }
-  l.board_area = id("board_area");
-  l.level_panel = id("Lev_panel");
-  l.level_card = id("lev_card");
+  l.board_area = s.find_any("board_area");
+  l.level_panel = s.find_any("Lev_panel");
+  l.level_card = s.find_any("lev_card");
+}
 
-  // The bars along the top edge.
+// The bars along the top edge, the message line and the banner.
+void pin_bars(screen_layout& l, eng::Scene& s) {
+  auto id = [&s](const char* name) { return s.find_any(name); };
   l.pins.push_back(both(id("top_bar"), at(From::Centre, {0, -kBarBelowTop}, {0, 0.5f})));
   l.pins.push_back(both(id("btn_home"), at(From::Centre, {kHomeFromLeft, 0}, {-0.5f, 0})));
   l.pins.push_back(both(id("hud"), at(From::Centre, {0, -kBarBelowTop}, {0, 0.5f})));
@@ -204,8 +208,10 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
   l.pins.push_back({id("info"), at(From::Board, {0, kInfoFromBoardPortrait}), at(From::Board, {0, kInfoFromBoardLandscape})});
   l.pins.push_back({id("ad_banner"), at(From::Centre, {0, theme::services::kBanner.y * 0.5f}, {0, -0.5f}),
                     at(From::BoardColumn, {0, theme::services::kBanner.y * 0.5f}, {0, -0.5f})});
+}
 
-  // The wheel and everything around it keep their places from the wheel's centre.
+// The wheel and everything around it keep their places from the wheel's centre.
+void pin_around_wheel(screen_layout& l, eng::Scene& s) {
   const eng::Vec2 ring{0, theme::kWheelY};
   std::vector<std::string> around = {"wheel_disc", "letter_parent", "btn_ads_offer", "_3Dices_pos", "_3fire_pos",
                                      "_3hint_pos", "txt_display", "btn_shuffle", "btn_bonus"};
@@ -214,21 +220,23 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
     around.push_back("btn_power_" + std::to_string(i));
   }
   for (const std::string& name : around) {
-    const eng::ObjectId o = id(name);
-    const eng::Vec2 p = local(o);
+    const eng::ObjectId o = s.find_any(name);
+    const eng::Vec2 p = local_xy(s, o);
     l.pins.push_back(both(o, at(From::Ring, {p.x - ring.x, p.y - ring.y})));
   }
-  eng::GameObject* play = s.get(id("play_screen"));
+  eng::GameObject* play = s.get(s.find_any("play_screen"));
   if (play && !s.find_any("anchor_bonus")) {
     eng::GameObject& bonus = *s.get(s.create("anchor_bonus", play->id()));
     bonus.set_size({0, 0});
     l.pins.push_back(both(bonus.id(), at(From::Ring, kBonusFromRing)));
   }
+}
 
-  // Home: in portrait each item keeps its share of the height, so a taller screen spreads them;
-  // in landscape the title and play button take the board's column, the round buttons and the
-  // rate prompt the wheel's.
-  eng::GameObject* home = s.get(id("P_home"));
+// Home: in portrait each item keeps its share of the height, so a taller screen spreads them;
+// in landscape the title and play button take the board's column, the round buttons and the
+// rate prompt the wheel's.
+void pin_home(screen_layout& l, eng::Scene& s) {
+  eng::GameObject* home = s.get(s.find_any("P_home"));
   if (home && !s.find_any("anchor_daily")) {
     eng::GameObject& daily = *s.get(s.create("anchor_daily", home->id()));
     daily.set_size({0, 0});
@@ -247,7 +255,7 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
       {"btn_rate", {0, -220}, true},
   };
   auto portrait_share = [&](eng::ObjectId o) {
-    const eng::Vec2 p = local(o);
+    const eng::Vec2 p = local_xy(s, o);
     return at(From::Centre, {p.x, 0}, {0, p.y / theme::kCanvas.y});
   };
   // Card titles are named "title" too: the home screen's items are its own children.
@@ -264,10 +272,20 @@ screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
   static constexpr const char* kRow[] = {"btn_settings", "btn_store", "btn_wheel", "btn_lang"};
   for (int i = 0; i < 4; ++i) {
     const float x = theme::kHomeRowSpacing * (static_cast<float>(i) - 1.5f);
-    const eng::ObjectId b = id(kRow[i]), label = id(std::string(kRow[i]) + "_label");
+    const eng::ObjectId b = s.find_any(kRow[i]), label = s.find_any(std::string(kRow[i]) + "_label");
     l.pins.push_back({b, portrait_share(b), at(From::RingColumn, {x, row_y})});
     l.pins.push_back({label, portrait_share(label), at(From::RingColumn, {x, row_y - label_below})});
   }
+}
+
+}  // namespace
+
+screen_layout& add_screen_layout(eng::Scene& s, eng::ObjectId canvas) {
+  auto& l = s.get(canvas)->add<screen_layout>();
+  collect_layers(l, s, canvas);
+  pin_bars(l, s);
+  pin_around_wheel(l, s);
+  pin_home(l, s);
   // Names the scene does not have are dropped, so a pin always names an object.
   std::erase_if(l.pins, [](const screen_layout::Pin& p) { return !p.object; });
   return l;

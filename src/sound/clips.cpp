@@ -196,83 +196,112 @@ eng::ClipPtr loop_tune(std::string name, const std::vector<std::array<int, 3>>& 
   return later(std::move(name), bar * static_cast<float>(chords.size()), std::move(score), true, kMusicRate);
 }
 
+// One step of a cue's score, played in order into its mix: a voice's note (its pitch gliding to
+// `to_hz` when that is given), a burst of noise, or the mix dulled from `start` on.
+struct Step {
+  enum Kind { kNote, kNoise, kDarken } kind;
+  const Voice* voice = nullptr;
+  float start = 0, freq = 0, length = 0, volume = 0, to_hz = 0;  // a note (s, Hz, s, gain, Hz)
+  float decay = 0, brightness = 0;                                 // a noise (s, 0..1)
+  float k = 0;                                                     // a darkening's coefficient
+};
+
+Step note(const Voice& v, float start, float freq, float length, float volume, float to_hz = 0) {
+  return {Step::kNote, &v, start, freq, length, volume, to_hz};
+}
+Step noise(float start, float length, float volume, float decay, float brightness) {
+  return {Step::kNoise, nullptr, start, 0, length, volume, 0, decay, brightness};
+}
+Step darken(float start, float k) { return {Step::kDarken, nullptr, start, 0, 0, 0, 0, 0, 0, k}; }
+
+void play(Mix& m, const std::vector<Step>& score) {
+  for (const Step& st : score) {
+    switch (st.kind) {
+      case Step::kNote: m.note(*st.voice, st.start, st.freq, st.length, st.volume, st.to_hz); break;
+      case Step::kNoise: m.noise(st.start, st.length, st.volume, st.decay, st.brightness); break;
+      case Step::kDarken: m.darken(st.start, st.k); break;
+    }
+  }
+}
+
+// The wheel's ratchet, slowing down: each tick a little later than the last.
+std::vector<Step> ratchet() {
+  std::vector<Step> out;
+  float t = 0, gap = 0.035f;
+  for (int i = 0; i < 12 && t < 0.7f; ++i, t += gap, gap *= 1.12f) {
+    out.push_back(note(kMallet, t, 1800, 0.03f, 0.18f));
+    out.push_back(noise(t, 0.015f, 0.25f, 0.004f, 0.7f));
+  }
+  return out;
+}
+
+// A sound cue: the field of GameClips that holds it (and names it), its length and its score.
+struct Cue {
+  eng::ClipPtr GameClips::*field;
+  const char* name;
+  float seconds;
+  std::vector<Step> score;
+};
+
+constexpr float kBeat = 0.13f;  // the fanfare's beat (s)
+
+// Every cue but the music and the letter taps, made when first asked for.
+const std::vector<Cue>& cues() {
+  static const std::vector<Cue> table{
+      {&GameClips::box_Open, "box_Open", 0.16f, {note(kMallet, 0, 620, 0.14f, 0.35f, 930)}},
+      {&GameClips::box_close, "box_close", 0.16f, {note(kMallet, 0, 930, 0.14f, 0.3f, 560)}},
+      // A magic swell upwards with a shimmer on top.
+      {&GameClips::power_btn, "power_btn", 0.5f,
+       {note(kBell, 0, 330, 0.35f, 0.3f, 1320), note(kBell, 0.12f, hz(88), 0.3f, 0.18f),
+        noise(0, 0.35f, 0.12f, 0.12f, 0.5f)}},
+      // A short wooden tick.
+      {&GameClips::btn_clicked, "btn_clicked", 0.08f,
+       {note(kMallet, 0, 1250, 0.05f, 0.3f), noise(0, 0.02f, 0.25f, 0.006f, 0.6f)}},
+      {&GameClips::roll, "roll", 0.75f, ratchet()},
+      // Ka-ching: two bright coin bells.
+      {&GameClips::box_btn, "box_btn", 0.7f,
+       {note(kBell, 0, hz(83), 0.1f, 0.32f), note(kBell, 0.08f, hz(88), 0.5f, 0.4f),
+        noise(0, 0.05f, 0.12f, 0.01f, 0.9f)}},
+      // "Uh-oh": two mellow falling notes.
+      {&GameClips::note_error, "note_error", 0.45f,
+       {note(kMuted, 0, hz(69), 0.15f, 0.45f), note(kMuted, 0.15f, hz(65), 0.25f, 0.45f)}},
+      // A level starts: a soft whoosh into a rising chime.
+      {&GameClips::start_, "start_", 0.8f,
+       {noise(0, 0.3f, 0.18f, 0.12f, 0.15f), note(kBell, 0.05f, hz(72), 0.2f, 0.3f),
+        note(kBell, 0.15f, hz(79), 0.2f, 0.3f), note(kBell, 0.25f, hz(84), 0.5f, 0.35f)}},
+      // The fanfare: da-da-da daaa, then the major chord held, with bells over it.
+      {&GameClips::win, "win", 1.9f,
+       {note(kBrass, 0, hz(67), kBeat * 0.8f, 0.22f), note(kBrass, kBeat, hz(67), kBeat * 0.8f, 0.22f),
+        note(kBrass, 2 * kBeat, hz(67), kBeat * 0.8f, 0.22f), note(kBrass, 3 * kBeat, hz(72), 0.35f, 0.26f),
+        note(kBrass, 3 * kBeat + 0.4f, hz(72), 0.7f, 0.16f), note(kBrass, 3 * kBeat + 0.4f, hz(76), 0.7f, 0.16f),
+        note(kBrass, 3 * kBeat + 0.4f, hz(79), 0.7f, 0.16f), note(kBrass, 3 * kBeat + 0.4f, hz(84), 0.7f, 0.16f),
+        note(kBell, 3 * kBeat + 0.4f, hz(84), 0.6f, 0.12f), note(kBell, 3 * kBeat + 0.4f, hz(88), 0.6f, 0.12f),
+        note(kBell, 3 * kBeat + 0.4f, hz(91), 0.6f, 0.12f)}},
+      // Accepted: a quick bright arpeggio up to a ringing bell.
+      {&GameClips::excellent, "excellent", 0.9f,
+       {note(kBell, 0, hz(79), 0.08f, 0.3f), note(kBell, 0.07f, hz(84), 0.08f, 0.3f),
+        note(kBell, 0.14f, hz(88), 0.6f, 0.38f), note(kBell, 0.14f, hz(91), 0.6f, 0.2f)}},
+      // Rejected: a low muffled "bwomp" that sinks.
+      {&GameClips::error, "error", 0.45f,
+       {note(kMuted, 0, hz(52), 0.35f, 0.55f, hz(45)), note(kMuted, 0, hz(52) * 1.01f, 0.35f, 0.3f, hz(45) * 1.01f),
+        darken(0, 0.25f)}},
+      // A bonus word: a sparkling run up with a coin's shimmer, brighter than an accepted word.
+      {&GameClips::bonus, "bonus", 0.8f,
+       {note(kBell, 0, hz(84), 0.06f, 0.26f), note(kBell, 0.06f, hz(88), 0.06f, 0.26f),
+        note(kBell, 0.12f, hz(91), 0.06f, 0.26f), note(kBell, 0.18f, hz(96), 0.5f, 0.34f),
+        noise(0.18f, 0.08f, 0.1f, 0.02f, 0.9f)}},
+      // A bonus word found before: one short soft double tap, neither praise nor refusal.
+      {&GameClips::bonus_again, "bonus_again", 0.25f,
+       {note(kMallet, 0, hz(79), 0.06f, 0.3f), note(kMallet, 0.09f, hz(79), 0.1f, 0.26f)}},
+  };
+  return table;
+}
+
 GameClips synthesize() {
   GameClips g;
-  g.box_Open = later("box_Open", 0.16f, [](Mix& m) { m.note(kMallet, 0, 620, 0.14f, 0.35f, 930); });
-  g.box_close = later("box_close", 0.16f, [](Mix& m) { m.note(kMallet, 0, 930, 0.14f, 0.3f, 560); });
-  // A magic swell upwards with a shimmer on top.
-  g.power_btn = later("power_btn", 0.5f, [](Mix& m) {
-    m.note(kBell, 0, 330, 0.35f, 0.3f, 1320);
-    m.note(kBell, 0.12f, hz(88), 0.3f, 0.18f);
-    m.noise(0, 0.35f, 0.12f, 0.12f, 0.5f);
-  });
-  // A short wooden tick.
-  g.btn_clicked = later("btn_clicked", 0.08f, [](Mix& m) {
-    m.note(kMallet, 0, 1250, 0.05f, 0.3f);
-    m.noise(0, 0.02f, 0.25f, 0.006f, 0.6f);
-  });
-  // The wheel's ratchet, slowing down.
-  g.roll = later("roll", 0.75f, [](Mix& m) {
-    float t = 0, gap = 0.035f;
-    for (int i = 0; i < 12 && t < 0.7f; ++i, t += gap, gap *= 1.12f) {
-      m.note(kMallet, t, 1800, 0.03f, 0.18f);
-      m.noise(t, 0.015f, 0.25f, 0.004f, 0.7f);
-    }
-  });
-  // Ka-ching: two bright coin bells.
-  g.box_btn = later("box_btn", 0.7f, [](Mix& m) {
-    m.note(kBell, 0, hz(83), 0.1f, 0.32f);
-    m.note(kBell, 0.08f, hz(88), 0.5f, 0.4f);
-    m.noise(0, 0.05f, 0.12f, 0.01f, 0.9f);
-  });
-  // "Uh-oh": two mellow falling notes.
-  g.note_error = later("note_error", 0.45f, [](Mix& m) {
-    m.note(kMuted, 0, hz(69), 0.15f, 0.45f);
-    m.note(kMuted, 0.15f, hz(65), 0.25f, 0.45f);
-  });
-  // A level starts: a soft whoosh into a rising chime.
-  g.start_ = later("start_", 0.8f, [](Mix& m) {
-    m.noise(0, 0.3f, 0.18f, 0.12f, 0.15f);
-    m.note(kBell, 0.05f, hz(72), 0.2f, 0.3f);
-    m.note(kBell, 0.15f, hz(79), 0.2f, 0.3f);
-    m.note(kBell, 0.25f, hz(84), 0.5f, 0.35f);
-  });
-  // The fanfare: da-da-da daaa, then the major chord held.
-  g.win = later("win", 1.9f, [](Mix& m) {
-    const float b = 0.13f;
-    m.note(kBrass, 0, hz(67), b * 0.8f, 0.22f);
-    m.note(kBrass, b, hz(67), b * 0.8f, 0.22f);
-    m.note(kBrass, 2 * b, hz(67), b * 0.8f, 0.22f);
-    m.note(kBrass, 3 * b, hz(72), 0.35f, 0.26f);
-    for (int midi : {72, 76, 79, 84}) m.note(kBrass, 3 * b + 0.4f, hz(midi), 0.7f, 0.16f);
-    for (int midi : {84, 88, 91}) m.note(kBell, 3 * b + 0.4f, hz(midi), 0.6f, 0.12f);
-  });
-  // Accepted: a quick bright arpeggio up to a ringing bell.
-  g.excellent = later("excellent", 0.9f, [](Mix& m) {
-    m.note(kBell, 0, hz(79), 0.08f, 0.3f);
-    m.note(kBell, 0.07f, hz(84), 0.08f, 0.3f);
-    m.note(kBell, 0.14f, hz(88), 0.6f, 0.38f);
-    m.note(kBell, 0.14f, hz(91), 0.6f, 0.2f);
-  });
-  // Rejected: a low muffled "bwomp" that sinks.
-  g.error = later("error", 0.45f, [](Mix& m) {
-    m.note(kMuted, 0, hz(52), 0.35f, 0.55f, hz(45));
-    m.note(kMuted, 0, hz(52) * 1.01f, 0.35f, 0.3f, hz(45) * 1.01f);
-    m.darken(0, 0.25f);
-  });
-  // A bonus word: a sparkling run up with a coin's shimmer, brighter than an accepted word.
-  g.bonus = later("bonus", 0.8f, [](Mix& m) {
-    m.note(kBell, 0, hz(84), 0.06f, 0.26f);
-    m.note(kBell, 0.06f, hz(88), 0.06f, 0.26f);
-    m.note(kBell, 0.12f, hz(91), 0.06f, 0.26f);
-    m.note(kBell, 0.18f, hz(96), 0.5f, 0.34f);
-    m.noise(0.18f, 0.08f, 0.1f, 0.02f, 0.9f);
-  });
-  // A bonus word found before: one short soft double tap, neither praise nor refusal.
-  g.bonus_again = later("bonus_again", 0.25f, [](Mix& m) {
-    m.note(kMallet, 0, hz(79), 0.06f, 0.3f);
-    m.note(kMallet, 0.09f, hz(79), 0.1f, 0.26f);
-  });
+  for (const Cue& cue : cues()) {
+    g.*cue.field = later(cue.name, cue.seconds, [&score = cue.score](Mix& m) { play(m, score); });
+  }
   // Two soft loops of 8 s: the home page calm (C, Am, F, G), the play a little livelier
   // (Am, F, C, G) with a quicker figure.
   g.Home_ = loop_tune("Home_", {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, 2.0f,

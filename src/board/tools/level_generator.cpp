@@ -48,6 +48,41 @@ int words_cap(int letters) {
   return kCap.at(letters);
 }
 
+// Wheel letters: the base word's letters (it holds every answer), shuffled so that they do not
+// spell an answer as they stand; false when sixty shuffles all spell one.
+bool shuffle_wheel(std::u32string& wheel, const Layout& layout, const std::vector<std::u32string>& texts, Rng& rng) {
+  bool ok = false;
+  for (int s = 0; s < 60 && !ok; ++s) {
+    rng.shuffle_string(wheel);
+    ok = true;
+    for (const auto& pw : layout.words) ok = ok && texts[pw.word] != wheel;
+  }
+  return ok;
+}
+
+// The level's record: across words top to bottom then left to right, down words left to right,
+// and the grid with the wheel's letters.
+template <class Words>
+void write_level(const Layout& layout, const std::vector<int>& chosen, const Words& words, const std::u32string& wheel,
+                 board::lev_word& out) {
+  std::vector<PlacedWord> across, down;
+  for (const auto& pw : layout.words) (pw.across ? across : down).push_back(pw);
+  std::sort(across.begin(), across.end(), [](const PlacedWord& a, const PlacedWord& b) {
+    return a.row != b.row ? a.row > b.row : a.column < b.column;
+  });
+  std::sort(down.begin(), down.end(), [](const PlacedWord& a, const PlacedWord& b) {
+    return a.column != b.column ? a.column < b.column : a.row > b.row;
+  });
+  out = board::lev_word{};
+  for (const auto& pw : across) {
+    out.a.push_back(board::format_word_entry({words[chosen[pw.word]].utf8, pw.column, pw.row}));
+  }
+  for (const auto& pw : down) {
+    out.d.push_back(board::format_word_entry({words[chosen[pw.word]].utf8, pw.column, pw.row}));
+  }
+  out.o = board::format_grid_field({layout.columns, layout.rows, text::encode(wheel)});
+}
+
 }  // namespace
 
 bool near_duplicate(int shared, int words_a, int words_b) {
@@ -227,37 +262,13 @@ bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
       auto layout = layout_.build(texts, plan.words, options_.layout_attempts, rng_);
       if (!layout || static_cast<int>(layout->words.size()) < need) continue;
 
-      // Wheel letters: the base word's letters (it holds every answer), shuffled so that they
-      // do not spell an answer as they stand.
       std::u32string wheel = words[base].text;
-      bool ok = false;
-      for (int s = 0; s < 60 && !ok; ++s) {
-        rng_.shuffle_string(wheel);
-        ok = true;
-        for (const auto& pw : layout->words) ok = ok && texts[pw.word] != wheel;
-      }
-      if (!ok) continue;
+      if (!shuffle_wheel(wheel, *layout, texts, rng_)) continue;
       std::vector<int> answers;
       for (const auto& pw : layout->words) answers.push_back(chosen[pw.word]);
       if (repeats_earlier(answers)) continue;
 
-      std::vector<PlacedWord> across, down;
-      for (const auto& pw : layout->words) (pw.across ? across : down).push_back(pw);
-      // Across words top to bottom then left to right; down words left to right.
-      std::sort(across.begin(), across.end(), [](const PlacedWord& a, const PlacedWord& b) {
-        return a.row != b.row ? a.row > b.row : a.column < b.column;
-      });
-      std::sort(down.begin(), down.end(), [](const PlacedWord& a, const PlacedWord& b) {
-        return a.column != b.column ? a.column < b.column : a.row > b.row;
-      });
-      out = board::lev_word{};
-      for (const auto& pw : across) {
-        out.a.push_back(board::format_word_entry({words[chosen[pw.word]].utf8, pw.column, pw.row}));
-      }
-      for (const auto& pw : down) {
-        out.d.push_back(board::format_word_entry({words[chosen[pw.word]].utf8, pw.column, pw.row}));
-      }
-      out.o = board::format_grid_field({layout->columns, layout->rows, text::encode(wheel)});
+      write_level(*layout, chosen, words, wheel, out);
       record(words[base].text, answers);
       ++stats_.levels;
       ++stats_.by_letters[letters];

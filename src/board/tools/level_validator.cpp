@@ -189,19 +189,38 @@ class RecordCheck {
     }
   }
 
+  using CellMap = std::map<std::pair<int, int>, Cell>;
+
   void check_cells(bool size_ok) {
-    std::map<std::pair<int, int>, Cell> cells;
+    CellMap cells;
     std::vector<int> parent(words_.size());
     std::iota(parent.begin(), parent.end(), 0);
-    auto find = [&](int x) {
-      while (parent[x] != x) x = parent[x] = parent[parent[x]];
-      return x;
-    };
+    const bool inside = place_words(cells, parent);
+    check_contacts(cells);
+    check_covered();
+    std::set<int> groups;
+    for (int wi = 0; wi < static_cast<int>(words_.size()); ++wi) groups.insert(root(parent, wi));
+    if (groups.size() > 1) {
+      fault("connected", "the words form " + std::to_string(groups.size()) + " separate groups");
+    }
+    if (size_ok && inside && !cells.empty()) check_cropped(cells);
+  }
+
+  // The group a word is in (union-find with path halving).
+  static int root(std::vector<int>& parent, int x) {
+    while (parent[x] != x) x = parent[x] = parent[parent[x]];
+    return x;
+  }
+
+  // A fault reported once for its rule and key however many cells show it.
+  void once(const std::string& rule, const std::string& key, const std::string& detail) {
+    if (reported_.insert(rule + key).second) fault(rule, detail);
+  }
+
+  // Puts every word's letters on its cells, joining crossing words into groups; false when a
+  // word reaches outside the grid.
+  bool place_words(CellMap& cells, std::vector<int>& parent) {
     bool inside = true;
-    std::set<std::string> reported;
-    auto once = [&](const std::string& rule, const std::string& key, const std::string& detail) {
-      if (reported.insert(rule + key).second) fault(rule, detail);
-    };
     for (int wi = 0; wi < static_cast<int>(words_.size()); ++wi) {
       const Word& w = words_[wi];
       for (int k = 0; k < static_cast<int>(w.cps.size()); ++k) {
@@ -223,12 +242,16 @@ class RecordCheck {
           slot = wi;
         }
         for (int other : {cell.across, cell.down}) {
-          if (other >= 0) parent[find(other)] = find(wi);
+          if (other >= 0) parent[root(parent, other)] = root(parent, wi);
         }
       }
     }
-    // Two filled neighbours must be consecutive letters of one word; anything else spells a
-    // word that is not an answer.
+    return inside;
+  }
+
+  // Two filled neighbours must be consecutive letters of one word; anything else spells a
+  // word that is not an answer.
+  void check_contacts(const CellMap& cells) {
     for (const auto& [pos, cell] : cells) {
       auto right = cells.find({pos.first + 1, pos.second});
       if (right != cells.end() && (cell.across < 0 || cell.across != right->second.across)) {
@@ -247,6 +270,9 @@ class RecordCheck {
                  cell_name(pos.first, pos.second) + " and " + cell_name(pos.first, pos.second + 1));
       }
     }
+  }
+
+  void check_covered() {
     std::vector<WordCells> placed;
     for (const auto& w : words_) placed.push_back({w.column, w.row, static_cast<int>(w.cps.size()), w.across});
     for (int wi : covered_words(placed)) {
@@ -254,22 +280,19 @@ class RecordCheck {
                            " lies wholly on other words' cells: it fills in by itself, and as the "
                            "last word left it would end the level unspelled");
     }
-    std::set<int> groups;
-    for (int wi = 0; wi < static_cast<int>(words_.size()); ++wi) groups.insert(find(wi));
-    if (groups.size() > 1) {
-      fault("connected", "the words form " + std::to_string(groups.size()) + " separate groups");
+  }
+
+  // The words must fill the grid from edge to edge: a smaller grid would do.
+  void check_cropped(const CellMap& cells) {
+    int c0 = cols_, c1 = -1, r0 = rows_, r1 = -1;
+    for (const auto& [pos, cell] : cells) {
+      c0 = std::min(c0, pos.first), c1 = std::max(c1, pos.first);
+      r0 = std::min(r0, pos.second), r1 = std::max(r1, pos.second);
     }
-    if (size_ok && inside && !cells.empty()) {
-      int c0 = cols_, c1 = -1, r0 = rows_, r1 = -1;
-      for (const auto& [pos, cell] : cells) {
-        c0 = std::min(c0, pos.first), c1 = std::max(c1, pos.first);
-        r0 = std::min(r0, pos.second), r1 = std::max(r1, pos.second);
-      }
-      if (c0 != 0 || r0 != 0 || c1 != cols_ - 1 || r1 != rows_ - 1) {
-        fault("cropped", "the words fill columns " + std::to_string(c0) + "-" + std::to_string(c1) +
-                             " and rows " + std::to_string(r0) + "-" + std::to_string(r1) +
-                             " of a " + std::to_string(cols_) + " x " + std::to_string(rows_) + " grid");
-      }
+    if (c0 != 0 || r0 != 0 || c1 != cols_ - 1 || r1 != rows_ - 1) {
+      fault("cropped", "the words fill columns " + std::to_string(c0) + "-" + std::to_string(c1) +
+                           " and rows " + std::to_string(r0) + "-" + std::to_string(r1) +
+                           " of a " + std::to_string(cols_) + " x " + std::to_string(rows_) + " grid");
     }
   }
 
@@ -278,6 +301,7 @@ class RecordCheck {
   const Blocklist* rare_;
   int line_;
   std::vector<Fault>& out_;
+  std::set<std::string> reported_;  // rule and key of each fault reported once
   std::vector<Word> words_;
   int cols_ = 0, rows_ = 0;
   std::u32string wheel_;
@@ -308,6 +332,109 @@ std::optional<std::u32string> letter_set_of(const board::lev_word& rec) {
   return cps;
 }
 
+struct LevelShape {
+  int letters = 0, words = 0, longest = 0, long_words = 0;
+};
+
+// A record's answers, across then down.
+std::vector<std::string> answers_of_record(const board::lev_word& rec) {
+  std::vector<std::string> ws;
+  for (const auto* list : {&rec.a, &rec.d}) {
+    for (const auto& e : *list) ws.push_back(e.substr(0, e.find(board::kFieldSeparator)));
+  }
+  return ws;
+}
+
+// The checks against the other lists: the bonus dictionary and the main list's letter sets.
+void check_against_other_lists(const board::lev_word& rec, const std::vector<std::string>& ws,
+                               const ListCheckOptions& options, int n, std::vector<Fault>& out) {
+  if (options.dictionary) {
+    for (const auto& w : ws) {
+      if (!options.dictionary->count(w)) {
+        out.push_back(Fault{n, "dictionary", "word " + w + " is not in the bonus dictionary"});
+      }
+    }
+  }
+  if (options.other_letter_sets) {
+    if (auto letters = letter_set_of(rec)) {
+      auto it = options.other_letter_sets->find(*letters);
+      if (it != options.other_letter_sets->end()) {
+        out.push_back(Fault{n, "main-letters", "letters " + text::encode(*letters) +
+                                                   " are those of line " + std::to_string(it->second) +
+                                                   " of the main list"});
+      }
+    }
+  }
+}
+
+// The level's shape for the difficulty curve; counts each answer's use.
+LevelShape shape_of(const board::lev_word& rec, const std::vector<std::string>& ws, ListFigures& fig) {
+  LevelShape shape;
+  if (auto grid = board::parse_grid_field(rec.o)) {
+    shape.letters = static_cast<int>(text::length(grid.value->letters).value_or(0));
+  }
+  shape.words = static_cast<int>(ws.size());
+  for (const auto& w : ws) {
+    int len = static_cast<int>(text::length(w).value_or(0));
+    shape.longest = std::max(shape.longest, len);
+    if (len >= 6) ++shape.long_words;
+    ++fig.answer_uses[w];
+  }
+  return shape;
+}
+
+// Near-duplicate pairs through an index of the levels each answer is in.
+void check_near_duplicates(const std::vector<std::vector<std::string>>& answers_of, int n, ListFigures& fig,
+                           std::vector<Fault>& out) {
+  std::unordered_map<std::string, std::vector<int>> levels_with;
+  int allowed = n / kNearDuplicateEvery;
+  for (int level = 0; level < static_cast<int>(answers_of.size()); ++level) {
+    std::unordered_map<int, int> shared;
+    for (const auto& w : answers_of[level]) {
+      auto& with = levels_with[w];
+      for (int earlier : with) ++shared[earlier];
+      with.push_back(level);
+    }
+    std::vector<std::pair<int, int>> pairs(shared.begin(), shared.end());
+    std::sort(pairs.begin(), pairs.end());
+    for (auto [earlier, k] : pairs) {
+      int a = static_cast<int>(answers_of[level].size()), b = static_cast<int>(answers_of[earlier].size());
+      if (!near_duplicate(k, a, b)) continue;
+      ++fig.near_duplicate_pairs;
+      std::string what = "shares " + std::to_string(k) + " of its " + std::to_string(a) + " answers with line " +
+                         std::to_string(earlier + 1) + " (" + std::to_string(b) + " answers)";
+      if (level - earlier <= kNearDuplicateGap) {
+        out.push_back(Fault{level + 1, "near-duplicate", what + ", within " + std::to_string(kNearDuplicateGap) + " levels"});
+      } else if (fig.near_duplicate_pairs > allowed) {
+        out.push_back(Fault{level + 1, "near-duplicate", what + "; the list may have " + std::to_string(allowed) +
+                                                             " such pairs (one per " + std::to_string(kNearDuplicateEvery) + " levels)"});
+      }
+    }
+  }
+}
+
+// The difficulty curve: the shapes' averages over each block of levels.
+void add_curve_blocks(const std::vector<LevelShape>& shapes, ListFigures& fig) {
+  for (int first = 0; first < static_cast<int>(shapes.size()); first += kCurveBlock) {
+    int last = std::min(static_cast<int>(shapes.size()), first + kCurveBlock);
+    BlockAverages b;
+    b.first = first + 1;
+    b.last = last;
+    int answers = 0, long_words = 0;
+    for (int k = first; k < last; ++k) {
+      b.letters += shapes[k].letters;
+      b.words += shapes[k].words;
+      b.longest += shapes[k].longest;
+      answers += shapes[k].words;
+      long_words += shapes[k].long_words;
+    }
+    double count = last - first;
+    b.letters /= count, b.words /= count, b.longest /= count;
+    b.long_share = answers ? static_cast<double>(long_words) / answers : 0;
+    fig.blocks.push_back(b);
+  }
+}
+
 }  // namespace
 
 std::unordered_map<std::u32string, int> read_letter_sets(std::istream& in) {
@@ -332,9 +459,6 @@ std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckO
   ListFigures& fig = figures ? *figures : local;
   fig = ListFigures{};
   std::vector<std::vector<std::string>> answers_of;  // per line, for the near-duplicate pairs
-  struct LevelShape {
-    int letters = 0, words = 0, longest = 0, long_words = 0;
-  };
   std::vector<LevelShape> shapes;
   std::unordered_map<std::string, int> seen_words;  // sorted answer set -> first line
   std::string line;
@@ -357,38 +481,9 @@ std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckO
     shapes.emplace_back();
     auto parsed = board::parse_lev_word(line);
     if (!parsed) continue;
-    std::vector<std::string> ws;
-    for (const auto* list : {&parsed.record->a, &parsed.record->d}) {
-      for (const auto& e : *list) ws.push_back(e.substr(0, e.find(board::kFieldSeparator)));
-    }
-    if (options.dictionary) {
-      for (const auto& w : ws) {
-        if (!options.dictionary->count(w)) {
-          out.push_back(Fault{n, "dictionary", "word " + w + " is not in the bonus dictionary"});
-        }
-      }
-    }
-    if (options.other_letter_sets) {
-      if (auto letters = letter_set_of(*parsed.record)) {
-        auto it = options.other_letter_sets->find(*letters);
-        if (it != options.other_letter_sets->end()) {
-          out.push_back(Fault{n, "main-letters", "letters " + text::encode(*letters) +
-                                                     " are those of line " + std::to_string(it->second) +
-                                                     " of the main list"});
-        }
-      }
-    }
-    LevelShape& shape = shapes.back();
-    if (auto grid = board::parse_grid_field(parsed.record->o)) {
-      shape.letters = static_cast<int>(text::length(grid.value->letters).value_or(0));
-    }
-    shape.words = static_cast<int>(ws.size());
-    for (const auto& w : ws) {
-      int len = static_cast<int>(text::length(w).value_or(0));
-      shape.longest = std::max(shape.longest, len);
-      if (len >= 6) ++shape.long_words;
-      ++fig.answer_uses[w];
-    }
+    std::vector<std::string> ws = answers_of_record(*parsed.record);
+    check_against_other_lists(*parsed.record, ws, options, n, out);
+    shapes.back() = shape_of(*parsed.record, ws, fig);
     answers_of.back() = ws;
     std::sort(ws.begin(), ws.end());
     std::string key;
@@ -399,52 +494,8 @@ std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckO
     }
   }
   fig.levels = n;
-  // Near-duplicate pairs through an index of the levels each answer is in.
-  {
-    std::unordered_map<std::string, std::vector<int>> levels_with;
-    int allowed = n / kNearDuplicateEvery;
-    for (int level = 0; level < static_cast<int>(answers_of.size()); ++level) {
-      std::unordered_map<int, int> shared;
-      for (const auto& w : answers_of[level]) {
-        auto& with = levels_with[w];
-        for (int earlier : with) ++shared[earlier];
-        with.push_back(level);
-      }
-      std::vector<std::pair<int, int>> pairs(shared.begin(), shared.end());
-      std::sort(pairs.begin(), pairs.end());
-      for (auto [earlier, k] : pairs) {
-        int a = static_cast<int>(answers_of[level].size()), b = static_cast<int>(answers_of[earlier].size());
-        if (!near_duplicate(k, a, b)) continue;
-        ++fig.near_duplicate_pairs;
-        std::string what = "shares " + std::to_string(k) + " of its " + std::to_string(a) + " answers with line " +
-                           std::to_string(earlier + 1) + " (" + std::to_string(b) + " answers)";
-        if (level - earlier <= kNearDuplicateGap) {
-          out.push_back(Fault{level + 1, "near-duplicate", what + ", within " + std::to_string(kNearDuplicateGap) + " levels"});
-        } else if (fig.near_duplicate_pairs > allowed) {
-          out.push_back(Fault{level + 1, "near-duplicate", what + "; the list may have " + std::to_string(allowed) +
-                                                               " such pairs (one per " + std::to_string(kNearDuplicateEvery) + " levels)"});
-        }
-      }
-    }
-  }
-  for (int first = 0; first < static_cast<int>(shapes.size()); first += kCurveBlock) {
-    int last = std::min(static_cast<int>(shapes.size()), first + kCurveBlock);
-    BlockAverages b;
-    b.first = first + 1;
-    b.last = last;
-    int answers = 0, long_words = 0;
-    for (int k = first; k < last; ++k) {
-      b.letters += shapes[k].letters;
-      b.words += shapes[k].words;
-      b.longest += shapes[k].longest;
-      answers += shapes[k].words;
-      long_words += shapes[k].long_words;
-    }
-    double count = last - first;
-    b.letters /= count, b.words /= count, b.longest /= count;
-    b.long_share = answers ? static_cast<double>(long_words) / answers : 0;
-    fig.blocks.push_back(b);
-  }
+  check_near_duplicates(answers_of, n, fig, out);
+  add_curve_blocks(shapes, fig);
   if (min_levels > 0 && n < min_levels) {
     out.push_back(Fault{n, "count", "the list has " + std::to_string(n) + " levels, expected at least " +
                                         std::to_string(min_levels)});

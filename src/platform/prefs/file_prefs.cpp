@@ -333,6 +333,55 @@ std::string move_aside(FileLayer& files, const std::string& path, const std::str
   return error.ok() ? aside : std::string();
 }
 
+// What opening makes of a main file that is missing or damaged: the values it can load, the
+// one line that tells it ("" when there was nothing to tell), and the name a damaged file was
+// kept under.
+struct Recovery {
+  FilePrefs::Entries loaded;
+  std::string line;
+  bool untouched = false;  // the damaged file could not be moved aside
+  std::string kept_aside;
+};
+
+// The second generation, else what still parses of either file; a damaged file is kept aside.
+Recovery recover(FileLayer& files, const std::string& path, const std::string& previous, Found& main, int64_t now) {
+  Recovery r;
+  Found prev = look_at(files, previous);
+  const std::string stamp = FilePrefs::utc_stamp(now);
+  if (main.kind == Found::Kind::bad) {
+    FileStatus error;
+    std::string aside = move_aside(files, path, stamp, error);
+    if (aside.empty()) {
+      r.line = "prefs: " + path + " does not load (" + main.reason + ") and cannot be kept aside (" + error.text() +
+               "); it is left untouched";
+      r.untouched = true;
+    } else {
+      r.line = "prefs: " + path + " does not load (" + main.reason + "); kept it as " + aside;
+      r.kept_aside = std::move(aside);
+    }
+  } else if (prev.kind != Found::Kind::missing) {
+    r.line = "prefs: " + path + " is missing";
+  }
+  if (prev.kind == Found::Kind::good) {
+    r.loaded = std::move(prev.entries);
+    r.line += "; loaded the previous save " + previous;
+  } else if (main.kind == Found::Kind::bad || prev.kind != Found::Kind::missing) {
+    if (prev.kind == Found::Kind::bad) {
+      FileStatus error;
+      std::string aside = move_aside(files, previous, stamp, error);
+      r.line += "; " + previous + " does not load either (" + prev.reason + ")" +
+                (aside.empty() ? ", left untouched" : ", kept it as " + aside);
+    } else if (prev.kind == Found::Kind::unreadable) {
+      r.line += "; cannot read " + previous + " (" + prev.reason + ")";
+    }
+    FilePrefs::Salvaged salvaged = FilePrefs::salvage(main.bytes);
+    if (salvaged.kept == 0 && !prev.bytes.empty()) salvaged = FilePrefs::salvage(prev.bytes);
+    r.loaded = std::move(salvaged.entries);
+    r.line += FilePrefs::salvage_note(salvaged);
+  }
+  return r;
+}
+
 }  // namespace
 
 FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& file_name, Log& log,
@@ -360,49 +409,16 @@ FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& 
   if (main.kind == Found::Kind::good) {
     loaded = std::move(main.entries);
   } else {
-    // The main file is missing or damaged: the second generation, else what still parses.
-    Found prev = look_at(files, previous);
-    const std::string stamp = utc_stamp(clock ? clock() : 0);
-    std::string line;
-    bool untouched = false;
-    if (main.kind == Found::Kind::bad) {
-      FileStatus error;
-      std::string aside = move_aside(files, path, stamp, error);
-      if (aside.empty()) {
-        line = "prefs: " + path + " does not load (" + main.reason + ") and cannot be kept aside (" + error.text() +
-               "); it is left untouched";
-        untouched = true;
-      } else {
-        line = "prefs: " + path + " does not load (" + main.reason + "); kept it as " + aside;
-        result.kept_aside = std::move(aside);
-      }
-    } else if (prev.kind != Found::Kind::missing) {
-      line = "prefs: " + path + " is missing";
-    }
-    if (prev.kind == Found::Kind::good) {
-      loaded = std::move(prev.entries);
-      line += "; loaded the previous save " + previous;
-    } else if (main.kind == Found::Kind::bad || prev.kind != Found::Kind::missing) {
-      if (prev.kind == Found::Kind::bad) {
-        FileStatus error;
-        std::string aside = move_aside(files, previous, stamp, error);
-        line += "; " + previous + " does not load either (" + prev.reason + ")" +
-                (aside.empty() ? ", left untouched" : ", kept it as " + aside);
-      } else if (prev.kind == Found::Kind::unreadable) {
-        line += "; cannot read " + previous + " (" + prev.reason + ")";
-      }
-      Salvaged salvaged = salvage(main.bytes);
-      if (salvaged.kept == 0 && !prev.bytes.empty()) salvaged = salvage(prev.bytes);
-      loaded = std::move(salvaged.entries);
-      line += salvage_note(salvaged);
-    }
-    if (!line.empty()) {
+    Recovery r = recover(files, path, previous, main, clock ? clock() : 0);
+    loaded = std::move(r.loaded);
+    result.kept_aside = std::move(r.kept_aside);
+    if (!r.line.empty()) {
       files.sync_dir(dir);
-      if (untouched) {
-        log.line(line + "; " + kMemoryOnly);
+      if (r.untouched) {
+        log.line(r.line + "; " + kMemoryOnly);
         return memory_only(loaded);
       }
-      log.line(line);
+      log.line(r.line);
     }
   }
 

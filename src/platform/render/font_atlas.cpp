@@ -16,6 +16,45 @@ constexpr char32_t kSlotLimit = 0x2800;  // code points below this have a direct
 constexpr int16_t kUnknownKern = INT16_MIN;
 constexpr int kAtlasWidth = 512;
 constexpr int kPad = 7;  // atlas pixels around each glyph (>= spread, so fields never touch)
+
+// A drawn glyph waiting for its place: its slot, its padded size and its bitmap box's corner.
+struct PendingGlyph {
+  int slot, w, h, ix0, iy0;
+};
+
+// Shelf packing, tallest first: each glyph's corner in the atlas, and the height they take.
+int pack_shelves(const std::vector<PendingGlyph>& pending, std::vector<std::pair<int, int>>& at) {
+  std::vector<std::size_t> order(pending.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pending[a].h > pending[b].h; });
+  at.assign(pending.size(), {});
+  int x = 0, y = 0, shelf = 0;
+  for (std::size_t i : order) {
+    if (x + pending[i].w > kAtlasWidth) {
+      x = 0;
+      y += shelf;
+      shelf = 0;
+    }
+    at[i] = {x, y};
+    x += pending[i].w;
+    shelf = std::max(shelf, pending[i].h);
+  }
+  return y + shelf;
+}
+
+// The glyph's quad in em units and its corners in the atlas (`width` by `height` pixels).
+void place_quad(FontAtlas::Glyph& g, const PendingGlyph& p, int ax, int ay, int width, int height) {
+  const float inv_em = 1.0f / FontAtlas::kEmPixels;
+  // Bitmap boxes are y down from the baseline; quads are y up.
+  g.x0 = static_cast<float>(p.ix0 - kPad) * inv_em;
+  g.x1 = static_cast<float>(p.ix0 - kPad + p.w) * inv_em;
+  g.y1 = static_cast<float>(-(p.iy0 - kPad)) * inv_em;
+  g.y0 = static_cast<float>(-(p.iy0 - kPad + p.h)) * inv_em;
+  g.u0 = static_cast<float>(ax) / static_cast<float>(width);
+  g.u1 = static_cast<float>(ax + p.w) / static_cast<float>(width);
+  g.v0 = static_cast<float>(ay) / static_cast<float>(height);
+  g.v1 = static_cast<float>(ay + p.h) / static_cast<float>(height);
+}
 }  // namespace
 
 struct FontAtlas::Font {
@@ -78,10 +117,7 @@ void FontAtlas::bake(std::u32string_view codepoints) {
   const stbtt_fontinfo& info = font_->info;
   const float px_scale = scale_ * kEmPixels;
 
-  struct Pending {
-    int slot, w, h, ix0, iy0;
-  };
-  std::vector<Pending> pending;
+  std::vector<PendingGlyph> pending;
   for (char32_t cp : codepoints) {
     if (cp >= kSlotLimit || slot_of_[cp] >= 0) continue;
     int gi = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
@@ -103,23 +139,8 @@ void FontAtlas::bake(std::u32string_view codepoints) {
   }
   fallback_ = slot('?');
 
-  // Shelf packing, tallest first.
-  std::vector<std::size_t> order(pending.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pending[a].h > pending[b].h; });
-  std::vector<std::pair<int, int>> at(pending.size());
-  int x = 0, y = 0, shelf = 0;
-  for (std::size_t i : order) {
-    if (x + pending[i].w > kAtlasWidth) {
-      x = 0;
-      y += shelf;
-      shelf = 0;
-    }
-    at[i] = {x, y};
-    x += pending[i].w;
-    shelf = std::max(shelf, pending[i].h);
-  }
-  int needed = y + shelf;
+  std::vector<std::pair<int, int>> at;
+  const int needed = pack_shelves(pending, at);
   height_ = 64;
   while (height_ < needed) height_ *= 2;
   width_ = kAtlasWidth;
@@ -127,9 +148,8 @@ void FontAtlas::bake(std::u32string_view codepoints) {
 
   std::vector<uint8_t> coverage, field;
   SdfScratch scratch;
-  const float inv_em = 1.0f / kEmPixels;
   for (std::size_t i = 0; i < pending.size(); ++i) {
-    const Pending& p = pending[i];
+    const PendingGlyph& p = pending[i];
     coverage.assign(static_cast<std::size_t>(p.w) * p.h, 0);
     field.resize(coverage.size());
     stbtt_MakeGlyphBitmap(&info, coverage.data() + kPad * p.w + kPad, p.w - 2 * kPad, p.h - 2 * kPad, p.w, px_scale,
@@ -139,16 +159,7 @@ void FontAtlas::bake(std::u32string_view codepoints) {
     for (int row = 0; row < p.h; ++row)
       std::copy_n(field.data() + static_cast<std::size_t>(row) * p.w, p.w,
                   pixels_.data() + static_cast<std::size_t>(ay + row) * width_ + ax);
-    Glyph& g = glyphs_[static_cast<std::size_t>(p.slot)];
-    // Bitmap boxes are y down from the baseline; quads are y up.
-    g.x0 = static_cast<float>(p.ix0 - kPad) * inv_em;
-    g.x1 = static_cast<float>(p.ix0 - kPad + p.w) * inv_em;
-    g.y1 = static_cast<float>(-(p.iy0 - kPad)) * inv_em;
-    g.y0 = static_cast<float>(-(p.iy0 - kPad + p.h)) * inv_em;
-    g.u0 = static_cast<float>(ax) / static_cast<float>(width_);
-    g.u1 = static_cast<float>(ax + p.w) / static_cast<float>(width_);
-    g.v0 = static_cast<float>(ay) / static_cast<float>(height_);
-    g.v1 = static_cast<float>(ay + p.h) / static_cast<float>(height_);
+    place_quad(glyphs_[static_cast<std::size_t>(p.slot)], p, ax, ay, width_, height_);
   }
   kern_cache_.assign(glyphs_.size() * glyphs_.size(), kUnknownKern);
 }
