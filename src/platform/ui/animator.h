@@ -46,6 +46,7 @@ class Animator : public ComponentOf<Animator> {
   /// Plays the state `name` from its start; an unknown name logs one line and changes nothing.
   void play(const std::string& name);
   const std::string& current_state() const;
+  const std::vector<State>& states() const { return states_; }
   /// Seconds into the current state.
   float state_time() const { return t_; }
   bool playing() const { return current_ >= 0 && !finished_; }
