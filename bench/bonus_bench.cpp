@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "alloc_counter.h"
+#include "common/counting_alloc.h"
 #include "bench_assets.h"
 #include "board/auto_levels.h"
 #include "board/level_check.h"
@@ -79,7 +79,7 @@ void BM_BonusCheck(benchmark::State& state, std::string lang) {
     if (int32_t k = dict->index_of(r.texts[i]); k >= 0) found.push_back(k);
   std::size_t i = 0;
   int bonus = 0;
-  const long allocs_before = bench::allocations();
+  const long allocs_before = counting_alloc::allocations();
   for (auto _ : state) {
     const game::BonusJudgement j = game::judge_bonus(*dict, r.texts[i], r.level_words, r.wheel, found);
     bonus += j.verdict == game::BonusVerdict::kBonus;
@@ -87,7 +87,7 @@ void BM_BonusCheck(benchmark::State& state, std::string lang) {
     if (++i == r.texts.size()) i = 0;
   }
   state.counters["allocs_per_check"] =
-      benchmark::Counter(static_cast<double>(bench::allocations() - allocs_before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(counting_alloc::allocations() - allocs_before), benchmark::Counter::kAvgIterations);
   state.counters["texts"] = static_cast<double>(r.texts.size());
   state.counters["dictionary_words"] = dict->size();
   benchmark::DoNotOptimize(bonus);

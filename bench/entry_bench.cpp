@@ -4,7 +4,7 @@
 // global allocator); a steady drag (the finger moving, no new letter) should allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
+#include "common/counting_alloc.h"
 #include "board/animation_cell.h"
 #include "economy/move_tiles.h"
 #include "entry/mini_level.h"
@@ -69,9 +69,9 @@ void run(benchmark::State& state, bool with_effects) {
       busy.refresh();
       state.ResumeTiming();
     }
-    long before = bench::allocations();
+    long before = counting_alloc::allocations();
     busy.step();
-    allocs += bench::allocations() - before;
+    allocs += counting_alloc::allocations() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "alloc_counter.h"
+#include "common/counting_alloc.h"
 #include "board/animation_cell.h"
 #include "board/auto_levels.h"
 #include "board/read_data.h"
@@ -110,9 +110,9 @@ void BM_BusiestPowerFrame(benchmark::State& state) {
     state.PauseTiming();
     busy.refresh();
     state.ResumeTiming();
-    const long before = bench::allocations();
+    const long before = counting_alloc::allocations();
     busy.s.step_frame();
-    allocs += bench::allocations() - before;
+    allocs += counting_alloc::allocations() - before;
     ++frames;
   }
   if (!busy.whole()) state.SkipWithError("a flight ended while measured");

@@ -7,7 +7,7 @@
 //     drawn only when something changed, so the two should be equal.
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
+#include "common/counting_alloc.h"
 #include "bench_assets.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
@@ -52,9 +52,9 @@ void BM_SpinFrame(benchmark::State& state) {
       w.gui.spin_wheel();
       state.ResumeTiming();
     }
-    const long before = bench::allocations();
+    const long before = counting_alloc::allocations();
     w.s.step_frame();
-    allocs += bench::allocations() - before;
+    allocs += counting_alloc::allocations() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);

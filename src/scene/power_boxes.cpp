@@ -15,8 +15,6 @@ namespace {
 
 namespace tp = theme::powers;
 
-constexpr const char* kIcons[4] = {"dice", "fire", "rocket", "hint"};
-
 eng::GameObject& box_panel(const BuildContext& c, const char* name) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, name);
   ui::add_hide_flag(panel, tp::kBoxFade);
@@ -29,8 +27,8 @@ void power_box(const BuildContext& c, PowerBoxes& out) {
   eng::GameObject& card = ui::card(s, panel.id(), "buy_power_card", {0, 0}, theme::kSmallCard, "POWER");
   ui::close_button(s, card, "btn_power_box_close", c.gui, "close_power_box");
   for (int i = 0; i < 4; ++i) {
-    eng::GameObject& icon = ui::image(s, card.id(), std::string("buy_power_icon_") + kIcons[i], {0, tp::kBoxIconY},
-                                      {tp::kBoxIconSize, tp::kBoxIconSize}, theme::kAccent, ui::icon(kIcons[i]));
+    eng::GameObject& icon = ui::image(s, card.id(), std::string("buy_power_icon_") + tp::kIcons[i], {0, tp::kBoxIconY},
+                                      {tp::kBoxIconSize, tp::kBoxIconSize}, theme::kAccent, ui::icon(tp::kIcons[i]));
     icon.set_active(false);
     out.buy_power_icons.push_back(icon.id());
   }

@@ -20,14 +20,11 @@ namespace {
 
 namespace tp = theme::powers;
 
-// In power-index order: dice, fire, rocket, hint.
-constexpr const char* kIcons[4] = {"dice", "fire", "rocket", "hint"};
-
 // A power button as laid out locked: the dimmed icon, the badge hidden, the lock sign shown.
 eng::ObjectId power_button(const BuildContext& c, eng::ObjectId parent, int index) {
   eng::Scene& s = c.scene;
   eng::GameObject& b = ui::image(s, parent, "btn_power_" + std::to_string(index), theme::kPowerSlots[index], tp::kButton,
-                                 tp::kLocked, ui::icon(kIcons[index]), true);
+                                 tp::kLocked, ui::icon(tp::kIcons[index]), true);
   b.add<eng::Button>().bind(c.gui, "Use_by_index_power", index);
   // Child 0: the count badge, its child 0 the stock.
   eng::GameObject& badge = ui::image(s, b.id(), "badge", tp::kBadgeAt, {tp::kBadgeSize, tp::kBadgeSize}, theme::kAccent,

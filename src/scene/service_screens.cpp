@@ -12,6 +12,9 @@ namespace {
 
 namespace ts = theme::services;
 
+// The caption of the banner and of the full-screen advert (the interface texts translate it).
+constexpr const char* kAdvertCaption = "Advert";
+
 eng::ServiceScreen& screen(eng::GameObject& o, eng::ServiceScreen::Kind kind) {
   auto& s = o.add<eng::ServiceScreen>();
   s.kind = kind;
@@ -44,7 +47,7 @@ eng::ObjectId store_sheet(const BuildContext& c) {
 void banner(const BuildContext& c) {
   eng::GameObject& bar = ui::image(c.scene, c.canvas, "ad_banner", {0, -theme::kCanvas.y * 0.5f + ts::kBanner.y * 0.5f},
                                    ts::kBanner, ts::kBannerBack, ui::rounded(0), true);
-  ui::text(c.scene, bar.id(), "ad_banner_text", {0, 0}, ts::kBanner, "Advert", theme::kLabelFont, theme::kCardText);
+  ui::text(c.scene, bar.id(), "ad_banner_text", {0, 0}, ts::kBanner, kAdvertCaption, theme::kLabelFont, theme::kCardText);
   screen(bar, eng::ServiceScreen::Kind::Banner);
 }
 
@@ -69,7 +72,7 @@ eng::ServiceScreen& full_screen(const BuildContext& c, const char* name, const c
 
 void build_service_screens(const BuildContext& c) {
   banner(c);
-  full_screen(c, "ad_interstitial", "Advert", eng::ServiceScreen::Kind::Interstitial);
+  full_screen(c, "ad_interstitial", kAdvertCaption, eng::ServiceScreen::Kind::Interstitial);
   eng::ServiceScreen& video = full_screen(c, "ad_rewarded", "Rewarded video", eng::ServiceScreen::Kind::Rewarded);
   eng::GameObject& back = video.object();
   video.message = ui::text(c.scene, back.id(), "ad_countdown", {0, 0}, {400, 240}, "", ts::kCountdownFont, ts::kAdText).id();

@@ -271,6 +271,9 @@ inline constexpr eng::Color kDie{1, 1, 1, 1};
 inline constexpr eng::Color kFireDot{1, 0.45f, 0.10f, 1};
 inline constexpr eng::Color kHintDot{1, 0.88f, 0.30f, 1};
 
+/// The powers' pictures, in the powers' order (dice, fire, rocket, hint).
+inline constexpr const char* kIcons[4] = {"dice", "fire", "rocket", "hint"};
+
 }  // namespace theme::powers
 
 // ---- Bonus jar (play screen, beside the ring's upper left, clear of the word display) and the

@@ -41,12 +41,11 @@ eng::GameObject& sector(eng::Scene& s, eng::ObjectId wheel, int k) {
 void sector_content(eng::Scene& s, eng::GameObject& sector, int k) {
   const eng::Vec2 icon{pw::kSectorIconSize, pw::kSectorIconSize};
   // Prize k's picture: 20 coins, then the powers dice, fire, rocket, hint; the sixth is no prize.
-  static constexpr const char* kIcons[] = {"coin", "dice", "fire", "rocket", "hint", "star"};
   if (k == 0) {
     ui::image(s, sector.id(), "icon", {0, 24}, icon * 0.62f, theme::kCoinGold, ui::icon("coin"));
     ui::text(s, sector.id(), "prize", {0, -34}, {pw::kPlate, 64}, std::to_string(wheel_spin::kCoinPrize), pw::kPrizeFont, pw::kSectorIcon);
   } else {
-    ui::image(s, sector.id(), "icon", {0, 0}, icon, pw::kSectorIcon, ui::icon(kIcons[k]));
+    ui::image(s, sector.id(), "icon", {0, 0}, icon, pw::kSectorIcon, ui::icon(k <= 4 ? theme::powers::kIcons[k - 1] : "star"));
   }
 }
 

@@ -8,7 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/polyline.h"
 #include "platform/ui/text.h"
-#include "counting_alloc.h"
+#include "common/counting_alloc.h"
 #include "test_scene.h"
 
 namespace {

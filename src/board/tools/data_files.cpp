@@ -177,12 +177,14 @@ ToolStatus DataFileTools::flush_output() {
   std::vector<std::string> lines;
   lines.swap(pending_);
   if (writetext1.empty()) return ToolStatus::fail("no output file to write the records to");
-  std::ofstream out(writetext1, std::ios::binary | std::ios::app);
-  if (!out) return ToolStatus::fail(writetext1 + ": cannot be opened for appending");
-  for (const std::string& l : lines) out << l << '\n';
-  out.close();
-  if (!out) return ToolStatus::fail(writetext1 + ": the records could not all be written");
-  return {};
+  std::string text;
+  for (const std::string& l : lines) text += l + '\n';
+  switch (folder_.append_text(folder_.name_of(writetext1), text)) {
+    case eng::DataFolder::Appended::ok: return {};
+    case eng::DataFolder::Appended::not_written:
+      return ToolStatus::fail(writetext1 + ": the records could not all be written");
+    default: return ToolStatus::fail(writetext1 + ": cannot be opened for appending");
+  }
 }
 
 ToolStatus DataFileTools::get_data_from_words_file3(int count) {
@@ -210,10 +212,9 @@ ToolStatus DataFileTools::add_Tag(const std::string& tag_name, const std::string
     return ToolStatus::fail("a tag and its colour are one line each: no line breaks");
   }
   if (ToolStatus st = create_data_file_2s(); !st) return st;
-  std::ofstream out(path_of(kTagFile), std::ios::binary | std::ios::app);
-  out << tag_name << fieldSeperator << tag_color << '\n';
-  out.close();
-  if (!out) return ToolStatus::fail(path_of(kTagFile) + ": the tag could not be written");
+  const std::string line = tag_name + std::string(1, fieldSeperator) + tag_color + '\n';
+  if (folder_.append_text(kTagFile, line) != eng::DataFolder::Appended::ok)
+    return ToolStatus::fail(path_of(kTagFile) + ": the tag could not be written");
   return {};
 }
 

@@ -124,6 +124,20 @@ bool read_other_lists(const std::string& files, std::unordered_map<std::u32strin
   return true;
 }
 
+// Prints each fault as "file:line: rule: detail"; 1 when there were any, else 0.
+template <class Faults>
+int report_faults(const std::string& path, const Faults& faults) {
+  for (const auto& f : faults) {
+    std::printf("%s:%d: %s: %s\n", path.c_str(), f.line, f.rule.c_str(), f.detail.c_str());
+  }
+  if (!faults.empty()) {
+    std::fprintf(stderr, "%zu faults\n", faults.size());
+    return 1;
+  }
+  std::fprintf(stderr, "%s: no faults\n", path.c_str());
+  return 0;
+}
+
 // Writes to the file named by --out, or to standard output without it.
 template <class F>
 int write_output(const Args& a, F&& write) {
@@ -302,15 +316,7 @@ int cmd_check(const Args& a) {
   ListFigures fig;
   auto faults = v.check_list(in, lo, &fig);
   if (opt(a, "report", "no") == "yes") print_report(fig, blocked, rare);
-  for (const auto& f : faults) {
-    std::printf("%s:%d: %s: %s\n", path.c_str(), f.line, f.rule.c_str(), f.detail.c_str());
-  }
-  if (!faults.empty()) {
-    std::fprintf(stderr, "%zu faults\n", faults.size());
-    return 1;
-  }
-  std::fprintf(stderr, "%s: no faults\n", path.c_str());
-  return 0;
+  return report_faults(path, faults);
 }
 
 int cmd_words(const Args& a) {
@@ -379,15 +385,7 @@ int cmd_check_dict(const Args& a) {
     return 2;
   }
   auto faults = check_bonus_dictionary(in, *lang, blocked);
-  for (const auto& f : faults) {
-    std::printf("%s:%d: %s: %s\n", path.c_str(), f.line, f.rule.c_str(), f.detail.c_str());
-  }
-  if (!faults.empty()) {
-    std::fprintf(stderr, "%zu faults\n", faults.size());
-    return 1;
-  }
-  std::fprintf(stderr, "%s: no faults\n", path.c_str());
-  return 0;
+  return report_faults(path, faults);
 }
 
 }  // namespace

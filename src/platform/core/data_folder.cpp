@@ -86,6 +86,22 @@ bool DataFolder::write_text(std::string_view name, std::string_view text, std::s
   return ok;
 }
 
+DataFolder::Appended DataFolder::append_text(std::string_view name, std::string_view text) const {
+  auto path = resolve(name);
+  if (!path) return Appended::unsafe_name;
+  std::FILE* f = std::fopen(path->c_str(), "ab");
+  if (!f) return Appended::not_opened;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = std::fclose(f) == 0 && ok;
+  return ok ? Appended::ok : Appended::not_written;
+}
+
+std::string DataFolder::name_of(std::string_view path) const {
+  const std::string prefix = root_ + "/";
+  if (path.size() <= prefix.size() || path.substr(0, prefix.size()) != prefix) return {};
+  return std::string(path.substr(prefix.size() - 1));
+}
+
 bool DataFolder::exists(std::string_view name) const {
   auto path = resolve(name);
   struct stat st {};

@@ -19,6 +19,12 @@ class DataFolder {
   std::optional<std::string> read_text(std::string_view name, std::string* error = nullptr) const;
   /// Writes the whole file, creating missing folders below the root; false with `error` set.
   bool write_text(std::string_view name, std::string_view text, std::string* error = nullptr) const;
+  /// What an append came to.
+  enum class Appended { ok, unsafe_name, not_opened, not_written };
+  /// Appends `text` to the file, creating it when it is missing (its folder must exist).
+  Appended append_text(std::string_view name, std::string_view text) const;
+  /// The name of a full path under the root ("/levels/3" for root + "/levels/3"), else "".
+  std::string name_of(std::string_view path) const;
   bool exists(std::string_view name) const;
 
  private:

@@ -73,4 +73,11 @@ class PointerInput {
   std::vector<Component*> receivers_;  // scratch list of one send, kept for its capacity
 };
 
+/// One change of the pointer as a front end (the window, the page) queues it: the phase and where,
+/// in drawing-buffer pixels from the bottom left.
+struct PointerChange {
+  PointerInput::Phase phase;
+  Vec2 pixels;
+};
+
 }  // namespace eng

@@ -24,10 +24,7 @@ class GlfwWindow {
     std::string title = "Word Connect";
     bool vsync = true;
   };
-  struct PointerChange {
-    PointerInput::Phase phase;
-    Vec2 pixels;
-  };
+  using PointerChange = eng::PointerChange;
 
   GlfwWindow() = default;
   ~GlfwWindow();

@@ -18,10 +18,7 @@ class Log;
 
 class WebCanvas {
  public:
-  struct PointerChange {
-    PointerInput::Phase phase;
-    Vec2 pixels;
-  };
+  using PointerChange = eng::PointerChange;
 
   WebCanvas() = default;
   ~WebCanvas();
