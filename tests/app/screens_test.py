@@ -8,47 +8,16 @@ usage: screens_test.py WORDGAME_BINARY   (run it with an X display: tests/render
 """
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pngread  # noqa: E402
+from window_checks import check, close, failures, rgb, run_game  # noqa: E402
 
 W, H = 540, 960
 PX_PER_UNIT = H / 1920.0          # screen pixels per canvas unit
 PX_PER_WORLD = H / 10.0           # screen pixels per world unit
-failures = []
-
-
-def check(ok, what):
-    print(("ok    " if ok else "FAIL  ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def close(a, b, tol):
-    return all(abs(x - y) <= tol for x, y in zip(a, b))
-
-
-def rgb(color):
-    return tuple(round(c * 255) for c in color[:3])
-
-
-def run_game(binary, lines, data_dir):
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
-        f.write("\n".join(lines) + "\nquit\n")
-        script = f.name
-    try:
-        out = subprocess.run([binary, "--window", "%dx%d" % (W, H), "--script", script, "--data-dir", data_dir],
-                             capture_output=True, text=True, timeout=120)
-    finally:
-        os.unlink(script)
-    replies = out.stdout.splitlines()
-    if out.returncode != 0 or len(replies) != len(lines) + 1:
-        print(out.stderr)
-        raise SystemExit("the game did not run the script (exit %d, %d replies)" % (out.returncode, len(replies)))
-    return replies
 
 
 def drawn_rects(tree, under_canvas=False, out=None, parent_scale=(1.0, 1.0)):
@@ -136,7 +105,7 @@ def main():
         "find L_1",
         "release",
     ]
-    r = run_game(binary, script, os.path.join(work, "data"))
+    r = run_game(binary, (W, H), script, os.path.join(work, "data"))
     home_tree, coins = json.loads(r[4]), json.loads(r[5])
     level_tree, cells, wheel, state = json.loads(r[9]), json.loads(r[10]), json.loads(r[11]), json.loads(r[12])
     glow, finger_btn = json.loads(r[16]), json.loads(r[17])
