@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/core/data_folder.h"
 
@@ -27,6 +28,30 @@ TEST(DataFolder, WritesAndReadsNestedFilesAndRefusesNamesOutsideIt) {
   EXPECT_FALSE(d.write_text("/../escape.txt", "x", &err));
   EXPECT_NE(err.find("not a file name inside the data folder"), std::string::npos);
   EXPECT_EQ(d.resolve("/en/all_levels.txt").value(), std::string(tmpl) + "/en/all_levels.txt");
+  std::system((std::string("rm -rf ") + tmpl).c_str());
+}
+
+// An append adds to the end of the file (making it when missing), only inside the folder; a full
+// path under the root gives back its name.
+TEST(DataFolder, AppendsInsideTheFolderAndNamesItsPaths) {
+  char tmpl[] = "/tmp/wordgame-data-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  DataFolder d(tmpl);
+  const std::string root = tmpl;
+  EXPECT_EQ(d.append_text("/tags.txt", "a,1\n"), DataFolder::Appended::ok);
+  EXPECT_EQ(d.append_text("/tags.txt", "b,2\n"), DataFolder::Appended::ok);
+  EXPECT_EQ(d.read_text("/tags.txt").value(), "a,1\nb,2\n");
+  EXPECT_EQ(d.append_text("/../escape.txt", "x"), DataFolder::Appended::unsafe_name);
+  EXPECT_EQ(d.append_text("/no_folder/x.txt", "x"), DataFolder::Appended::not_opened);
+  const std::pair<std::string, std::string> names[] = {
+      {root + "/en/all_levels.txt", "/en/all_levels.txt"},
+      {root + "/", ""},
+      {root, ""},
+      {root + "x/file", ""},
+      {"/elsewhere/file", ""},
+  };
+  for (const auto& [path, name] : names) EXPECT_EQ(d.name_of(path), name) << path;
+  EXPECT_EQ(d.resolve(d.name_of(root + "/tags.txt")).value(), root + "/tags.txt");
   std::system((std::string("rm -rf ") + tmpl).c_str());
 }
 
