@@ -141,3 +141,19 @@ export async function spellPath(page, word) {
   }
   return path;
 }
+
+/** The page server and a browser for one test file, made before its tests: `browser` is null
+ * and `skipped` says why where no browser could start. */
+export async function startSession() {
+  if (!haveBuild()) throw new Error("no web build in build/web (run scripts/build-web.sh)");
+  const server = await serve();
+  const started = await launch();
+  if (started.skip) console.log("SKIPPED: browser tests: " + started.skip);
+  return { server, browser: started.skip ? null : started.browser, skipped: started.skip || null };
+}
+
+/** Closes what startSession made. */
+export async function endSession({ server, browser }) {
+  if (browser) await browser.close();
+  if (server) await server.close();
+}

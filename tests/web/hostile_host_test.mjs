@@ -7,7 +7,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:net";
 
-import { command, commandJson, haveBuild, launch, openGame, serve } from "./harness.mjs";
+import { command, commandJson, endSession, openGame, startSession } from "./harness.mjs";
 
 const TOO_LARGE = "the answer is larger than 65536 bytes; the transfer was stopped";
 const TIME_LIMIT_MS = 10000;
@@ -17,21 +17,10 @@ let browser = null;
 let skipped = null;
 
 before(async () => {
-  if (!haveBuild()) throw new Error("no web build in build/web (run scripts/build-web.sh)");
-  server = await serve();
-  const started = await launch();
-  if (started.skip) {
-    skipped = started.skip;
-    console.log("SKIPPED: browser tests: " + skipped);
-  } else {
-    browser = started.browser;
-  }
+  ({ server, browser, skipped } = await startSession());
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-});
+after(() => endSession({ server, browser }));
 
 /** A host that lets any page ask (the preflight) and answers every GET with bytes without end. */
 function hostileHost(chunked) {

@@ -12,7 +12,7 @@ import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promis
 import { tmpdir } from "node:os";
 import path from "node:path";
 
-import { command, commandJson, haveBuild, launch, openGame, root, serve, spellPath, toPage, webDir } from "./harness.mjs";
+import { command, commandJson, endSession, openGame, root, serve, spellPath, startSession, toPage, webDir } from "./harness.mjs";
 import { readPng } from "./png.mjs";
 
 const PREFS_KEY = "wordgame.prefs";
@@ -23,21 +23,10 @@ let browser = null;
 let skipped = null;
 
 before(async () => {
-  if (!haveBuild()) throw new Error("no web build in build/web (run scripts/build-web.sh)");
-  server = await serve();
-  const started = await launch();
-  if (started.skip) {
-    skipped = started.skip;
-    console.log("SKIPPED: browser tests: " + skipped);
-  } else {
-    browser = started.browser;
-  }
+  ({ server, browser, skipped } = await startSession());
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-});
+after(() => endSession({ server, browser }));
 
 const state = (page) => commandJson(page, "state");
 

@@ -5,28 +5,17 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { command, commandJson, haveBuild, launch, openGame, serve } from "./harness.mjs";
+import { command, commandJson, endSession, openGame, startSession } from "./harness.mjs";
 
 let server = null;
 let browser = null;
 let skipped = null;
 
 before(async () => {
-  if (!haveBuild()) throw new Error("no web build in build/web (run scripts/build-web.sh)");
-  server = await serve();
-  const started = await launch();
-  if (started.skip) {
-    skipped = started.skip;
-    console.log("SKIPPED: browser tests: " + skipped);
-  } else {
-    browser = started.browser;
-  }
+  ({ server, browser, skipped } = await startSession());
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-});
+after(() => endSession({ server, browser }));
 
 /** The seeds the page logged since it loaded. */
 async function loggedSeeds(page) {
