@@ -89,6 +89,7 @@ int usage() {
   return 2;
 }
 
+/// The language of --lang, else the one `file_hint` names last; says what to give when neither does.
 std::optional<Language> lang_of(const Args& a, const std::string& file_hint) {
   std::string code = opt(a, "lang", "");
   if (code.empty()) {
@@ -96,7 +97,9 @@ std::optional<Language> lang_of(const Args& a, const std::string& file_hint) {
     std::string stem = std::filesystem::path(file_hint).stem().string();
     code = stem.substr(stem.rfind('-') == std::string::npos ? 0 : stem.rfind('-') + 1);
   }
-  return language_from_code(code);
+  auto lang = language_from_code(code);
+  if (!lang) std::fprintf(stderr, "say --lang en or --lang tr (the file name does not tell)\n");
+  return lang;
 }
 
 std::vector<std::string> split_commas(const std::string& s) {
@@ -283,10 +286,7 @@ int cmd_check(const Args& a) {
   if (a.positional.size() != 1) return usage();
   const std::string& path = a.positional[0];
   auto lang = lang_of(a, path);
-  if (!lang) {
-    std::fprintf(stderr, "say --lang en or --lang tr (the file name does not tell)\n");
-    return 2;
-  }
+  if (!lang) return 2;
   long long min_levels = 0;
   if (!parse_int(opt(a, "min-levels", "0"), min_levels)) return usage();
   Blocklist blocked(*lang), rare(*lang);
@@ -373,10 +373,7 @@ int cmd_check_dict(const Args& a) {
   if (a.positional.size() != 1) return usage();
   const std::string& path = a.positional[0];
   auto lang = lang_of(a, path);
-  if (!lang) {
-    std::fprintf(stderr, "say --lang en or --lang tr (the file name does not tell)\n");
-    return 2;
-  }
+  if (!lang) return 2;
   Blocklist blocked(*lang);
   if (!load_blocklist(a, blocked)) return 2;
   std::ifstream in(path, std::ios::binary);
