@@ -100,6 +100,7 @@ int run_window(const Options& opts) {
   wc.width = opts.window_width;
   wc.height = opts.window_height;
   wc.vsync = opts.script.empty();
+  wc.title = "WORD RING";  // the game's name as its home screen shows it
   bool opened = window.open(wc, boot_log) && renderer.init(boot_log);
   const auto t_window = Clock::now();
   const auto t_font = baked.get();

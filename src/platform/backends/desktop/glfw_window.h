@@ -21,7 +21,7 @@ class GlfwWindow {
  public:
   struct Config {
     int width = 0, height = 0;  // window size in screen units; 0: 9:16 fitted to the monitor
-    std::string title = "Word Connect";
+    std::string title = "wordgame";
     bool vsync = true;
   };
   using PointerChange = eng::PointerChange;
