@@ -6,14 +6,16 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/setup.sh
 scripts/build.sh
 scripts/build-web.sh
-jobs="$(nproc 2>/dev/null || echo 2)"
+# JOBS=N sets how many build and test steps run at once (default: the core count).
+cores="$(nproc 2>/dev/null || echo 2)"
+jobs="${JOBS:-$cores}"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 scripts/web-test.sh
 # The fuzzers for a short while, side by side (scripts/fuzz.sh SECONDS for a long run).
 scripts/fuzz.sh 20
 # The sanitizer build doubles the build time: only where the machine has the cores for it.
-if [ "$jobs" -ge 8 ]; then
+if [ "$cores" -ge 8 ]; then
   scripts/sanitize.sh
 else
-  echo "sanitize: skipped on $jobs cores (it runs from 8); scripts/sanitize.sh runs it by hand"
+  echo "sanitize: skipped on $cores cores (it runs from 8); scripts/sanitize.sh runs it by hand"
 fi

@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 export NODE_PATH=/usr/share/nodejs  # em++'s own JavaScript tools need acorn from there
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"  # JOBS=N: build steps at once
 if [ ! -f build/web-build/CMakeCache.txt ]; then
   # Small over fast (the download is most of the start): -Oz across the whole program (LTO), and
   # Emscripten's small allocator.

@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 seconds="${1:-600}"
 names=(level_record prefs_file console)
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"  # JOBS=N: build steps at once
 [ "$jobs" -gt 8 ] && jobs=8
 out=build-fuzz
 if [ ! -f "$out/CMakeCache.txt" ]; then
