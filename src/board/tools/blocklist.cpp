@@ -1,20 +1,68 @@
 #include "board/tools/blocklist.h"
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 namespace levels {
 
 namespace {
 
-constexpr std::u32string_view kEnglishEndings[] = {U"S", U"ES", U"ED", U"D", U"ING", U"ER", U"ERS", U"Y"};
-constexpr std::u32string_view kTurkishEndings[] = {U"LER", U"LAR", U"I", U"İ", U"U", U"Ü", U"E", U"A"};
+constexpr std::string_view kTierPrefix = "# tier:";
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
 
 }  // namespace
 
-bool Blocklist::load_folder(const std::filesystem::path& folder, std::string* error) {
-  const std::string code(language_code(lang_));
-  for (const char* stem : {"naughty-", "extra-"}) {
-    if (!load_file(folder / (std::string(stem) + code + ".txt"), error)) return false;
+std::optional<DenyTier> deny_tier_of_header(std::string_view line) {
+  if (line.substr(0, kTierPrefix.size()) != kTierPrefix) return std::nullopt;
+  std::string_view name = trim(line.substr(kTierPrefix.size()));
+  if (name == "never") return DenyTier::Never;
+  if (name == "not an answer") return DenyTier::NotAnswer;
+  return std::nullopt;
+}
+
+bool Blocklist::load_folder(const std::filesystem::path& folder, DenyTier tier, std::string* error) {
+  const std::string suffix = "-" + std::string(language_code(lang_)) + ".txt";
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      files.push_back(entry.path());
+    }
+  }
+  if (ec) {
+    if (error) *error = "cannot read deny folder " + folder.string() + ": " + ec.message();
+    return false;
+  }
+  std::sort(files.begin(), files.end());  // the same messages in the same order on every run
+  bool never_found = false;
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::string first;
+    if (!in || !std::getline(in, first)) {
+      if (error) *error = "cannot read deny list " + file.string();
+      return false;
+    }
+    auto file_tier = deny_tier_of_header(first);
+    if (!file_tier) {
+      if (error) {
+        *error = "deny list " + file.string() + " names no tier (its first line must be \"" +
+                 std::string(kTierPrefix) + " never\" or \"" + std::string(kTierPrefix) + " not an answer\")";
+      }
+      return false;
+    }
+    never_found = never_found || *file_tier == DenyTier::Never;
+    if (*file_tier == tier && !load_file(file, error)) return false;
+  }
+  if (!never_found) {
+    if (error) *error = "no deny list of the tier \"never\" for " + std::string(language_code(lang_)) + " in " + folder.string();
+    return false;
   }
   return true;
 }
@@ -29,14 +77,15 @@ bool Blocklist::load_file(const std::filesystem::path& p, std::string* error) {
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    bool exact = line.back() == '!';
-    if (exact) line.pop_back();
-    auto cps = text::decode(text::to_upper(line, text_lang(lang_)));
-    if (!cps) continue;
-    if (exact) {
-      exact_.insert(*cps);
-    } else {
-      add(*cps);
+    std::size_t start = 0;
+    while (start < line.size()) {
+      std::size_t end = line.find(' ', start);
+      if (end == std::string::npos) end = line.size();
+      if (end > start) {
+        auto cps = text::decode(text::to_upper(line.substr(start, end - start), text_lang(lang_)));
+        if (cps) add(*cps);
+      }
+      start = end + 1;
     }
   }
   return true;
@@ -44,20 +93,6 @@ bool Blocklist::load_file(const std::filesystem::path& p, std::string* error) {
 
 void Blocklist::add(std::u32string_view upper_word) { words_.emplace(upper_word); }
 
-bool Blocklist::blocks(std::u32string_view w) const {
-  if (words_.count(std::u32string(w)) || exact_.count(std::u32string(w))) return true;
-  auto check_endings = [&](auto& endings) {
-    for (std::u32string_view end : endings) {
-      // Stems under three letters would catch ordinary words ("AMA" from "AM").
-      if (w.size() >= end.size() + 3 && w.substr(w.size() - end.size()) == end &&
-          words_.count(std::u32string(w.substr(0, w.size() - end.size())))) {
-        return true;
-      }
-    }
-    return false;
-  };
-  return lang_ == Language::English ? check_endings(kEnglishEndings)
-                                    : check_endings(kTurkishEndings);
-}
+bool Blocklist::blocks(std::u32string_view w) const { return words_.count(std::u32string(w)) > 0; }
 
 }  // namespace levels

@@ -1,45 +1,51 @@
 #pragma once
-// Words that never appear in a level: the offensive-word list of the language plus the
-// hand-kept deny list (names, abbreviations, archaic or vulgar words the lists miss). A word is
-// refused when it equals an entry or an entry with one of the language's plural or verb endings.
+// One tier of the deny lists of one language: the words it holds, each matched exactly. The
+// deny folder holds files "<name>-<code>.txt" whose first line names their tier:
+//   # tier: never           neither an answer nor a bonus word (offensive, gruesome)
+//   # tier: not an answer   a real word a family puzzle does not set; a bonus word all the same
+// A line lists one or more words separated by spaces; each matches only itself, so a word's
+// forms are denied only when the line names them ("abuse abuses abused abusing").
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "board/tools/language.h"
 
 namespace levels {
 
+enum class DenyTier { Never, NotAnswer };
+
+/// The tier a deny file's first line names ("# tier: never", "# tier: not an answer"), or
+/// nothing when it names none.
+std::optional<DenyTier> deny_tier_of_header(std::string_view first_line);
+
 class Blocklist {
  public:
   explicit Blocklist(Language lang) : lang_(lang) {}
 
-  /// Loads "naughty-<code>.txt" and "extra-<code>.txt" from the folder: one word a line, any
-  /// case, '#' starts a comment line; a word ending in '!' is refused as it stands only, not
-  /// with endings (STUD! keeps STUDY). Entries with spaces are kept for exact phrase matches
-  /// only. Returns false with a message when a file is missing.
-  bool load_folder(const std::filesystem::path& folder, std::string* error);
+  /// Loads every file of the folder named "*-<code>.txt" whose header names `tier`. False with
+  /// a message when the folder cannot be read, a file of the language names no tier, or the
+  /// folder holds no file of the "never" tier for the language (the offensive words must load).
+  bool load_folder(const std::filesystem::path& folder, DenyTier tier, std::string* error);
 
-  /// Loads one word file of the same form; false with a message when it cannot be read.
+  /// Loads one word file whatever its tier; false with a message when it cannot be read.
   bool load_file(const std::filesystem::path& file, std::string* error);
 
   /// Adds every word of another list of the same language.
-  void add_all(const Blocklist& other) {
-    words_.insert(other.words_.begin(), other.words_.end());
-    exact_.insert(other.exact_.begin(), other.exact_.end());
-  }
+  void add_all(const Blocklist& other) { words_.insert(other.words_.begin(), other.words_.end()); }
 
   void add(std::u32string_view upper_word);
 
-  /// Upper-case word in the language's mapping.
+  /// Upper-case word in the language's mapping; true only for a listed word.
   bool blocks(std::u32string_view upper_word) const;
 
-  std::size_t size() const { return words_.size() + exact_.size(); }
+  std::size_t size() const { return words_.size(); }
 
  private:
   Language lang_;
   std::unordered_set<std::u32string> words_;
-  std::unordered_set<std::u32string> exact_;  // refused only as they stand
 };
 
 /// Default location of the deny lists, relative to the repository root.

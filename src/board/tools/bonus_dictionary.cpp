@@ -62,7 +62,7 @@ std::vector<Fault> check_bonus_dictionary(std::istream& in, Language lang, const
       fault("dict-order", line == previous ? "word " + line + " is repeated"
                                            : "word " + line + " comes after " + previous);
     }
-    if (letters_ok && blocked.blocks(*cps)) fault("offensive", "word " + line + " is on the deny list");
+    if (letters_ok && blocked.blocks(*cps)) fault("offensive", "word " + line + " is on the deny tier \"never\"");
     previous = line;
   }
   return out;

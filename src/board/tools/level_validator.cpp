@@ -33,9 +33,9 @@ std::string cell_name(int c, int r) { return std::to_string(c) + "_" + std::to_s
 
 class RecordCheck {
  public:
-  RecordCheck(Language lang, const Blocklist& blocked, const Blocklist* rare, int line,
+  RecordCheck(Language lang, const Blocklist& blocked, const Blocklist* not_answer, int line,
               std::vector<Fault>& out)
-      : lang_(lang), blocked_(blocked), rare_(rare), line_(line), out_(out) {}
+      : lang_(lang), blocked_(blocked), not_answer_(not_answer), line_(line), out_(out) {}
 
   void fault(std::string rule, std::string detail) {
     out_.push_back(Fault{line_, std::move(rule), std::move(detail)});
@@ -149,8 +149,10 @@ class RecordCheck {
     }
     for (const auto& w : words_) {
       if (static_cast<int>(w.cps.size()) < 3) fault("length", "word " + text::quoted(w.utf8) + " has fewer than 3 letters");
-      if (blocked_.blocks(w.cps)) fault("offensive", "word " + text::quoted(w.utf8) + " is on the deny list");
-      else if (rare_ && rare_->blocks(w.cps)) fault("rare", "word " + text::quoted(w.utf8) + " is too rare for an answer");
+      if (blocked_.blocks(w.cps)) fault("offensive", "word " + text::quoted(w.utf8) + " is on the deny tier \"never\"");
+      else if (not_answer_ && not_answer_->blocks(w.cps)) {
+        fault("not-answer", "word " + text::quoted(w.utf8) + " is on the deny tier \"not an answer\"");
+      }
     }
   }
 
@@ -298,7 +300,7 @@ class RecordCheck {
 
   Language lang_;
   const Blocklist& blocked_;
-  const Blocklist* rare_;
+  const Blocklist* not_answer_;
   int line_;
   std::vector<Fault>& out_;
   std::set<std::string> reported_;  // rule and key of each fault reported once
@@ -311,7 +313,7 @@ class RecordCheck {
 
 std::vector<Fault> LevelValidator::check_record(std::string_view line, int line_no) const {
   std::vector<Fault> out;
-  RecordCheck(lang_, blocked_, rare_, line_no, out).run(line);
+  RecordCheck(lang_, blocked_, not_answer_, line_no, out).run(line);
   return out;
 }
 
@@ -470,7 +472,7 @@ std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckO
       line.pop_back();
     }
     std::size_t faults_before = out.size();
-    RecordCheck(lang_, blocked_, rare_, n, out).run(line);
+    RecordCheck(lang_, blocked_, not_answer_, n, out).run(line);
     for (std::size_t k = faults_before; k < out.size(); ++k) {
       if (out[k].rule == "covered") {
         ++fig.covered;

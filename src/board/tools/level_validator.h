@@ -57,9 +57,10 @@ inline constexpr int kNearDuplicateGap = 200;
 class LevelValidator {
  public:
   LevelValidator(Language lang, const Blocklist& blocked) : lang_(lang), blocked_(blocked) {}
-  /// Also refuses answers on a list of words too rare for a level (rule "rare").
-  LevelValidator(Language lang, const Blocklist& blocked, const Blocklist& rare)
-      : lang_(lang), blocked_(blocked), rare_(&rare) {}
+  /// `blocked` is the deny tier "never" (rule "offensive"); `not_answer`, the tier "not an
+  /// answer" (rule "not-answer"): real words, but no answer of a family puzzle.
+  LevelValidator(Language lang, const Blocklist& blocked, const Blocklist& not_answer)
+      : lang_(lang), blocked_(blocked), not_answer_(&not_answer) {}
 
   /// Faults of one record line (without its line end).
   std::vector<Fault> check_record(std::string_view line, int line_no) const;
@@ -73,7 +74,7 @@ class LevelValidator {
  private:
   Language lang_;
   const Blocklist& blocked_;
-  const Blocklist* rare_ = nullptr;
+  const Blocklist* not_answer_ = nullptr;
 };
 
 /// Sorted wheel letters of every parsable record of a list, with the first line that uses each.

@@ -163,30 +163,25 @@ int write_output(const Args& a, F&& write) {
   return 0;
 }
 
-bool load_blocklist(const Args& a, Blocklist& b) {
+// One tier of the deny folder (--deny) for the blocklist's language.
+bool load_tier(const Args& a, DenyTier tier, Blocklist& b) {
   std::string err;
-  if (!b.load_folder(opt(a, "deny", kDenyFolder), &err)) {
+  if (!b.load_folder(opt(a, "deny", kDenyFolder), tier, &err)) {
     std::fprintf(stderr, "%s\n", err.c_str());
     return false;
   }
   return true;
 }
 
-// Words too rare for an answer ("rare-<code>.txt" in the deny folder); they may stay in the
-// bonus dictionary.
-bool load_rare(const Args& a, Language lang, Blocklist& b) {
-  std::string err;
-  auto file = std::filesystem::path(opt(a, "deny", kDenyFolder)) / ("rare-" + std::string(language_code(lang)) + ".txt");
-  if (!b.load_file(file, &err)) {
-    std::fprintf(stderr, "%s\n", err.c_str());
-    return false;
-  }
-  return true;
-}
+// The "never" tier: neither an answer nor a bonus word.
+bool load_blocklist(const Args& a, Blocklist& b) { return load_tier(a, DenyTier::Never, b); }
 
-// The deny lists and the rare words together: what keeps a word out of the answers.
-bool load_answer_blocklist(const Args& a, Language lang, Blocklist& b) {
-  return load_blocklist(a, b) && load_rare(a, lang, b);
+// The "not an answer" tier (also the words too rare for an answer): bonus words, never answers.
+bool load_not_answer(const Args& a, Blocklist& b) { return load_tier(a, DenyTier::NotAnswer, b); }
+
+// Both tiers together: what keeps a word out of the answers.
+bool load_answer_blocklist(const Args& a, Blocklist& b) {
+  return load_blocklist(a, b) && load_not_answer(a, b);
 }
 
 std::optional<Vocabulary> load_vocab(const Args& a, Language lang, const Blocklist& b) {
@@ -224,7 +219,7 @@ int cmd_generate(const Args& a) {
   }
   auto t0 = std::chrono::steady_clock::now();
   Blocklist blocked(*lang);
-  if (!load_answer_blocklist(a, *lang, blocked)) return 2;
+  if (!load_answer_blocklist(a, blocked)) return 2;
   auto vocab = load_vocab(a, *lang, blocked);
   if (!vocab) return 2;
   auto t1 = std::chrono::steady_clock::now();
@@ -271,10 +266,10 @@ int cmd_generate(const Args& a) {
 }
 
 // The figures behind a check: counts, the near-duplicate pairs and the curve by blocks.
-void print_report(const ListFigures& fig, const Blocklist& blocked, const Blocklist& rare) {
+void print_report(const ListFigures& fig, const Blocklist& blocked, const Blocklist& not_answer) {
   std::printf("levels %d, distinct answers %zu, levels with a covered word %d, near-duplicate pairs %d\n",
               fig.levels, fig.answer_uses.size(), fig.covered, fig.near_duplicate_pairs);
-  std::printf("deny-list entries %zu, rare-word entries %zu\n", blocked.size(), rare.size());
+  std::printf("deny-list entries: never %zu, not an answer %zu\n", blocked.size(), not_answer.size());
   std::printf("block       letters words longest long%%\n");
   for (const auto& b : fig.blocks) {
     std::printf("%5d-%-5d %7.2f %5.2f %7.2f %5.1f\n", b.first, b.last, b.letters, b.words, b.longest,
@@ -289,8 +284,8 @@ int cmd_check(const Args& a) {
   if (!lang) return 2;
   long long min_levels = 0;
   if (!parse_int(opt(a, "min-levels", "0"), min_levels)) return usage();
-  Blocklist blocked(*lang), rare(*lang);
-  if (!load_blocklist(a, blocked) || !load_rare(a, *lang, rare)) return 2;
+  Blocklist blocked(*lang), not_answer(*lang);
+  if (!load_blocklist(a, blocked) || !load_not_answer(a, not_answer)) return 2;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "cannot read %s\n", path.c_str());
@@ -312,10 +307,10 @@ int cmd_check(const Args& a) {
     dictionary = read_bonus_dictionary(din);
     lo.dictionary = &dictionary;
   }
-  LevelValidator v(*lang, blocked, rare);
+  LevelValidator v(*lang, blocked, not_answer);
   ListFigures fig;
   auto faults = v.check_list(in, lo, &fig);
-  if (opt(a, "report", "no") == "yes") print_report(fig, blocked, rare);
+  if (opt(a, "report", "no") == "yes") print_report(fig, blocked, not_answer);
   return report_faults(path, faults);
 }
 
@@ -323,7 +318,7 @@ int cmd_words(const Args& a) {
   auto lang = language_from_code(opt(a, "lang", ""));
   if (!lang) return usage();
   Blocklist blocked(*lang);
-  if (!load_answer_blocklist(a, *lang, blocked)) return 2;
+  if (!load_answer_blocklist(a, blocked)) return 2;
   auto vocab = load_vocab(a, *lang, blocked);
   if (!vocab) return 2;
   for (const auto& w : vocab->words) std::printf("%s %.0f %.3f\n", w.utf8.c_str(), w.count, w.commonness);
@@ -349,7 +344,7 @@ int cmd_dict(const Args& a) {
   auto lang = language_from_code(opt(a, "lang", ""));
   if (!lang) return usage();
   Blocklist blocked(*lang), answer_blocked(*lang);
-  if (!load_blocklist(a, blocked) || !load_answer_blocklist(a, *lang, answer_blocked)) return 2;
+  if (!load_blocklist(a, blocked) || !load_answer_blocklist(a, answer_blocked)) return 2;
   auto vocab = load_vocab(a, *lang, answer_blocked);
   if (!vocab) return 2;
   auto dict = load_dictionary_words(*lang, opt(a, "data", ".cache/word-data"), blocked);

@@ -46,7 +46,7 @@ TEST(BonusDictionary, CheckNamesEachBrokenRule) {
       {Language::English, "DOG\nCAT\n", "dict-order", 2},
       {Language::English, "CAT\nCAT\n", "dict-order", 2},
       {Language::English, "CAT\n# late\nDOG\n", "dict-comment", 2},
-      {Language::English, "CAT\nDAMNED\n", "offensive", 2},
+      {Language::English, "CAT\nDAMN\n", "offensive", 2},
       {Language::English, "CAT\nD\xC3G\n", "dict-utf8", 2},
       {Language::English, "CAT\r\nDOG\n", "dict-alphabet", 1},
   };

@@ -113,35 +113,20 @@ TEST_F(ValidatorTest, ListFaultsCarryLineNumbersRepeatsAndCount) {
   EXPECT_EQ(faults[3].rule, "count");
 }
 
-TEST(Blocklist, MatchesWholeWordsAndTheirEndingsOnly) {
-  Blocklist en(Language::English);
-  en.add(U"DAMN");
-  en.add(U"ASS");
-  EXPECT_TRUE(en.blocks(U"DAMN"));
-  EXPECT_TRUE(en.blocks(U"DAMNED"));
-  EXPECT_TRUE(en.blocks(U"ASSES"));
-  EXPECT_FALSE(en.blocks(U"CLASS"));
-  EXPECT_FALSE(en.blocks(U"PASS"));
-  EXPECT_FALSE(en.blocks(U"AS"));
-  Blocklist tr(Language::Turkish);
-  tr.add(U"AM");
-  tr.add(U"KÖTÜ");
-  EXPECT_TRUE(tr.blocks(U"KÖTÜLER"));
-  EXPECT_FALSE(tr.blocks(U"AMA")) << "a two-letter entry must not catch longer words";
-  EXPECT_FALSE(tr.blocks(U"KÖT"));
-}
-
-TEST(Blocklist, LoadsTheRepositoryDenyLists) {
-  for (Language lang : {Language::English, Language::Turkish}) {
-    Blocklist b(lang);
-    std::string err;
-    ASSERT_TRUE(b.load_folder(std::string(WORDGAME_SOURCE_DIR) + "/assets/levels/deny", &err)) << err;
-    EXPECT_GT(b.size(), 100u);
+TEST(Blocklist, TheShippedListsDenyTheWordsTheyNameAndNothingElse) {
+  const std::string deny = std::string(WORDGAME_SOURCE_DIR) + "/assets/levels/deny";
+  Blocklist en(Language::English), tr(Language::Turkish);
+  std::string err;
+  ASSERT_TRUE(en.load_folder(deny, levels::DenyTier::Never, &err)) << err;
+  ASSERT_TRUE(tr.load_folder(deny, levels::DenyTier::Never, &err)) << err;
+  // The forms a line names are denied with its word; a longer word that only begins with an
+  // entry is another word (PAS and PASS, CUR and CURED, SPIC and SPICY, BUTT and BUTTER).
+  for (const char32_t* w : {U"DAMN", U"DAMNED", U"ASS", U"ASSES"}) EXPECT_TRUE(en.blocks(w)) << text::encode(w);
+  for (const char32_t* w : {U"PASS", U"CLASS", U"CURED", U"CURES", U"MASS", U"BUTTER", U"BRASS", U"SPICY", U"SPICES", U"STUDY"}) {
+    EXPECT_FALSE(en.blocks(w)) << text::encode(w);
   }
-  Blocklist tr(Language::Turkish);
-  ASSERT_TRUE(tr.load_folder(std::string(WORDGAME_SOURCE_DIR) + "/assets/levels/deny", nullptr));
   EXPECT_TRUE(tr.blocks(U"OROSPU"));
-  EXPECT_FALSE(tr.load_folder("/nonexistent", nullptr));
+  EXPECT_FALSE(tr.load_folder("/nonexistent", levels::DenyTier::Never, nullptr));
 }
 
 }  // namespace

@@ -87,26 +87,49 @@ TEST(NearDuplicates, TheValidatorRefusesAPairWithinTwoHundredLevels) {
   EXPECT_EQ(fig.answer_uses.at("CAT"), 2);
 }
 
-TEST(RareWords, RefusedWithTheirOwnRuleAndOnlyWhenListed) {
+TEST(NotAnswerWords, RefusedWithTheirOwnRuleAndOnlyWhenListed) {
   Blocklist none(Language::English), rare(Language::English);
   rare.add(U"CUR");
   const std::string line = R"({"a":["CUR,0,2"],"d":["CUT,0,2"],"o":"3,3,TRUC"})";
   EXPECT_EQ(rules_of(LevelValidator(Language::English, none, rare).check_record(line, 1)),
-            (std::set<std::string>{"rare"}));
+            (std::set<std::string>{"not-answer"}));
   EXPECT_TRUE(LevelValidator(Language::English, none).check_record(line, 1).empty());
 }
 
-TEST(DenyLists, AnEntryWithABangStandsAloneTheOthersTakeEndings) {
-  auto dir = std::filesystem::temp_directory_path() / "wordgame-deny-bang";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "naughty-en.txt") << "# none\n";
-  std::ofstream(dir / "extra-en.txt") << "# test\nstud!\ndrunk\n";
-  Blocklist b(Language::English);
-  std::string err;
-  ASSERT_TRUE(b.load_folder(dir, &err)) << err;
+// A deny folder's files load by the tier their first line names, for their language only; a
+// line's words each match only themselves.
+TEST(DenyLists, EachFileCountsForTheTierItsHeaderNames) {
+  auto dir = std::filesystem::temp_directory_path() / "wordgame-deny-tiers";
   std::filesystem::remove_all(dir);
-  for (const char32_t* w : {U"STUD", U"DRUNK", U"DRUNKS", U"DRUNKER"}) EXPECT_TRUE(b.blocks(w));
-  for (const char32_t* w : {U"STUDY", U"STUDS", U"DRUN"}) EXPECT_FALSE(b.blocks(w));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "naughty-en.txt") << "# tier: never\ndamn\n";
+  std::ofstream(dir / "never-en.txt") << "# tier: never\n# the forms on the line\nabuse abuses\n";
+  std::ofstream(dir / "not-answer-en.txt") << "# tier: not an answer\ninmate inmates\n";
+  std::ofstream(dir / "never-tr.txt") << "# tier: never\nkötü\n";
+  Blocklist never(Language::English), not_answer(Language::English);
+  std::string err;
+  ASSERT_TRUE(never.load_folder(dir, DenyTier::Never, &err)) << err;
+  ASSERT_TRUE(not_answer.load_folder(dir, DenyTier::NotAnswer, &err)) << err;
+  struct Case {
+    const char32_t* word;
+    bool never, not_answer;
+  };
+  const Case cases[] = {{U"DAMN", true, false},    {U"DAMNED", false, false}, {U"ABUSE", true, false},
+                        {U"ABUSES", true, false},  {U"ABUSED", false, false}, {U"INMATES", false, true},
+                        {U"KÖTÜ", false, false},   {U"THE", false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(never.blocks(c.word), c.never) << text::encode(c.word);
+    EXPECT_EQ(not_answer.blocks(c.word), c.not_answer) << text::encode(c.word);
+  }
+
+  // A file of the language that names no tier is refused, as is a folder with no "never" file.
+  std::ofstream(dir / "extra-en.txt") << "damn\n";
+  EXPECT_FALSE(Blocklist(Language::English).load_folder(dir, DenyTier::NotAnswer, &err));
+  EXPECT_NE(err.find("extra-en.txt"), std::string::npos) << err;
+  std::filesystem::remove(dir / "extra-en.txt");
+  std::filesystem::remove(dir / "never-tr.txt");
+  EXPECT_FALSE(Blocklist(Language::Turkish).load_folder(dir, DenyTier::Never, &err));
+  std::filesystem::remove_all(dir);
 }
 
 TEST(KeepList, ARegeneratedListKeepsItsSoundLevelsAndReplacesTheOthers) {
