@@ -36,6 +36,12 @@ void refresh_tree(eng::Scene& scene, eng::ObjectId id) {
 
 }  // namespace
 
+std::string_view english_of(std::string_view id) {
+  for (const InterfaceText& t : interface_text_table())
+    if (id == t.id) return t.en;
+  return {};
+}
+
 Language language_of_stored(int32_t lang) { return lang == 2 ? Language::Turkish : Language::English; }
 
 InterfaceTexts::InterfaceTexts(std::span<const InterfaceText> table) {

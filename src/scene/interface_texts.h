@@ -33,6 +33,10 @@ struct InterfaceText {
 /// Every interface text of the game scene (text_table.cpp).
 std::span<const InterfaceText> interface_text_table();
 
+/// The English of the table's row `id`, for a builder that puts a long text in by its id (empty
+/// when the table has no such row, which the text-table test catches).
+std::string_view english_of(std::string_view id);
+
 enum class Language { English, Turkish };
 
 /// The language of the stored "lang" value: 2 Turkish; 1, 0 (not chosen yet) and anything else

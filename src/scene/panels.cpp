@@ -3,6 +3,7 @@
 #include "economy/coins_count.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "scene/interface_texts.h"
 #include "scene/scene_parts.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
@@ -49,27 +50,15 @@ eng::ObjectId settings_panel(const BuildContext& c, Panels& out) {
   return panel.id();
 }
 
-// Kept short enough for the card; the full texts are in THIRD_PARTY_NOTICES.md (the repository)
-// and THIRD_PARTY_NOTICES.txt (beside the page). Legal names and titles stay as their owners
-// wrote them, in any language.
-constexpr const char* kNotices =
-    "WORD RING: MIT licence.\n"
-    "Font: DejaVu Sans Bold (Bitstream Vera licence; DejaVu changes public domain).\n"
-    "Words: SCOWL by Kevin Atkinson; SUBTLEX-US; Starlang NLP Toolkit (ISC); hunspell-tr "
-    "(MPL-2.0); FrequencyWords (OpenSubtitles).\n"
-    "Deny lists derived from \"List of Dirty, Naughty, Obscene, and Otherwise Bad Words\" by "
-    "Shutterstock and contributors, CC BY 4.0.\n"
-    "Code: stb, nlohmann/json, Emscripten (MIT); GLFW (zlib); OpenAL Soft (LGPL); curl.\n"
-    "Full texts: THIRD_PARTY_NOTICES.txt beside the game.";
-
+// The body is the text table's "notices.body", short enough for the card; the full texts are in
+// THIRD_PARTY_NOTICES.md (the repository) and THIRD_PARTY_NOTICES.txt (beside the page).
 eng::ObjectId notices_panel(const BuildContext& c) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_notices");
   eng::GameObject& card = ui::card(c.scene, panel.id(), "notices_card", {0, 0}, theme::kNoticesCard, "LICENCES");
   close_button(c, card, "btn_notices_close", "Show_P_notices");
   const eng::Vec2 body{theme::kNoticesCard.x - 2 * theme::kCardPadding, theme::kNoticesCard.y - 240};
-  eng::GameObject& text = ui::text(c.scene, card.id(), "notices_text", {0, -40}, body, kNotices,
-                                   theme::kNoticesFont, theme::kCardText);
-  ui::as_content(text);
+  ui::text(c.scene, card.id(), "notices_text", {0, -40}, body, std::string(english_of("notices.body")), theme::kNoticesFont,
+           theme::kCardText);
   return panel.id();
 }
 

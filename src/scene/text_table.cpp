@@ -81,6 +81,21 @@ constexpr InterfaceText kTexts[] = {
     {"power.locked_rocket", "LOCKED /n NEED LEVEL UP 20", "KİLİTLİ /n 20. SEVİYEDE AÇILIR"},
     {"power.locked_hint", "LOCKED /n NEED LEVEL UP 5", "KİLİTLİ /n 5. SEVİYEDE AÇILIR"},
     {"power.needs_letters", "this Power Need 3 Letters", "Bu güç için 3 harf gerekir"},
+    {"power.no_words", "No words left to find", "Bulunacak kelime kalmadı"},
+    {"power.no_cells", "No hidden letters left", "Gizli harf kalmadı"},
+    // The licences panel. Names of works, licences and files stay as their owners wrote them.
+    {"notices.body",
+     "WORD RING: MIT licence. /n Font: DejaVu Sans Bold (Bitstream Vera licence; DejaVu changes public domain). /n "
+     "Words: SCOWL by Kevin Atkinson; SUBTLEX-US; Starlang NLP Toolkit (ISC); hunspell-tr (MPL-2.0); "
+     "FrequencyWords (OpenSubtitles). /n Deny lists derived from \"List of Dirty, Naughty, Obscene, and Otherwise "
+     "Bad Words\" by Shutterstock and contributors, CC BY 4.0. /n Code: stb, nlohmann/json, Emscripten (MIT); GLFW "
+     "(zlib); OpenAL Soft (LGPL); curl. /n Full texts: THIRD_PARTY_NOTICES.txt beside the game.",
+     "KELİME HALKASI: MIT lisansı. /n Yazı tipi: DejaVu Sans Bold (Bitstream Vera lisansı; DejaVu değişiklikleri "
+     "kamu malı). /n Kelimeler: Kevin Atkinson'ın SCOWL'u; SUBTLEX-US; Starlang NLP Toolkit (ISC); hunspell-tr "
+     "(MPL-2.0); FrequencyWords (OpenSubtitles). /n Yasaklı kelime listeleri, Shutterstock ve katkıda "
+     "bulunanların \"List of Dirty, Naughty, Obscene, and Otherwise Bad Words\" listesinden türetildi, CC BY 4.0. "
+     "/n Kod: stb, nlohmann/json, Emscripten (MIT); GLFW (zlib); OpenAL Soft (LGPL); curl. /n Tam metinler: "
+     "oyunun yanındaki THIRD_PARTY_NOTICES.txt."},
 };
 
 }  // namespace

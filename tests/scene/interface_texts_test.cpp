@@ -1,6 +1,6 @@
 // The interface in the player's language through the real scene: what each held text draws in
 // English and Turkish, the language buttons switching every screen at once, a launch drawing the
-// stored language from its first frame, no text shown without its Turkish form, and the power
+// stored language from its first frame, every drawn text a row of the table or the level's content, and the power
 // box's "/n" drawn as a line break while the game keeps its own text.
 #include <set>
 
@@ -179,33 +179,99 @@ TEST(InterfaceLanguage, ALaunchDrawsTheStoredLanguageFromItsFirstFrame) {
   EXPECT_EQ(g.text("lev_Display"), "LEVEL: 1");
 }
 
-TEST(InterfaceLanguage, EveryTextShownHasATurkishForm) {
-  Game g;
-  ASSERT_EQ(g.run("tap btn_tr"), "ok");
-  ASSERT_EQ(g.run("tap btn_lang_close"), "ok");
-  // The texts the game sets as it goes: a level, a locked power's box, the payment sheet.
-  g.frames(eng::LocalStore::kInitFrames);
-  ASSERT_EQ(g.run("tap btn_store"), "ok");
-  ASSERT_EQ(g.run("tap pack_1000"), "ok");
-  ASSERT_TRUE(g.active("store_sheet"));
-  ASSERT_EQ(g.run("tap btn_sheet_cancel"), "ok");
-  ASSERT_EQ(g.run("tap btn_store_close"), "ok");
-  ASSERT_EQ(g.run("tap btn_play"), "ok");
-  ASSERT_EQ(g.run("tap btn_power_0"), "ok");
+// Content is what the level gives: its letters, the player's word, its bonus words. Each letter
+// of a content text is one of the wheel's (a blank or line break between words aside).
+bool is_level_content(const std::string& text, const std::u32string& wheel) {
+  auto cps = text::decode(text);
+  if (!cps) return false;
+  for (char32_t c : *cps)
+    if (c != U' ' && c != U'\n' && wheel.find(c) == std::u32string::npos) return false;
+  return true;
+}
+
+// Every active text that draws words is a row of the table (or a pattern of one) or the level's
+// content; `where` names the screen for the message. `wheel` gathers the letters of the wheels
+// seen (a finished level's word stays on show after its wheel has gone). Returns how many it
+// checked.
+int expect_drawn_texts_known(Game& g, const std::string& where, std::u32string& wheel) {
   const InterfaceTexts& locale = texts(g);
+  const nlohmann::json state = g.state();
+  for (const auto& l : state["letters"]) wheel += text::decode(l.get<std::string>()).value_or(U"");
   int checked = 0;
   each_text(g, [&](const eng::GameObject& o, const eng::Text& t) {
-    if (!t.interface_text() || !has_words(t.text())) return;
+    if (!o.active_in_hierarchy() || !has_words(t.drawn())) return;
     ++checked;
-    EXPECT_NE(locale.entry_for(t.text()), nullptr) << o.name() << " shows \"" << t.text() << "\" in English";
+    if (t.interface_text())
+      EXPECT_NE(locale.entry_for(t.text()), nullptr) << where << ": " << o.name() << " draws \"" << t.drawn()
+                                                     << "\", no row of the text table";
+    else
+      EXPECT_TRUE(is_level_content(t.text(), wheel)) << where << ": " << o.name() << " draws \"" << t.drawn()
+                                                     << "\" as content, not the letters " << text::encode(wheel);
   });
-  EXPECT_GT(checked, 40);  // the walk reached the screens
-  for (const char* runtime : {"Buy 1000 coins?", "LEVEL: 1", "word:0/2"})
-    EXPECT_NE(locale.entry_for(runtime), nullptr) << runtime;
-  // The power box's reasons, as the powers give them.
-  for (int i = 0; i < 4; ++i) EXPECT_NE(locale.entry_for(g.gui().Get_power_info(i)), nullptr) << i;
-  EXPECT_NE(locale.entry_for("this Power Need 3 Letters"), nullptr);
-  EXPECT_NE(locale.entry_for("Reward earned!"), nullptr);
+  return checked;
+}
+
+TEST(InterfaceLanguage, EveryDrawnTextIsARowOfTheTableOrTheLevelsContent) {
+  for (const char* lang : {"1", "2"}) {
+    SCOPED_TRACE(std::string("lang ") + lang);
+    Game g;
+    std::u32string wheel;
+    g.run(std::string("pref lang ") + lang);
+    g.run("pref lev 25");  // every power and the wheel open
+    g.run("pref power_rocket 2");
+    g.run("pref power_hint 2");
+    g.run("restart");
+    g.frames(eng::LocalStore::kInitFrames);
+    struct Step {
+      const char* screen;
+      std::vector<std::string> commands;
+    };
+    const std::vector<Step> steps = {
+        {"home", {}},
+        {"language", {"tap btn_lang"}},
+        {"settings", {"tap btn_lang_close", "tap btn_settings"}},
+        {"licences", {"tap btn_licences"}},
+        {"store", {"tap btn_notices_close", "tap btn_settings_close", "tap btn_store"}},
+        {"payment sheet", {"tap pack_1000", "frames 2"}},
+        {"prize wheel", {"tap btn_sheet_cancel", "frames 2", "tap btn_store_close", "tap btn_wheel"}},
+        {"play", {"tap btn_wheel_close", "tap btn_play", "wait 1"}},
+        {"bonus panel", {"tap btn_bonus"}},
+        {"advert offer", {"tap btn_bonus_close", "tap btn_ads_offer", "frames 2"}},
+    };
+    for (const Step& st : steps) {
+      for (const std::string& c : st.commands) EXPECT_NE(g.run(c).rfind("error", 0), 0u) << st.screen << ": " << c;
+      g.run("wait 0.3");
+      EXPECT_GT(expect_drawn_texts_known(g, st.screen, wheel), 0) << st.screen;
+    }
+    g.run("tap btn_ads_box_close");
+    g.run("wait 0.5");
+    // The power box's reasons, as the powers give them: locked, nothing left to reveal.
+    const char* cat = R"({"a":["CAT,0,0"],"d":[],"o":"3,1,CAT"})";
+    g.use_levels({cat}, {cat});
+    g.run("tap btn_home");
+    g.run("tap btn_play");
+    g.run("pref power_dice 1");
+    g.gui().Use_by_index_power(0);  // the dice take every cell; the level waits for its word
+    g.run("wait 0.5");
+    g.gui().Use_by_index_power(3);
+    EXPECT_EQ(g.state()["power_box"]["text"], "No hidden letters left");
+    expect_drawn_texts_known(g, "power box, no hidden letter", wheel);
+    g.run("tap btn_power_box_close");
+    g.run("wait 0.5");
+    ASSERT_EQ(g.run("spell CAT"), "ok");
+    g.gui().Use_by_index_power(2);
+    EXPECT_EQ(g.state()["power_box"]["text"], "No words left to find");
+    expect_drawn_texts_known(g, "power box, no word", wheel);
+    g.run("tap btn_power_box_close");
+    g.run("wait 3");
+    EXPECT_TRUE(g.active("btn_next"));
+    expect_drawn_texts_known(g, "level complete", wheel);
+    // The texts the game puts in as it goes.
+    const InterfaceTexts& locale = texts(g);
+    for (const char* runtime : {"Buy 1000 coins?", "LEVEL: 1", "word:0/2", "this Power Need 3 Letters", "Reward earned!"})
+      EXPECT_NE(locale.entry_for(runtime), nullptr) << runtime;
+    for (int i = 0; i < 4; ++i) EXPECT_NE(locale.entry_for(g.gui().Get_power_info(i)), nullptr) << i;
+  }
 }
 
 TEST(PowerBox, ALockedPowersTextKeepsItsSlashNAndDrawsALineBreak) {
