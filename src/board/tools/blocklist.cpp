@@ -82,8 +82,11 @@ bool Blocklist::load_file(const std::filesystem::path& p, std::string* error) {
       std::size_t end = line.find(' ', start);
       if (end == std::string::npos) end = line.size();
       if (end > start) {
-        auto cps = text::decode(text::to_upper(line.substr(start, end - start), text_lang(lang_)));
-        if (cps) add(*cps);
+        // As the wheel writes it (French BATARD for bâtard, German SCHEISSE for scheiße).
+        const std::string word = line.substr(start, end - start);
+        auto cps = board::wheel_form(std::string_view(word), lang_);
+        if (!cps) cps = text::to_upper(word, text_lang(lang_));
+        if (auto decoded = text::decode(*cps)) add(*decoded);
       }
       start = end + 1;
     }

@@ -1,25 +1,29 @@
 #pragma once
-// The two level languages: their codes, their case mapping and the letters a word may use.
+// The level tools' view of the language table (board/language_table.h): its codes, its case
+// mapping and the letters a word may use.
 #include <optional>
 #include <string_view>
 
+#include "board/language_table.h"
 #include "platform/text/utf8.h"
 
 namespace levels {
 
-enum class Language { English, Turkish };
+using board::Language;
+using board::language_from_code;
+using board::in_alphabet;
+using board::is_vowel;
 
 std::string_view language_code(Language lang);
-std::optional<Language> language_from_code(std::string_view code);
+/// The language's name in itself, for messages ("Deutsch").
+std::string_view language_name(Language lang);
 text::Lang text_lang(Language lang);
 
-/// True for an upper-case letter of the language's alphabet (English A-Z; Turkish A-Z without
-/// Q, W, X, plus Ç Ğ İ Ö Ş Ü).
-bool in_alphabet(char32_t cp, Language lang);
-
-/// Lower-case letters a source word may use before it is upper-cased.
+/// True for a lower-case letter a source word may use before it is written as the wheel writes
+/// it (English a-z; Turkish without q, w, x, plus ç ğ ı ö ş ü; German with ä ö ü ß; ...).
 bool in_lower_alphabet(char32_t cp, Language lang);
 
-bool is_vowel(char32_t upper_cp, Language lang);
+/// The codes of every row, "en|tr|..." for usage lines.
+std::string language_codes();
 
 }  // namespace levels

@@ -132,7 +132,7 @@ class RecordCheck {
           char buf[16];
           std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
           fault("alphabet", what + " has " + buf + ", not a letter of the " +
-                                (lang_ == Language::English ? "English" : "Turkish") +
+                                std::string(language_name(lang_)) +
                                 " alphabet" + hint);
           return;
         }

@@ -1,5 +1,7 @@
 #include "board/tools/vocabulary.h"
 
+#include "board/tools/wordlist_vocabulary.h"
+
 #include <algorithm>
 #include <deque>
 #include <fstream>
@@ -13,6 +15,24 @@
 namespace levels {
 
 namespace fs = std::filesystem;
+
+// Lower-case source word in the language's alphabet, length in range; returns it as the wheel
+// writes it (upper case, in the language's spelling: German STRASSE, French COEUR).
+std::optional<std::u32string> answer_form(std::string_view lower, Language lang) {
+  auto cps = text::decode(lower);
+  if (!cps) return std::nullopt;
+  for (char32_t c : *cps) {
+    if (!in_lower_alphabet(c, lang)) return std::nullopt;
+  }
+  auto up = board::wheel_form(*cps, lang);
+  if (!up) return std::nullopt;
+  int n = static_cast<int>(up->size());
+  if (n < kMinWordLetters || n > kMaxWordLetters) return std::nullopt;
+  bool vowel = false;
+  for (char32_t c : *up) vowel = vowel || is_vowel(c, lang);
+  if (!vowel) return std::nullopt;  // abbreviations such as "mph"
+  return up;
+}
 
 namespace {
 
@@ -109,22 +129,6 @@ struct Loader {
     return out;
   }
 };
-
-// Lower-case source word in the language's alphabet, length in range; returns it upper-cased.
-std::optional<std::u32string> answer_form(std::string_view lower, Language lang) {
-  auto cps = text::decode(lower);
-  if (!cps) return std::nullopt;
-  int n = static_cast<int>(cps->size());
-  if (n < kMinWordLetters || n > kMaxWordLetters) return std::nullopt;
-  bool vowel = false;
-  for (char32_t& c : *cps) {
-    if (!in_lower_alphabet(c, lang)) return std::nullopt;
-    c = text::to_upper(c, text_lang(lang));
-    vowel = vowel || is_vowel(c, lang);
-  }
-  if (!vowel) return std::nullopt;  // abbreviations such as "mph"
-  return cps;
-}
 
 // SCOWL size lists: tiers 10 to 35 are the everyday vocabulary; larger tiers hold rare words.
 // `rarest_from`, when given, receives the index in `out` where the words of tier 35 begin.
@@ -500,11 +504,14 @@ VocabularyResult load_vocabulary(Language lang, const fs::path& cache, const Blo
   if (!fs::is_directory(cache)) {
     return {std::nullopt, "word data cache " + cache.string() + " not found (" + kFetchHint + ")"};
   }
-  return lang == Language::English ? load_english(cache, blocked) : load_turkish(cache, blocked, options.turkish_forms);
+  if (lang == Language::English) return load_english(cache, blocked);
+  if (lang == Language::Turkish) return load_turkish(cache, blocked, options.turkish_forms);
+  return load_wordlist_vocabulary(lang, cache, blocked);
 }
 
 DictionaryWordsResult load_dictionary_words(Language lang, const fs::path& cache,
                                             const Blocklist& blocked) {
+  if (has_wordlist_sources(lang)) return load_wordlist_dictionary(lang, cache, blocked);
   DictionaryWordsResult r;
   if (!fs::is_directory(cache)) {
     r.error = "word data cache " + cache.string() + " not found (" + kFetchHint + ")";

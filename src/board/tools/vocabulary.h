@@ -67,6 +67,10 @@ DictionaryWordsResult load_dictionary_words(Language lang, const std::filesystem
 VocabularyResult load_plain_vocabulary(Language lang, const std::filesystem::path& file,
                                        const Blocklist& blocked);
 
+/// A source word (lower case) as an answer: in the language's alphabet, written as the wheel
+/// writes it, 3 to 8 letters with a vowel; nothing otherwise.
+std::optional<std::u32string> answer_form(std::string_view lower, Language lang);
+
 /// Sorts by count and fills in the commonness of each word within its length.
 void rank_vocabulary(Vocabulary& v);
 
