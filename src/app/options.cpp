@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/text/log_text.h"
 #include "services/get_data.h"
@@ -128,7 +129,7 @@ game::GameOptions game_options(const Options& opts) {
   g.scene = opts.scene;
   g.dev_overlay = opts.dev_overlay;
   if (!opts.dict_host.empty()) g.services.dict_host = opts.dict_host;
-  g.assets_dir = opts.assets_dir.empty() ? find_assets_dir(nullptr) : opts.assets_dir;
+  g.assets_dir = opts.assets_dir.empty() ? find_assets_dir() : opts.assets_dir;
   return g;
 }
 
@@ -146,14 +147,25 @@ std::string default_data_dir() {
   return ".wordgame";
 }
 
-std::string find_assets_dir(const char* argv0) {
-  if (is_dir("assets/levels")) return "assets";
-  std::string exe = argv0 ? argv0 : "";
-  auto slash = exe.rfind('/');
-  if (slash != std::string::npos) {
-    std::string up = exe.substr(0, slash) + "/../assets";
-    if (is_dir(up + "/levels")) return up;
+std::string binary_dir() {
+  // The kernel's own link to the running file: argv[0] may be a bare name found on PATH.
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) return {};
+  const std::string exe(path, static_cast<std::size_t>(n));
+  const auto slash = exe.rfind('/');
+  return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+std::string find_assets_dir() {
+  const std::string bin = binary_dir();
+  if (!bin.empty()) {
+    // Installed under a prefix: PREFIX/bin/wordgame and PREFIX/share/wordgame, whatever PREFIX is.
+    if (is_dir(bin + "/../share/wordgame/levels")) return bin + "/../share/wordgame";
+    // A build folder inside the source tree (build/wordgame and assets/).
+    if (is_dir(bin + "/../assets/levels")) return bin + "/../assets";
   }
+  if (is_dir("assets/levels")) return "assets";
   return WORDGAME_SOURCE_ASSETS;
 }
 

@@ -14,7 +14,7 @@ struct Options {
   bool debug_mode = false;
   std::string data_dir;     // empty: the user's data folder
   std::string script;       // empty: read commands from standard input
-  std::string assets_dir;   // empty: found next to the binary or the source tree
+  std::string assets_dir;   // empty: found from the binary's location (find_assets_dir)
   uint64_t seed = 0x5eed;
   bool seed_given = false;
   int window_width = 0;     // --window WxH; 0: fitted to the screen
@@ -39,7 +39,11 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error);
 std::string usage();
 /// The data folder: --data-dir, else $XDG_DATA_HOME/wordgame, else ~/.local/share/wordgame.
 std::string default_data_dir();
-/// The assets folder: --assets, else the first of ./assets, <binary>/../assets, the source tree's.
-std::string find_assets_dir(const char* argv0);
+/// The folder the running binary is in ("" when the system does not say).
+std::string binary_dir();
+/// The assets folder (when --assets is not given): the first of <binary>/../share/wordgame (an
+/// installed game), <binary>/../assets (a build folder in the source tree), ./assets, the source
+/// tree's at build time.
+std::string find_assets_dir();
 
 }  // namespace app
