@@ -100,6 +100,8 @@ GameHost::GameHost(GameOptions options, SceneSetup setup, ServiceSetup services)
 GameHost::~GameHost() {
   if (services_) services_->attach(nullptr);
   scene_.reset();
+  // Quitting is the last chance for values a failed save left in memory.
+  if (prefs_ && prefs_->save_failing()) prefs_->save();
   services_.reset();  // after the scene, whose components use them; cancels requests in flight
 }
 
@@ -108,9 +110,11 @@ void GameHost::launch() {
   scene_.reset();  // the scene goes before the store it writes to, and before its services
   services_.reset();
   const bool stored = options_.open_prefs || !options_.data_dir.empty();
-  if (stored && !(prefs_ && prefs_in_memory_)) {
+  if (prefs_ && prefs_->save_failing()) prefs_->save();  // a relaunch, like a quit, saves what it can
+  if (stored && !(prefs_ && (prefs_in_memory_ || prefs_->save_failing()))) {
     // A store that fell back to memory (the data folder or the browser's storage could not be
-    // used) is kept across a restart, so what was played this session is not lost.
+    // used), or whose saves fail, is kept across a restart, so what was played this session is
+    // not lost.
     prefs_.reset();
     eng::FileLayer& files = options_.files ? *options_.files : eng::system_files();
     auto opened = options_.open_prefs ? options_.open_prefs(log_)

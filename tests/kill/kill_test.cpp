@@ -2,7 +2,7 @@
 //
 //   kill_test [KILLS] [SEED]      (defaults 200 and 1)
 //
-// Two parts, KILLS kills each:
+// Three parts, KILLS kills each:
 // - Saves: the game on one data folder saving over and over. After every kill the next launch
 //   must load either the store of the last save that finished or that of the save under way,
 //   never a mix of the two, and must never meet a file that does not load (that would be kept
@@ -10,6 +10,8 @@
 //   below as a value derived from g, so a loaded store tells its generation and whether all its
 //   keys came from one save. The child reports each save that returned through a pipe; the
 //   parent kills it a random few hundred microseconds after a report.
+// - Start-up repair: a launch on a damaged preference file, killed at any instant of its
+//   repair. The next launches must keep every record that still parses.
 // - Moments: the whole game on a fresh folder, killed part-way through one thing a player does
 //   (a purchase from the payment sheet, the redelivery of a payment never acknowledged, a wheel
 //   spin, a power's use, a rewarded advert, a level's end and pay). The next launches must find
@@ -147,7 +149,110 @@ int kill_during_saves(int kills, std::mt19937& random) {
   return failures;
 }
 
-// Part two: moments of play.
+// Part two: start-ups on a damaged store, killed at any instant of the repair. The next launch
+// must load every record of the damaged file that still parses (or the good second generation,
+// as an uninterrupted start-up does), and the launch after it must find a file that loads.
+
+// A damaged preference file of `records` records: one record's value is garbled, so the
+// checksum fails and that record alone is lost.
+std::string damaged_store(int records) {
+  eng::FilePrefs::Entries e;
+  e[keys::coins] = 4321;
+  e[keys::lev] = 57;
+  e[keys::game_install] = 1;
+  for (int i = 0; i < records; ++i) e[std::string(keys::txn_prefix) + "local-" + std::to_string(i)] = 1;
+  std::string bytes = eng::FilePrefs::encode(e);
+  const std::size_t at = bytes.find("local-" + std::to_string(records / 2) + " 1\n");
+  bytes[bytes.find(" 1\n", at) + 1] = 'x';
+  return bytes;
+}
+
+struct RepairCase {
+  const char* name;
+  bool damaged_previous;  // else a good one
+  bool with_previous;
+};
+
+int kill_during_repair(int kills, std::mt19937& random) {
+  const RepairCase cases[] = {{"damaged alone", false, false},
+                              {"both generations damaged", true, true},
+                              {"damaged over a good second generation", false, true}};
+  const std::string damaged = damaged_store(3000);
+  const std::string good_previous = eng::FilePrefs::encode({{keys::coins, 300}, {keys::lev, 11}});
+  int failures = 0, found_damaged = 0, found_repaired = 0;
+  long span = 0;  // microseconds of one start-up, from a first run
+  for (int k = 0; k <= kills && failures == 0; ++k) {
+    const RepairCase& c = cases[static_cast<std::size_t>(k) % std::size(cases)];
+    std::string pattern = (std::filesystem::temp_directory_path() / "wordgame-kill-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return 1;
+    const std::string dir = pattern;
+    const std::string file = dir + "/" + game::GameHost::kPrefsFile;
+    std::ofstream(file, std::ios::binary) << damaged;
+    if (c.with_previous)
+      std::ofstream(file + ".prev", std::ios::binary) << (c.damaged_previous ? std::string("not ours") : good_previous);
+    // What an uninterrupted start-up loads, through the game's own rules.
+    eng::FilePrefs::Entries expected;
+    if (c.with_previous && !c.damaged_previous)
+      expected = eng::FilePrefs::decode(good_previous).entries;
+    else
+      expected = eng::FilePrefs::salvage(damaged).entries;
+
+    int pipe_fd[2];
+    if (::pipe(pipe_fd) != 0) return 1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(pipe_fd[0]);
+      eng::Log log;
+      const char go = 'g', done = 'd';
+      if (::write(pipe_fd[1], &go, 1) != 1) std::_Exit(3);
+      auto opened = eng::FilePrefs::open(dir, game::GameHost::kPrefsFile, log);
+      if (::write(pipe_fd[1], &done, 1) != 1) std::_Exit(3);
+      for (;;) ::pause();
+    }
+    ::close(pipe_fd[1]);
+    char ch = 0;
+    const bool started = ::read(pipe_fd[0], &ch, 1) == 1;
+    if (k == 0) {
+      const auto t0 = std::chrono::steady_clock::now();
+      const bool finished = started && ::read(pipe_fd[0], &ch, 1) == 1;
+      span = finished ? static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                              std::chrono::steady_clock::now() - t0)
+                                              .count()) +
+                            1
+                      : 1;
+    } else {
+      ::usleep(static_cast<useconds_t>(random() % static_cast<unsigned long>(span + span / 5 + 1)));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipe_fd[0]);
+
+    std::string problem;
+    if (!started) problem = "the child stopped before its start-up";
+    // What the kill left: the damaged file still there, or the repaired one.
+    std::ifstream left(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(left)), {});
+    if (k > 0) ++(eng::FilePrefs::decode(bytes).ok ? found_repaired : found_damaged);
+    eng::Log first, second;
+    if (problem.empty() && eng::FilePrefs::open(dir, game::GameHost::kPrefsFile, first).store->entries() != expected)
+      problem = "the launch after the kill lost records";
+    auto again = eng::FilePrefs::open(dir, game::GameHost::kPrefsFile, second);
+    if (problem.empty() && again.store->entries() != expected) problem = "the second launch lost records";
+    if (problem.empty() && !second.recorded().empty()) problem = "still damaged: " + second.recorded().front();
+    if (!problem.empty()) {
+      std::fprintf(stderr, "start-up repair (%s), kill %d: %s\n", c.name, k, problem.c_str());
+      ++failures;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::printf("kill test, start-up repair (%ld us): %d kills, %d failures; %d found the damaged files, %d the repaired one\n",
+              span, kills, failures, found_damaged, found_repaired);
+  return failures;
+}
+
+// Part three: moments of play.
 
 constexpr int32_t kCoins = 1000;  // the balance every moment starts from
 constexpr int kStoreInit = eng::LocalStore::kInitFrames;
@@ -435,6 +540,7 @@ int main(int argc, char** argv) {
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1u;
   std::mt19937 random(seed);
   int failures = kill_during_saves(kills, random);
+  if (failures == 0) failures = kill_during_repair(kills, random);
   if (failures == 0) failures = kill_during_moments(kills, random);
   return failures == 0 ? 0 : 1;
 }

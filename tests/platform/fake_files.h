@@ -129,6 +129,14 @@ class FakeFiles : public FileLayer {
     if (failing == "make_dir") return step({fail_error});
     return step(dirs.insert(path).second ? FileStatus{} : FileStatus{EEXIST});
   }
+  FileStatus list(const std::string& dir, std::vector<std::string>& out) override {
+    out.clear();
+    if (off) return {EIO};
+    if (!dirs.count(dir)) return {ENOENT};
+    for (const auto& [name, node] : live_)
+      if (parent(name) == dir) out.push_back(name.substr(dir.size() + 1));
+    return {};
+  }
 
  private:
   struct Node {

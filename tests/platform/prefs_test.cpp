@@ -73,8 +73,8 @@ class PrefsFile : public ::testing::Test {
   // What kept_aside() loaded from the records that still parse.
   Entries salvaged;
 
-  // A file that does not load: one log line, the bytes moved aside intact, and a store on file
-  // holding the records that still parse (in `salvaged`).
+  // A file that does not load: one log line, the bytes kept aside intact, and the file itself
+  // replaced by the records that still parse (in `salvaged`).
   ::testing::AssertionResult kept_aside(const std::string& bytes, const std::string& aside = kAside) {
     files.put(kPath, bytes);
     log.clear();
@@ -83,7 +83,8 @@ class PrefsFile : public ::testing::Test {
     salvaged = o.store->entries();
     if (o.kept_aside != aside) return ::testing::AssertionFailure() << "kept as '" << o.kept_aside << "'";
     if (files.content(aside) != bytes) return ::testing::AssertionFailure() << "copy differs";
-    if (files.has(kPath)) return ::testing::AssertionFailure() << "original still in place";
+    const FilePrefs::Decoded now = FilePrefs::decode(files.content(kPath));
+    if (!now.ok || now.entries != salvaged) return ::testing::AssertionFailure() << "the file is not the salvaged records";
     if (log.recorded().size() != 1 || log.recorded()[0].find(aside) == std::string::npos)
       return ::testing::AssertionFailure() << log.recorded().size() << " log lines";
     return ::testing::AssertionSuccess();
@@ -254,17 +255,24 @@ TEST_F(PrefsFile, ASecondCorruptLoadWithTheSameStampGetsItsOwnCopy) {
   EXPECT_EQ(files.content(kAside + "-1"), "second bad file");
 }
 
-TEST_F(PrefsFile, ACorruptFileThatCannotBeMovedIsLeftUntouchedAndNothingIsSaved) {
-  files.put(kPath, "garbage");
+TEST_F(PrefsFile, ACorruptFileThatCannotBeKeptAsideIsLeftUntouchedUntilASaveCanRepairIt) {
+  files.put(kPath, "garbage\n5 coins 7\n");
   files.failing = "rename";
   auto o = open();
-  EXPECT_TRUE(o.in_memory);
+  EXPECT_FALSE(o.in_memory);
+  EXPECT_TRUE(o.store->save_failing());
+  EXPECT_EQ(o.store->get("coins"), 7);
   EXPECT_EQ(log.recorded().size(), 1u);
-  files.failing.clear();
-  o.store->set("coins", 5);
-  EXPECT_FALSE(o.store->save());  // nothing reaches the disk, and the store says so
-  EXPECT_EQ(files.content(kPath), "garbage");
+  o.store->set("lev", 3);
+  EXPECT_FALSE(o.store->save());  // still nowhere to put the copy: nothing is touched
+  EXPECT_EQ(files.content(kPath), "garbage\n5 coins 7\n");
   EXPECT_EQ(files.names(), std::vector<std::string>{kPath});
+  // Room again: the save keeps the damaged file aside and writes the store in its place.
+  files.failing.clear();
+  EXPECT_TRUE(o.store->save());
+  EXPECT_FALSE(o.store->save_failing());
+  EXPECT_EQ(files.content(kAside), "garbage\n5 coins 7\n");
+  EXPECT_EQ(reload(), (Entries{{"coins", 7}, {"lev", 3}}));
 }
 
 TEST_F(PrefsFile, APipeOrDeviceIsKeptAsideOrElseLeftAlone) {
@@ -280,7 +288,7 @@ TEST_F(PrefsFile, APipeOrDeviceIsKeptAsideOrElseLeftAlone) {
   files.failing = "rename";
   log.clear();
   auto m = open();
-  EXPECT_TRUE(m.in_memory);
+  EXPECT_TRUE(m.store->save_failing());
   EXPECT_TRUE(files.has(kPath));
   EXPECT_EQ(log.recorded().size(), 1u);
 }
@@ -300,19 +308,26 @@ TEST_F(PrefsFile, AnUnreadableFileIsLeftUntouched) {
   EXPECT_EQ(files.content(kPath), good);
 }
 
-TEST_F(PrefsFile, AnUnwritableFolderKeepsTheLoadedValuesInMemory) {
+TEST_F(PrefsFile, AnUnwritableFolderKeepsTheValuesInMemoryUntilItTakesWritesAgain) {
   files.put(kPath, FilePrefs::encode(kSample));
   files.failing = "write";
   files.fail_error = EROFS;
   auto o = open();
-  EXPECT_TRUE(o.in_memory);
+  EXPECT_FALSE(o.in_memory);
+  EXPECT_TRUE(o.store->save_failing());
   EXPECT_EQ(o.store->entries(), kSample);
   ASSERT_EQ(log.recorded().size(), 1u);
   EXPECT_NE(log.recorded()[0].find("not writable"), std::string::npos);
   o.store->set("coins", 9);
   EXPECT_FALSE(o.store->save());  // a purchase waiting on this save is not acknowledged
+  EXPECT_FALSE(o.store->save());
   EXPECT_EQ(o.store->get("coins"), 9);
-  EXPECT_EQ(log.recorded().size(), 1u);
+  EXPECT_EQ(log.recorded().size(), 1u);  // failing saves say so once, not at every retry
+  files.failing.clear();
+  EXPECT_TRUE(o.store->save());
+  EXPECT_FALSE(o.store->save_failing());
+  EXPECT_EQ(log.recorded().size(), 2u);  // and once that they work again
+  EXPECT_EQ(reload().at("coins"), 9);
 }
 
 TEST_F(PrefsFile, AMissingDataFolderIsCreatedOrElseTheStoreStaysInMemory) {
@@ -422,6 +437,80 @@ TEST_F(PrefsFile, AMissingFileWithASecondGenerationLoadsItWithOneLine) {
   EXPECT_TRUE(o.kept_aside.empty());
   ASSERT_EQ(log.recorded().size(), 1u);
   EXPECT_EQ(log.recorded()[0], "prefs: " + kPath + " is missing; loaded the previous save " + kPath + ".prev");
+}
+
+// A start-up on damaged files stopped by a power loss after any step of its repair, with each
+// kind of loss: the next start-up loads exactly what an uninterrupted one loads, and the one
+// after that finds a file that loads.
+TEST_F(PrefsFile, ARepairStoppedAfterAnyStepKeepsEveryRecordThatParses) {
+  const std::string damaged = "WORDGAME-PREFS\nversion 1\ncount 3\n5 coins 350\n3 lev 12\n#cut";
+  const std::string good_prev = FilePrefs::encode({{"coins", 300}, {"lev", 11}});
+  struct Case {
+    const char* what;
+    const char* main;  // null: no main file
+    const char* prev;  // null: no second generation
+  };
+  const Case cases[] = {
+      {"damaged alone", damaged.c_str(), nullptr},
+      {"damaged over a good second generation", damaged.c_str(), good_prev.c_str()},
+      {"both generations damaged", damaged.c_str(), "not ours"},
+      {"only a damaged second generation", nullptr, damaged.c_str()},
+  };
+  for (const Case& c : cases) {
+    files = FakeFiles();
+    if (c.main) files.put(kPath, c.main);
+    if (c.prev) files.put(kPath + ".prev", c.prev);
+    const FakeFiles start = files;
+    const Entries expected = open().store->entries();
+    ASSERT_FALSE(expected.empty()) << c.what;
+    for (auto loss : {FakeFiles::Loss::everything_unflushed, FakeFiles::Loss::data_only, FakeFiles::Loss::nothing}) {
+      for (int step = 1; step <= 12; ++step) {
+        SCOPED_TRACE(std::string(c.what) + ", loss " + std::to_string(static_cast<int>(loss)) + ", power off after step " +
+                     std::to_string(step));
+        files = start;
+        files.loss = loss;
+        files.power_off_after = files.ops + step;
+        open();
+        if (!files.off) files.power_loss();
+        files.power_on();
+        Log lines;
+        EXPECT_EQ(FilePrefs::open("/data", "prefs.txt", lines, files, fixed_clock).store->entries(), expected);
+        EXPECT_EQ(reload(), expected);
+        EXPECT_TRUE(FilePrefs::decode(files.content(kPath)).ok);
+      }
+    }
+  }
+}
+
+TEST_F(PrefsFile, CopiesKeptAsideAreSalvagedWhenNeitherFileIsThere) {
+  // What an older start-up left when it was killed after keeping both files aside.
+  files.put(kAside, "5 coins 950\n3 lev 12\n#");
+  files.put(kPath + ".prev.corrupt-20261223T053000Z", "5 coins 100\n");
+  files.put(kAside + "-1.tmp", "5 coins 1\n");  // a copy cut short is never read
+  auto o = open();
+  EXPECT_EQ(o.store->entries(), (Entries{{"coins", 950}, {"lev", 12}}));
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_NE(log.recorded()[0].find("salvaged the copy kept aside as " + kAside), std::string::npos) << log.recorded()[0];
+  EXPECT_EQ(reload(), (Entries{{"coins", 950}, {"lev", 12}}));
+  EXPECT_EQ(files.content(kAside), "5 coins 950\n3 lev 12\n#");
+}
+
+TEST_F(PrefsFile, AFullDiskAtARepairLosesNothing) {
+  const std::string damaged = "5 coins 950\n3 lev 12\n#";
+  files.put(kPath, damaged);
+  files.failing = "write";
+  auto o = open();
+  EXPECT_TRUE(o.store->save_failing());
+  EXPECT_EQ(o.store->entries(), (Entries{{"coins", 950}, {"lev", 12}}));
+  EXPECT_EQ(files.content(kPath), damaged);
+  // A relaunch on the still full disk salvages the same records.
+  Log again;
+  EXPECT_EQ(FilePrefs::open("/data", "prefs.txt", again, files, fixed_clock).store->entries(), o.store->entries());
+  files.failing.clear();
+  o.store->set("coins", 975);
+  EXPECT_TRUE(o.store->save());
+  EXPECT_EQ(files.content(kAside), damaged);
+  EXPECT_EQ(reload(), (Entries{{"coins", 975}, {"lev", 12}}));
 }
 
 TEST(PrefsStamp, FormatsUtcSeconds) {

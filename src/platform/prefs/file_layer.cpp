@@ -1,5 +1,6 @@
 #include "platform/prefs/file_layer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,6 +144,18 @@ FileStatus PosixFileLayer::remove(const std::string& path) {
 
 FileStatus PosixFileLayer::make_dir(const std::string& path) {
   return ::mkdir(path.c_str(), 0700) == 0 ? FileStatus{} : from_errno();
+}
+
+FileStatus PosixFileLayer::list(const std::string& dir, std::vector<std::string>& names) {
+  names.clear();
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return from_errno();
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(d);
+  return {};
 }
 
 FileStatus make_dirs(FileLayer& files, const std::string& dir) {

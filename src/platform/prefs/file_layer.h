@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -39,6 +40,8 @@ class FileLayer {
   virtual FileStatus remove(const std::string& path) = 0;
   /// Creates one folder level, private to its owner; fails with EEXIST when it is already there.
   virtual FileStatus make_dir(const std::string& path) = 0;
+  /// The names (without the folder) of the entries of `dir`, in no set order.
+  virtual FileStatus list(const std::string& dir, std::vector<std::string>& names) = 0;
 };
 
 /// Creates `dir` and every missing folder above it (each private to its owner); ok when it is
@@ -56,6 +59,7 @@ class PosixFileLayer : public FileLayer {
   bool exists(const std::string& path) override;
   FileStatus remove(const std::string& path) override;
   FileStatus make_dir(const std::string& path) override;
+  FileStatus list(const std::string& dir, std::vector<std::string>& names) override;
 };
 
 /// The process-wide real file layer.

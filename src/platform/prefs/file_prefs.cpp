@@ -1,6 +1,7 @@
 #include "platform/prefs/file_prefs.h"
 
 #include "platform/prefs/file_replace.h"
+#include "platform/prefs/prefs_repair.h"
 
 #include <array>
 #include <cerrno>
@@ -287,109 +288,15 @@ int64_t FilePrefs::wall_clock() { return static_cast<int64_t>(std::time(nullptr)
 FilePrefs::FilePrefs(std::string folder, std::string path, Log& log, FileLayer& files)
     : folder_(std::move(folder)), path_(std::move(path)), previous_path_(previous_name(path_)), log_(log), files_(files) {}
 
-namespace {
 
-// One file of the store as the loader found it.
-struct Found {
-  enum class Kind { missing, good, bad, unreadable } kind = Kind::missing;
-  std::string bytes;
-  std::string reason;  // why it is bad, or why it cannot be read
-  FilePrefs::Entries entries;
-};
-
-Found look_at(FileLayer& files, const std::string& path) {
-  Found f;
-  FileStatus read = files.read(path, f.bytes, FilePrefs::kMaxFileBytes);
-  if (read.ok()) {
-    FilePrefs::Decoded d = FilePrefs::decode(f.bytes);
-    if (d.ok) {
-      f.kind = Found::Kind::good;
-      f.entries = std::move(d.entries);
-    } else {
-      f.kind = Found::Kind::bad;
-      f.reason = std::move(d.reason);
-    }
-  } else if (read.error == EFBIG) {
-    f.kind = Found::Kind::bad;
-    f.reason = "larger than " + std::to_string(FilePrefs::kMaxFileBytes) + " bytes";
-  } else if (read.error == EINVAL) {
-    f.kind = Found::Kind::bad;
-    f.reason = "not a regular file";
-  } else if (read.error != ENOENT) {
-    f.kind = Found::Kind::unreadable;
-    f.reason = read.text();
-  }
-  return f;
-}
-
-// Moves a file that does not load aside under a name nothing uses; the name, or empty with
-// `error` set when it cannot be moved.
-std::string move_aside(FileLayer& files, const std::string& path, const std::string& stamp, FileStatus& error) {
-  std::string aside = FilePrefs::aside_name(path + ".corrupt-" + stamp,
-                                            [&files](const std::string& name) { return files.exists(name); });
-  error = FileStatus{ENAMETOOLONG};
-  if (aside.empty()) return {};
-  error = files.rename(path, aside);
-  return error.ok() ? aside : std::string();
-}
-
-// What opening makes of a main file that is missing or damaged: the values it can load, the
-// one line that tells it ("" when there was nothing to tell), and the name a damaged file was
-// kept under.
-struct Recovery {
-  FilePrefs::Entries loaded;
-  std::string line;
-  bool untouched = false;  // the damaged file could not be moved aside
-  std::string kept_aside;
-};
-
-// The second generation, else what still parses of either file; a damaged file is kept aside.
-Recovery recover(FileLayer& files, const std::string& path, const std::string& previous, Found& main, int64_t now) {
-  Recovery r;
-  Found prev = look_at(files, previous);
-  const std::string stamp = FilePrefs::utc_stamp(now);
-  if (main.kind == Found::Kind::bad) {
-    FileStatus error;
-    std::string aside = move_aside(files, path, stamp, error);
-    if (aside.empty()) {
-      r.line = "prefs: " + path + " does not load (" + main.reason + ") and cannot be kept aside (" + error.text() +
-               "); it is left untouched";
-      r.untouched = true;
-    } else {
-      r.line = "prefs: " + path + " does not load (" + main.reason + "); kept it as " + aside;
-      r.kept_aside = std::move(aside);
-    }
-  } else if (prev.kind != Found::Kind::missing) {
-    r.line = "prefs: " + path + " is missing";
-  }
-  if (prev.kind == Found::Kind::good) {
-    r.loaded = std::move(prev.entries);
-    r.line += "; loaded the previous save " + previous;
-  } else if (main.kind == Found::Kind::bad || prev.kind != Found::Kind::missing) {
-    if (prev.kind == Found::Kind::bad) {
-      FileStatus error;
-      std::string aside = move_aside(files, previous, stamp, error);
-      r.line += "; " + previous + " does not load either (" + prev.reason + ")" +
-                (aside.empty() ? ", left untouched" : ", kept it as " + aside);
-    } else if (prev.kind == Found::Kind::unreadable) {
-      r.line += "; cannot read " + previous + " (" + prev.reason + ")";
-    }
-    FilePrefs::Salvaged salvaged = FilePrefs::salvage(main.bytes);
-    if (salvaged.kept == 0 && !prev.bytes.empty()) salvaged = FilePrefs::salvage(prev.bytes);
-    r.loaded = std::move(salvaged.entries);
-    r.line += FilePrefs::salvage_note(salvaged);
-  }
-  return r;
-}
-
-}  // namespace
+FilePrefs::~FilePrefs() = default;
 
 FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& file_name, Log& log,
                                   FileLayer& files, Clock clock) {
+  using prefs_repair::StoreFile;
   const std::string dir = folder.empty() ? std::string(".") : folder;
-  const std::string path = join(dir, file_name);
-  const std::string previous = previous_name(path);
-  const std::string temp = temp_name(path);
+  const prefs_repair::Names names{dir, join(dir, file_name), previous_name(join(dir, file_name))};
+  const std::string temp = temp_name(names.path);
   Opened result;
 
   FileStatus made = make_dirs(files, dir);
@@ -400,55 +307,81 @@ FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& 
   // A save that stopped half-way leaves only its temporary file; the real one is intact.
   files.remove(temp);
 
-  Found main = look_at(files, path);
-  if (main.kind == Found::Kind::unreadable) {
-    log.line("prefs: cannot read " + path + " (" + main.reason + "); it is left untouched and " + kMemoryOnly);
+  StoreFile main = prefs_repair::look_at(files, names.path);
+  if (main.kind == StoreFile::Kind::unreadable) {
+    log.line("prefs: cannot read " + names.path + " (" + main.reason + "); it is left untouched and " + kMemoryOnly);
     return memory_only({});
   }
-  Entries loaded;
-  if (main.kind == Found::Kind::good) {
-    loaded = std::move(main.entries);
+  std::unique_ptr<FilePrefs> store(new FilePrefs(dir, names.path, log, files));
+  bool repaired = false;  // a repair wrote the file: the folder takes writes
+  if (main.kind == StoreFile::Kind::good) {
+    store->values_ = std::move(main.entries);
   } else {
-    Recovery r = recover(files, path, previous, main, clock ? clock() : 0);
-    loaded = std::move(r.loaded);
-    result.kept_aside = std::move(r.kept_aside);
-    if (!r.line.empty()) {
-      files.sync_dir(dir);
-      if (r.untouched) {
-        log.line(r.line + "; " + kMemoryOnly);
-        return memory_only(loaded);
+    const StoreFile prev = prefs_repair::look_at(files, names.previous);
+    prefs_repair::Recovery r = prefs_repair::recover(files, names, main, prev);
+    store->values_ = std::move(r.loaded);
+    std::string line = std::move(r.found);
+    if (r.needs_repair) {
+      auto progress = std::make_unique<prefs_repair::Progress>();
+      progress->stamp = utc_stamp(clock ? clock() : 0);
+      const prefs_repair::Repaired done = prefs_repair::repair(files, names, store->values_, *progress);
+      if (!progress->main_copy.empty()) line += "; kept it as " + progress->main_copy;
+      if (!progress->prev_copy.empty()) line += "; kept " + names.previous + " as " + progress->prev_copy;
+      result.kept_aside = progress->main_copy;
+      repaired = done.ok;
+      if (!done.ok) {
+        // Nothing is lost: the damaged files stay as they were and the next save repairs.
+        line += "; " + done.failure + ", so the damaged files stay as they are until a save can replace them";
+        store->repair_ = std::move(progress);
+        store->failing_ = true;
       }
-      log.line(r.line);
+    }
+    if (!line.empty()) log.line(line);
+  }
+
+  if (!repaired && !store->repair_) {
+    FileStatus probe = files.write(temp, {});
+    if (probe.ok()) probe = files.remove(temp);
+    if (!probe.ok()) {
+      if (probe.error != EEXIST) files.remove(temp);
+      log.line("prefs: the data folder " + dir + " is not writable (" + probe.text() + "); " + kRetried);
+      store->failing_ = true;
     }
   }
-
-  FileStatus probe = files.write(temp, {});
-  if (probe.ok()) probe = files.remove(temp);
-  if (!probe.ok()) {
-    if (probe.error != EEXIST) files.remove(temp);
-    log.line("prefs: the data folder " + dir + " is not writable (" + probe.text() + "); " + kMemoryOnly);
-    return memory_only(loaded);
-  }
-
-  std::unique_ptr<FilePrefs> store(new FilePrefs(dir, path, log, files));
-  store->values_ = std::move(loaded);
   result.store = std::move(store);
   return result;
 }
 
 bool FilePrefs::save() {
+  if (repair_) {
+    const prefs_repair::Names names{folder_, path_, previous_path_};
+    const prefs_repair::Repaired done = prefs_repair::repair(files_, names, values_, *repair_);
+    if (!done.ok) return failed(done.failure);
+    log_.line("prefs: repaired " + path_ + (repair_->main_copy.empty() ? "" : "; kept the damaged file as " + repair_->main_copy));
+    repair_.reset();
+    return succeeded();
+  }
   const Replaced r = replace_file(files_, folder_, path_, encode(values_), previous_path_);
-  if (r.ok()) {
-    ++saves_;
-    return true;
-  }
-  if (std::string_view(r.failed_step) == "flushing the folder") {
-    log_.line("prefs: saved " + path_ + " but cannot flush its folder (" + r.status.text() +
-              "); the save may not survive a power loss");
-  } else {
-    log_.line("prefs: cannot save " + path_ + " (" + r.failed_step + " failed: " + r.status.text() +
-              "); the values are kept in memory");
-  }
+  if (r.ok()) return succeeded();
+  if (std::string_view(r.failed_step) == "flushing the folder")
+    return failed("saved " + path_ + " but cannot flush its folder (" + r.status.text() +
+                  "); the save may not survive a power loss");
+  return failed("cannot save " + path_ + " (" + r.failed_step + " failed: " + r.status.text() + ")");
+}
+
+bool FilePrefs::succeeded() {
+  ++saves_;
+  if (failing_) log_.line("prefs: saves to " + path_ + " work again (" + std::to_string(failed_saves_) + " failed before)");
+  failing_ = false;
+  failed_saves_ = 0;
+  return true;
+}
+
+bool FilePrefs::failed(const std::string& why) {
+  // One line when saves start to fail, not one at every retry.
+  if (!failing_) log_.line("prefs: " + why + "; the values are kept in memory and saved again later");
+  failing_ = true;
+  ++failed_saves_;
   return false;
 }
 

@@ -28,6 +28,10 @@
 
 namespace eng {
 
+namespace prefs_repair {
+struct Progress;
+}
+
 class FilePrefs : public MemoryPrefs {
  public:
   using Entries = std::map<std::string, int32_t, std::less<>>;
@@ -50,8 +54,12 @@ class FilePrefs : public MemoryPrefs {
 
   /// Writes a temporary file beside the real one, flushes it, renames the real one to the
   /// second generation and the temporary one in its place, and flushes the folder
-  /// (replace_file). On failure: one log line, false, and the values stay in memory.
+  /// (replace_file). On failure: false, and the values stay in memory for the next save; one
+  /// log line when saves start to fail and one when they work again. A store whose start-up
+  /// repair could not finish (a full disk) finishes it here instead (prefs_repair.h).
   bool save() override;
+  bool save_failing() const override { return failing_; }
+  ~FilePrefs() override;
 
   const std::string& path() const { return path_; }
 
@@ -96,6 +104,8 @@ class FilePrefs : public MemoryPrefs {
   static std::string aside_name(const std::string& base, const std::function<bool(const std::string&)>& taken);
   /// The end of the log line of a store that lives in memory.
   static constexpr const char* kMemoryOnly = "preferences are kept in memory only this session";
+  /// The end of the log line of a store whose folder takes no writes yet.
+  static constexpr const char* kRetried = "the values are kept in memory and saved when it takes writes again";
 
   static constexpr int kVersion = 1;
   /// Larger files are not ours: they are kept aside without being read.
@@ -103,12 +113,17 @@ class FilePrefs : public MemoryPrefs {
 
  private:
   FilePrefs(std::string folder, std::string path, Log& log, FileLayer& files);
+  bool succeeded();
+  bool failed(const std::string& why);
 
   std::string folder_;
   std::string path_;
   std::string previous_path_;
   Log& log_;
   FileLayer& files_;
+  std::unique_ptr<prefs_repair::Progress> repair_;  // a start-up repair still to finish
+  bool failing_ = false;                            // the last save failed
+  int failed_saves_ = 0;                            // in a row, for the log
 };
 
 }  // namespace eng

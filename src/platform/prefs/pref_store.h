@@ -17,6 +17,9 @@ class PrefStore {
   virtual void erase_all() = 0;
   /// Writes the store to its storage; false (and one log line) when that failed.
   virtual bool save() = 0;
+  /// Whether saves fail now: the values in memory are not all on the storage (the last save
+  /// failed, or the storage cannot take them this session). The game says so while it lasts.
+  virtual bool save_failing() const { return false; }
   /// Every key and value, in key order.
   virtual const std::map<std::string, int32_t, std::less<>>& entries() const = 0;
 };
@@ -49,6 +52,7 @@ class MemoryPrefs : public PrefStore {
 class UnsavedPrefs : public MemoryPrefs {
  public:
   bool save() override { return false; }
+  bool save_failing() const override { return true; }
 };
 
 }  // namespace eng
