@@ -58,9 +58,10 @@ eng::ObjectId build_coin_pill(const BuildContext& c) {
   const float icon_x = -theme::kCoinPill.x * 0.5f + theme::kCoinIconSize * 0.5f + 14;
   ui::image(s, pill.id(), "coin_icon", {icon_x, 0}, {theme::kCoinIconSize, theme::kCoinIconSize}, theme::kCoinGold,
             ui::icon("coin"));
-  eng::GameObject& coins = ui::text(s, pill.id(), "Coins_Display", {theme::kCoinIconSize * 0.5f, 0},
-                                    {theme::kCoinPill.x - theme::kCoinIconSize, theme::kCoinPill.y}, "0",
-                                    theme::kBarFont, theme::kTitle);
+  // The count takes the pill right of the coin (its margins keep it off the coin and the round end).
+  const float count_left = icon_x + theme::kCoinIconSize * 0.5f, count_right = theme::kCoinPill.x * 0.5f;
+  eng::GameObject& coins = ui::text(s, pill.id(), "Coins_Display", {(count_left + count_right) * 0.5f, 0},
+                                    {count_right - count_left, theme::kCoinPill.y}, "0", theme::kBarFont, theme::kTitle);
   coins.add<coins_count>();
   return coins.id();
 }

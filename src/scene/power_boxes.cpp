@@ -38,8 +38,12 @@ void power_box(const BuildContext& c, PowerBoxes& out) {
   // The price, with a coin beside it.
   eng::GameObject& buy = ui::button(s, card.id(), "Buy_btn", {0, tp::kBoxButtonY}, theme::kWideButton, theme::kAccent,
                                     ui::rounded(theme::kWideButton.y * 0.5f), c.gui, "buy_power_with_coins");
-  ui::image(s, buy.id(), "coin_icon", {-60, 0}, {tp::kBoxCoinSize, tp::kBoxCoinSize}, theme::kCoinGold, ui::icon("coin"));
-  ui::text(s, buy.id(), "price", {40, 0}, {200, theme::kWideButton.y}, std::to_string(GUI_Manager::kPowerPrice), theme::kButtonFont, theme::kAccentText);
+  const float coin_x = -70, price_left = coin_x + tp::kBoxCoinSize * 0.5f, price_right = theme::kWideButton.x * 0.5f;
+  ui::image(s, buy.id(), "coin_icon", {coin_x, 0}, {tp::kBoxCoinSize, tp::kBoxCoinSize}, theme::kCoinGold, ui::icon("coin"));
+  ui::text(s, buy.id(), "price", {(price_left + price_right) * 0.5f, 0}, {price_right - price_left, theme::kWideButton.y},
+           std::to_string(GUI_Manager::kPowerPrice), theme::kButtonFont, theme::kAccentText)
+      .get<eng::Text>()
+      ->set_align(eng::Text::Align::Left);
   out.Buy_btn = buy.id();
   panel.set_active(false);
   out.buy_power = panel.id();

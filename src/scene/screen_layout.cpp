@@ -23,7 +23,9 @@ constexpr float kCoinsFromRight = theme::kCanvas.x * 0.5f - theme::kCoinPillX;  
 // Portrait: the wheel's centre above the bottom edge, and the share of a taller screen's extra
 // height it rises by (the rest goes to the board); the board between the word counter and the
 // word display above the wheel.
-constexpr float kRingAboveBottom = theme::kCanvas.y * 0.5f + theme::kWheelY;  // 340
+// The wheel's lowest buttons (the shuffle and the advert offer, 265 under its centre) keep clear
+// of the advert banner along the bottom edge.
+constexpr float kRingAboveBottom = 430;
 constexpr float kRingRiseShare = 0.2f;
 constexpr float kBoardBelowTop = 240;
 constexpr float kBoardAboveRing = 440;
@@ -41,8 +43,10 @@ constexpr float kInfoFromBoardPortrait = theme::kInfoY - theme::kBoardY;  // -10
 constexpr float kInfoFromBoardLandscape = 90;
 // A full-screen advert's items keep this band along the top and bottom edges.
 constexpr float kSpreadMargin = 100;
-// Panels keep this margin round their cards on a short screen.
+// Panels keep this margin round their cards on a short screen, and their cards stay above the
+// advert banner (drawn over everything along the bottom edge).
 constexpr float kPanelMargin = 30;
+constexpr float kBannerRoom = theme::services::kBanner.y;
 // The bonus jar's anchor, up and to the left of the wheel, above the upper power slot.
 constexpr eng::Vec2 kBonusFromRing{-440, 360};
 constexpr eng::Vec2 kDailyAt{0, -220};  // the daily button's anchor on the home screen (portrait)
@@ -108,10 +112,17 @@ void screen_layout::apply() {
       if (const eng::GameObject* k = s.get(kid)) need = {std::max(need.x, k->size().x), std::max(need.y, k->size().y)};
     float k = 1;
     if (need.x > 0) k = std::min(k, (c.x - 2 * kPanelMargin) / need.x);
-    if (need.y > 0) k = std::min(k, (c.y - 2 * kPanelMargin) / need.y);
+    if (need.y > 0) k = std::min(k, (c.y - 2 * kPanelMargin - kBannerRoom) / need.y);
     o->set_local_scale({k, k, 1});
     o->set_size({c.x / k, c.y / k});
   }
+  // Their cards sit in the middle of the room above the banner.
+  for (const Spread& card : panel_cards)
+    if (eng::GameObject* o = s.get(card.object)) {
+      const eng::GameObject* panel = o->parent_object();
+      const float k = panel ? panel->local_scale().y : 1;
+      o->set_local_position({card.design.x, card.design.y + kBannerRoom * 0.5f / k, o->local_position().z});
+    }
   // Between the margins the design's heights stretch or shrink with the canvas's.
   const float stretch = (c.y - 2 * kSpreadMargin) / (theme::kCanvas.y - 2 * kSpreadMargin);
   for (const Spread& item : spread)
@@ -127,9 +138,16 @@ void screen_layout::apply() {
       const float inset = theme::services::kAdCloseInset;
       o->set_local_position({-half.x + own.x + inset, half.y - own.y - inset, o->local_position().z});
     }
+  // In landscape the home screen's title and subtitle keep to the board's column.
+  for (const Spread& item : column_wide)
+    if (eng::GameObject* o = s.get(item.object))
+      o->set_size({frame_.landscape ? std::min(item.design.x, frame_.board_area.x) : item.design.x, item.design.y});
   for (const Pin& pin : pins)
     if (eng::GameObject* o = s.get(pin.object)) {
-      const eng::Vec2 p = place(frame_.landscape ? pin.landscape : pin.portrait);
+      eng::Vec2 p = place(frame_.landscape ? pin.landscape : pin.portrait);
+      // Kept on the canvas: the banner is wider than a narrow board column.
+      const float room = std::max(0.0f, (c.x - o->size().x) * 0.5f);
+      if (pin.on_canvas) p.x = std::clamp(p.x, -room, room);
       const eng::Vec3 was = o->local_position();
       o->set_local_position({p.x, p.y, was.z});
     }
@@ -143,7 +161,8 @@ void screen_layout::apply() {
     panel->set_local_position({0, (top + bottom) * 0.5f, 0});
     panel->set_size({c.x, top - bottom});
     if (eng::GameObject* card = s.get(level_card)) {
-      const float y = frame_.landscape ? 0 : theme::kLevCardY - (top + bottom) * 0.5f;
+      // In landscape, the middle of the room between the banner and the top bar.
+      const float y = frame_.landscape ? kBannerRoom * 0.5f : theme::kLevCardY - (top + bottom) * 0.5f;
       card->set_local_position({0, y, 0});
     }
   }
@@ -153,7 +172,8 @@ void screen_layout::remap_refs(const eng::RefRemap& remap) {
   for (Pin& p : pins) p.object = remap(p.object);
   for (auto* list : {&fills, &fitted, &top_left})
     for (eng::ObjectId& id : *list) id = remap(id);
-  for (Spread& item : spread) item.object = remap(item.object);
+  for (auto* list : {&spread, &panel_cards, &column_wide})
+    for (Spread& item : *list) item.object = remap(item.object);
   board_area = remap(board_area);
   level_panel = remap(level_panel);
   level_card = remap(level_card);
@@ -189,7 +209,10 @@ void collect_layers(screen_layout& l, eng::Scene& s, eng::ObjectId canvas) {
   for (eng::ObjectId kid : s.get(canvas)->children()) {
     const eng::GameObject* k = s.get(kid);
     const bool full = k && k->size().x == theme::kCanvas.x && k->size().y == theme::kCanvas.y;
-    if (full && std::find(l.fills.begin(), l.fills.end(), kid) == l.fills.end()) l.fitted.push_back(kid);
+    if (full && std::find(l.fills.begin(), l.fills.end(), kid) == l.fills.end()) {
+      l.fitted.push_back(kid);
+      for (eng::ObjectId card : k->children()) l.panel_cards.push_back({card, local_xy(s, card)});
+    }
   }
   l.board_area = s.find_any("board_area");
   l.level_panel = s.find_any("Lev_panel");
@@ -207,7 +230,7 @@ void pin_bars(screen_layout& l, eng::Scene& s) {
                     at(From::BoardColumn, {0, -kCounterBelowTop}, {0, 0.5f})});
   l.pins.push_back({id("info"), at(From::Board, {0, kInfoFromBoardPortrait}), at(From::Board, {0, kInfoFromBoardLandscape})});
   l.pins.push_back({id("ad_banner"), at(From::Centre, {0, theme::services::kBanner.y * 0.5f}, {0, -0.5f}),
-                    at(From::BoardColumn, {0, theme::services::kBanner.y * 0.5f}, {0, -0.5f})});
+                    at(From::BoardColumn, {0, theme::services::kBanner.y * 0.5f}, {0, -0.5f}), true});
 }
 
 // The wheel and everything around it keep their places from the wheel's centre.
@@ -265,6 +288,8 @@ void pin_home(screen_layout& l, eng::Scene& s) {
         if (const eng::GameObject* k = s.get(kid); k && k->name() == name) return kid;
     return eng::ObjectId{};
   };
+  for (const char* name : {"title", "subtitle"})
+    if (const eng::GameObject* o = s.get(home_item(name))) l.column_wide.push_back({o->id(), o->size()});
   for (const HomeItem& h : kHome) {
     const eng::ObjectId o = home_item(h.name);
     l.pins.push_back({o, portrait_share(o), at(h.ring_column ? From::RingColumn : From::BoardColumn, h.landscape)});

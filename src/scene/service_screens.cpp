@@ -26,9 +26,9 @@ eng::ServiceScreen& screen(eng::GameObject& o, eng::ServiceScreen::Kind kind) {
 eng::ObjectId store_sheet(const BuildContext& c) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "store_sheet");
   eng::GameObject& card = ui::card(c.scene, panel.id(), "sheet_card", {0, 0}, ts::kSheetCard, "PAYMENT", false);
-  eng::GameObject& question = ui::text(c.scene, card.id(), "sheet_text", {0, 40}, {ts::kSheetCard.x, 120}, "",
+  eng::GameObject& question = ui::text(c.scene, card.id(), "sheet_text", {0, 60}, {ts::kSheetCard.x, 120}, "",
                                        theme::kHeadingFont, theme::kCardText);
-  eng::GameObject& price = ui::text(c.scene, card.id(), "sheet_price", {0, -30}, {ts::kSheetCard.x, 60}, "",
+  eng::GameObject& price = ui::text(c.scene, card.id(), "sheet_price", {0, -15}, {ts::kSheetCard.x, 60}, "",
                                     theme::kLabelFont, theme::kCardText);
   const float dx = ts::kSheetButton.x * 0.5f + 30;
   eng::GameObject& buy = ui::text_button(c.scene, card.id(), "btn_sheet_buy", {dx, ts::kSheetButtonsY},

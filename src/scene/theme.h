@@ -235,7 +235,7 @@ inline constexpr float kAdButtonY = -700;
 // finger reaching for a letter never closes the advert.
 inline constexpr float kAdCloseInset = 48;
 inline constexpr eng::Vec2 kSheetCard{860, 520};
-inline constexpr float kSheetButtonsY = -120;
+inline constexpr float kSheetButtonsY = -130;
 inline constexpr eng::Vec2 kSheetButton{320, 120};
 }  // namespace services
 
@@ -255,10 +255,10 @@ inline constexpr eng::Color kLockBack{0.10f, 0.12f, 0.22f, 1};
 inline constexpr float kAdsOfferSize = 130;               // the advert offer button, opposite the shuffle
 inline constexpr eng::Vec2 kAdsOfferAt{440, -820};
 // The boxes (cards of theme::kSmallCard).
-inline constexpr float kBoxIconY = 110;
+inline constexpr float kBoxIconY = 90;  // clear of the title's lowest marks (the cedilla of "GÜÇ")
 inline constexpr float kBoxIconSize = 150;
-inline constexpr float kBoxTextY = -60;
-inline constexpr eng::Vec2 kBoxText{740, 80};
+inline constexpr float kBoxTextY = -55;
+inline constexpr eng::Vec2 kBoxText{740, 130};  // room for a reason of two lines
 inline constexpr float kBoxButtonY = -190;
 inline constexpr float kBoxCoinSize = 70;
 inline constexpr float kBoxFade = 0.15f;                  // seconds of a box's hide

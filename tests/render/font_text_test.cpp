@@ -51,7 +51,7 @@ class TextLayoutCases : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(TextLayoutCases, PlacesGlyphsInTheRectangle) {
   const LayoutCase& c = GetParam();
   eng::TextBlock b;
-  eng::layout_text(font(), c.text, 100, c.align, {c.rect_width, 300}, b);
+  eng::layout_text(font(), c.text, 100, c.align, {c.rect_width, 400}, b);
   ASSERT_FALSE(b.glyphs.empty());
   EXPECT_NEAR(b.extent.y, c.lines * 120.0f, 0.5f);
   float lo = 1e9f, hi = -1e9f;
@@ -59,14 +59,16 @@ TEST_P(TextLayoutCases, PlacesGlyphsInTheRectangle) {
     lo = std::min(lo, g.lo.x);
     hi = std::max(hi, g.hi.x);
   }
-  // Glyph quads include the field's padding (about 0.15 em on each side).
+  // Glyph quads include the field's padding (about 0.15 em on each side); an aligned text keeps
+  // its margin from its edge.
+  const float margin = eng::kTextSideMargin * 100;
   switch (c.align) {
     case eng::Text::Align::Center: EXPECT_NEAR(lo + hi, 0.0f, 12.0f); break;
-    case eng::Text::Align::Left: EXPECT_NEAR(lo, -c.rect_width / 2, 20.0f); break;
-    case eng::Text::Align::Right: EXPECT_NEAR(hi, c.rect_width / 2, 20.0f); break;
+    case eng::Text::Align::Left: EXPECT_NEAR(lo, -c.rect_width / 2 + margin, 20.0f); break;
+    case eng::Text::Align::Right: EXPECT_NEAR(hi, c.rect_width / 2 - margin, 20.0f); break;
   }
   if (c.lines > 1) {
-    EXPECT_LE(b.extent.x, c.rect_width);
+    EXPECT_LE(b.extent.x, c.rect_width - 2 * margin);
   }
 }
 
@@ -92,7 +94,35 @@ TEST(TextLayout, ALabelTooWideShrinksToFitInsteadOfWrapping) {
   eng::layout_text(font(), "LEVEL: 1114", 52, eng::Text::Align::Center, {2000, 90}, wide);
   eng::layout_text(font(), "LEVEL: 1114", 52, eng::Text::Align::Center, {200, 90}, narrow);
   EXPECT_NEAR(narrow.extent.y, wide.extent.y * narrow.extent.x / wide.extent.x, 0.5f) << "one line, smaller";
-  EXPECT_NEAR(narrow.extent.x, 200, 1.0f);
+  EXPECT_NEAR(narrow.extent.x, 200 - 2 * eng::kTextSideMargin * 52, 1.0f) << "inside its margins";
+  EXPECT_LT(narrow.size, 52);
+}
+
+// A block whose lines would overflow its rectangle is drawn smaller until it fits, inside the
+// side margins and the height: too many lines, a word wider than the room, a low label.
+TEST(TextLayout, TextThatWouldOverflowItsRectangleShrinksToFit) {
+  struct Case {
+    const char* name;
+    std::string text;
+    eng::Vec2 rect;
+  };
+  std::string many;
+  for (int i = 0; i < 156; ++i) many += "KALEM ";
+  const Case cases[] = {
+      {"many lines", many, {740, 400}},
+      {"long word", "SEVİYETAMAMLANDI", {300, 400}},
+      {"line breaks", "LOCKED\nNEED\nLEVEL\nUP\n15", {600, 250}},
+      {"low label", "PUAN VER", {600, 50}},
+  };
+  for (const Case& c : cases) {
+    eng::TextBlock b;
+    eng::layout_text(font(), c.text, 60, eng::Text::Align::Center, c.rect, b);
+    EXPECT_LT(b.size, 60) << c.name;
+    EXPECT_LE(b.extent.x, c.rect.x - 2 * eng::kTextSideMargin * 60 + 0.5f) << c.name;
+    EXPECT_LE(b.extent.y, c.rect.y + 0.5f) << c.name;
+    const float room = c.rect.x - 2 * eng::kTextSideMargin * 60;
+    EXPECT_TRUE(b.extent.x > 0.75f * room || b.extent.y > 0.75f * c.rect.y) << c.name << ": shrunk more than it must";
+  }
 }
 
 TEST(TextLayout, MalformedTextShowsNothing) {

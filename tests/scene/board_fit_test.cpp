@@ -7,6 +7,7 @@
 #include "board/level_check.h"
 
 #include "scene/game_fixture.h"
+#include "scene/screen_layout.h"
 #include "scene/theme.h"
 
 namespace {
@@ -86,7 +87,8 @@ TEST(BoardFit, SmallBoardGrowsToTheCappedPitchAndLargeBoardFitsItsArea) {
   g.frames(1);
   Extent large = board_extent(g);
   EXPECT_LT(large.pitch, small.pitch);
-  const float fitted = std::min(theme::kBoardArea.x, theme::kBoardArea.y) / (8 * g.data().size_cell);
+  const eng::Vec2 area = game::frame_for(theme::kCanvas, false).board_area;  // the design screen's
+  const float fitted = std::min(area.x, area.y) / (8 * g.data().size_cell);
   EXPECT_NEAR(large.pitch, fitted * g.data().size_cell / kPanelPerWorld, 1e-4f);
   expect_inside_area(large);
   // Its outer columns reach the area's sides alike: centred.

@@ -10,6 +10,7 @@
 #include "platform/test_scene.h"
 #include "scene/game_fixture.h"
 #include "scene/interface_language.h"
+#include "scene/screen_tour.h"
 
 namespace {
 
@@ -222,23 +223,7 @@ TEST(InterfaceLanguage, EveryDrawnTextIsARowOfTheTableOrTheLevelsContent) {
     g.run("pref power_hint 2");
     g.run("restart");
     g.frames(eng::LocalStore::kInitFrames);
-    struct Step {
-      const char* screen;
-      std::vector<std::string> commands;
-    };
-    const std::vector<Step> steps = {
-        {"home", {}},
-        {"language", {"tap btn_lang"}},
-        {"settings", {"tap btn_lang_close", "tap btn_settings"}},
-        {"licences", {"tap btn_licences"}},
-        {"store", {"tap btn_notices_close", "tap btn_settings_close", "tap btn_store"}},
-        {"payment sheet", {"tap pack_1000", "frames 2"}},
-        {"prize wheel", {"tap btn_sheet_cancel", "frames 2", "tap btn_store_close", "tap btn_wheel"}},
-        {"play", {"tap btn_wheel_close", "tap btn_play", "wait 1"}},
-        {"bonus panel", {"tap btn_bonus"}},
-        {"advert offer", {"tap btn_bonus_close", "tap btn_ads_offer", "frames 2"}},
-    };
-    for (const Step& st : steps) {
+    for (const scene_test::TourStep& st : scene_test::screen_tour()) {
       for (const std::string& c : st.commands) EXPECT_NE(g.run(c).rfind("error", 0), 0u) << st.screen << ": " << c;
       g.run("wait 0.3");
       EXPECT_GT(expect_drawn_texts_known(g, st.screen, wheel), 0) << st.screen;

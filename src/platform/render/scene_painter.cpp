@@ -126,7 +126,7 @@ void ScenePainter::paint_text(const GameObject& o, const Text& text, const Shado
   if (block.glyphs.empty()) return;
   PixelFrame f = frame_of(o);
   // Field units to pixels: the atlas spans 2 * spread pixels at kEmPixels per em.
-  float px_per_em = text.font_size() * f.scale_y();
+  float px_per_em = block.size * f.scale_y();  // the size drawn, after any shrinking to fit
   float field_px = 2.0f * FontAtlas::kSpread * px_per_em / static_cast<float>(FontAtlas::kEmPixels);
   float threshold = text.bold() ? kBoldThreshold : kRegularThreshold;
   auto emit = [&](const PixelFrame& frame, Color col, float fpx) {

@@ -19,31 +19,16 @@ float run_width(const FontAtlas& font, const std::u32string& cps, std::size_t b,
   return w;
 }
 
-}  // namespace
+constexpr float kLineHeight = 1.2f;  // em
 
-void layout_text(const FontAtlas& font, const std::string& utf8, float size, Text::Align align, Vec2 rect,
-                 TextBlock& out) {
-  out.glyphs.clear();
-  out.extent = {};
-  auto decoded = text::decode(utf8);
-  if (!decoded || decoded->empty() || size <= 0) return;
-  const std::u32string& cps = *decoded;
-  // A rectangle too low for two lines holds a label: it never wraps, and a label wider than its
-  // rectangle is drawn smaller until it fits.
-  const float line_h = 1.2f;  // em
-  const bool label = rect.y > 0 && rect.y < 2 * line_h * size && cps.find(U'\n') == std::u32string::npos;
-  if (label && rect.x > 0) {
-    float w = run_width(font, cps, 0, cps.size()) * size;
-    if (w > rect.x) size *= rect.x / w;
-  }
-  const float max_w = rect.x > 0 && !label ? rect.x / size : 0;  // em; 0: no wrapping
+struct Line {
+  std::size_t b, e;  // [begin, end) code points, without the breaking space or newline
+  float w;           // em
+};
 
-  // Lines as [begin, end) ranges of code points, without the breaking space or newline.
-  struct Line {
-    std::size_t b, e;
-    float w;
-  };
-  std::vector<Line> lines;
+// Breaks `cps` at '\n' and, when max_w > 0 (em), at the spaces that keep each line within it.
+void break_lines(const FontAtlas& font, const std::u32string& cps, float max_w, std::vector<Line>& lines) {
+  lines.clear();
   std::size_t start = 0;
   while (start <= cps.size()) {
     std::size_t nl = cps.find(U'\n', start);
@@ -72,19 +57,65 @@ void layout_text(const FontAtlas& font, const std::string& utf8, float size, Tex
     if (nl == std::u32string::npos) break;
     start = nl + 1;
   }
+}
 
-  const float n = static_cast<float>(lines.size());
+float widest_of(const std::vector<Line>& lines) {
   float widest = 0;
   for (const Line& l : lines) widest = std::max(widest, l.w);
-  out.extent = {widest * size, n * line_h * size};
+  return widest;
+}
+
+}  // namespace
+
+void layout_text(const FontAtlas& font, const std::string& utf8, float size, Text::Align align, Vec2 rect,
+                 TextBlock& out) {
+  out.glyphs.clear();
+  out.extent = {};
+  out.size = size;
+  auto decoded = text::decode(utf8);
+  if (!decoded || decoded->empty() || size <= 0) return;
+  const std::u32string& cps = *decoded;
+  const float line_h = kLineHeight;
+  // The room between the side margins (the margin is taken of the set size, so a text that
+  // shrinks keeps the same clearance). A rectangle with no width or height sets no limit there.
+  const float room = rect.x > 0 ? std::max(rect.x - 2 * kTextSideMargin * size, 0.5f * rect.x) : 0;
+  // A rectangle too low for two lines holds a label: it never wraps, and a label wider than its
+  // room or taller than its rectangle is drawn smaller until it fits.
+  const bool label = rect.y > 0 && rect.y < 2 * line_h * size && cps.find(U'\n') == std::u32string::npos;
+  std::vector<Line> lines;
+  if (label) {
+    if (room > 0) {
+      const float w = run_width(font, cps, 0, cps.size()) * size;
+      if (w > room) size *= room / w;
+    }
+    size = std::min(size, rect.y / line_h);
+    break_lines(font, cps, 0, lines);
+  } else {
+    // Wrap to the room; while the lines overflow the rectangle, draw smaller and wrap again.
+    for (int attempt = 0;; ++attempt) {
+      break_lines(font, cps, room > 0 ? room / size : 0, lines);
+      const float w = widest_of(lines) * size, h = static_cast<float>(lines.size()) * line_h * size;
+      float k = 1;
+      if (room > 0 && w > room) k = std::min(k, room / w);
+      if (rect.y > 0 && h > rect.y) k = std::min(k, rect.y / h);
+      if (k >= 1 || attempt == 12) break;
+      // Smaller text wraps into fewer lines, so a partial step often suffices.
+      size *= std::max(k, std::min(0.95f, std::sqrt(k)));
+    }
+  }
+  out.size = size;
+  const float margin = rect.x > 0 ? (rect.x - room) * 0.5f : 0;  // units, each side
+
+  const float n = static_cast<float>(lines.size());
+  out.extent = {widest_of(lines) * size, n * line_h * size};
   for (std::size_t li = 0; li < lines.size(); ++li) {
     const Line& l = lines[li];
     float centre_y = ((n - 1) * 0.5f - static_cast<float>(li)) * line_h;
     float baseline = centre_y - font.cap_height() * 0.5f;
     float x;
     switch (align) {
-      case Text::Align::Left: x = -rect.x * 0.5f / size; break;
-      case Text::Align::Right: x = rect.x * 0.5f / size - l.w; break;
+      case Text::Align::Left: x = (-rect.x * 0.5f + margin) / size; break;
+      case Text::Align::Right: x = (rect.x * 0.5f - margin) / size - l.w; break;
       default: x = -l.w * 0.5f; break;
     }
     for (std::size_t i = l.b; i < l.e; ++i) {

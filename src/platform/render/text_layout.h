@@ -1,9 +1,12 @@
 #pragma once
 // Lays out a text element's UTF-8 text in its rectangle: lines broken at '\n' and wrapped at
 // spaces to the rectangle's width, kerned, each line aligned left, centred or right, the block
-// centred vertically on the capital height. A rectangle too low for two lines is a label: it
-// never wraps, and shrinks its text to fit the width. Results are cached per text object and rebuilt only
-// when the text, size, alignment or rectangle change, so a steady frame lays out nothing.
+// centred vertically on the capital height. Every text keeps a margin of kTextSideMargin of its
+// size from the rectangle's left and right edges. A rectangle too low for two lines is a label:
+// it never wraps, and shrinks its text to fit the width between the margins and the height. A
+// taller block that its lines would overflow (too many lines, or a word wider than the room) is
+// drawn smaller until it fits. Results are cached per text object and rebuilt only when the text,
+// size, alignment or rectangle change, so a steady frame lays out nothing.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -21,9 +24,13 @@ struct PlacedGlyph {
   Vec2 uv0, uv1;  // atlas
 };
 
+/// The room a text keeps from its rectangle's left and right edges, in em of its set size.
+inline constexpr float kTextSideMargin = 0.3f;
+
 struct TextBlock {
   std::vector<PlacedGlyph> glyphs;
-  Vec2 extent;  // width and height of the laid-out block, local units
+  Vec2 extent;     // width and height of the laid-out block, local units
+  float size = 0;  // the font size drawn: the text's own, or less where it had to shrink to fit
 };
 
 /// Lays out `utf8` without caching (malformed UTF-8 shows as nothing).

@@ -1,0 +1,233 @@
+// Every screen on four screen shapes, in every language of the text table, with the longest
+// numbers a player meets (999,999 coins, the last level): each text is drawn inside its card,
+// pill or button (or the screen), and no text, control, icon or card runs into another one drawn
+// on the same layer, nor under the advert banner. Texts are measured as the renderer lays them
+// out, with the game's font.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/render/text_layout.h"
+#include "platform/scene/scene.h"
+#include "platform/services/local_store.h"
+#include "platform/ui/image.h"
+#include "render/baked_font.h"
+#include "scene/game_fixture.h"
+#include "scene/interface_texts.h"
+#include "scene/screen_tour.h"
+
+namespace {
+
+using scene_test::Game;
+
+// A text keeps this much room (screen pixels) from its box's edges and from other pieces.
+constexpr float kClearPx = 2;
+
+struct Box {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  bool empty() const { return x1 < x0; }
+  void grow(eng::Vec2 p) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  bool inside(const Box& o, float inset) const {
+    return x0 >= o.x0 + inset - 0.01f && y0 >= o.y0 + inset - 0.01f && x1 <= o.x1 - inset + 0.01f &&
+           y1 <= o.y1 - inset + 0.01f;
+  }
+  bool near(const Box& o, float gap) const {
+    return x0 < o.x1 + gap && o.x0 < x1 + gap && y0 < o.y1 + gap && o.y0 < y1 + gap;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "[" << b.x0 << ", " << b.y0 << ", " << b.x1 << ", " << b.y1 << "]";
+}
+
+// A rectangle of `o`'s local units on the screen, in pixels.
+Box on_screen(const eng::Scene& s, const eng::GameObject& o, eng::Vec2 lo, eng::Vec2 hi) {
+  Box b;
+  const eng::Mat4& m = o.world_matrix();
+  for (float x : {lo.x, hi.x})
+    for (float y : {lo.y, hi.y}) b.grow(s.camera().world_to_screen(m.transform_point({x, y, 0})));
+  return b;
+}
+Box rect_of(const eng::Scene& s, const eng::GameObject& o) { return on_screen(s, o, o.size() * -0.5f, o.size() * 0.5f); }
+
+// What a text draws, as the renderer lays it out: the box of its letters' outlines (a glyph's
+// quad less the distance field's padding).
+Box ink_of(const eng::Scene& s, const eng::GameObject& o, const eng::Text& t) {
+  eng::TextBlock block;
+  eng::layout_text(baked_font(), t.drawn(), t.font_size(), t.align(), o.size(), block);
+  const float pad = eng::FontAtlas::kSpread / eng::FontAtlas::kEmPixels * block.size;
+  Box b;
+  for (const eng::PlacedGlyph& g : block.glyphs) {
+    const Box q = on_screen(s, o, {g.lo.x + pad, g.lo.y + pad}, {g.hi.x - pad, g.hi.y - pad});
+    b.grow({q.x0, q.y0});
+    b.grow({q.x1, q.y1});
+  }
+  return b;
+}
+
+struct Piece {
+  std::string name;
+  Box box;
+  std::vector<eng::ObjectId> path;  // the piece and its ancestors, up to the root
+  bool text = false;
+};
+
+// Whether `o` spans the screen's width (and, for a layer, at least half its height).
+bool spans(const eng::Scene& s, const eng::GameObject& o, float height_share) {
+  const Box b = rect_of(s, o);
+  const eng::Vec2 screen = s.camera().screen_size();
+  return b.x1 - b.x0 >= screen.x * 0.99f && b.y1 - b.y0 >= screen.y * height_share;
+}
+bool covers_screen(const eng::Scene& s, const eng::GameObject& o) {
+  const eng::Image* img = o.get<eng::Image>();
+  return img && img->raycast_target() && spans(s, o, 0.5f);
+}
+
+// Drawn pieces by layer: each layer begins at a panel or screen that covers the canvas and takes
+// every tap (what is drawn before it lies under it). The board's cells, the wheel's letters and
+// the prize wheel's turning face have their own layout tests.
+struct Walk {
+  const eng::Scene& s;
+  eng::Vec2 screen;
+  std::vector<std::vector<Piece>> layers{1};
+  std::vector<std::string> faults;
+  std::vector<eng::ObjectId> path;
+
+  // The card, pill or button a piece sits in: its nearest ancestor with a picture, short of a
+  // whole-screen layer; the screen itself when there is none.
+  Box box_of(std::size_t depth) const {
+    for (std::size_t i = depth; i-- > 0;) {
+      const eng::GameObject* a = s.get(path[i]);
+      if (!a || !a->get<eng::Image>() || spans(s, *a, 0)) continue;  // a layer, or a bar across it
+      return rect_of(s, *a);
+    }
+    return Box{0, 0, screen.x, screen.y};
+  }
+
+  void visit(eng::ObjectId id) {
+    const eng::GameObject* o = s.get(id);
+    // What is not drawn: inactive, being removed, a template, or faded out (a box once closed).
+    if (!o || !o->active_in_hierarchy() || o->pending_removal() || o->is_template() || o->group_alpha() <= 0) return;
+    static const char* const kOwnTests[] = {"parent_cells", "letter_parent", "glow_layer", "lines_layer",
+                                            "power_slots",  "_Wheel"};
+    for (const char* skip : kOwnTests)
+      if (o->name() == skip) return;
+    if (covers_screen(s, *o)) layers.emplace_back();
+    path.push_back(id);
+    Piece p;
+    p.name = o->name();
+    const eng::Image* img = o->get<eng::Image>();
+    if (const eng::Text* t = o->get<eng::Text>(); t && t->drawn().find_first_not_of(" \n") != std::string::npos) {
+      p.box = ink_of(s, *o, *t);
+      p.text = true;
+      const Box room = box_of(path.size() - 1);
+      if (!p.box.empty() && !p.box.inside(room, kClearPx))
+        faults.push_back(o->name() + " \"" + t->drawn() + "\" " + to_string(p.box) + " outside its box " + to_string(room));
+    } else if (img && !covers_screen(s, *o) &&
+               (img->raycast_target() || img->picture().shape == eng::Picture::Shape::Icon ||
+                o->name().ends_with("_card"))) {
+      p.box = rect_of(s, *o);
+      const Box room = box_of(path.size() - 1);
+      if (!p.box.inside(room, 0))
+        faults.push_back(o->name() + " " + to_string(p.box) + " outside its box " + to_string(room));
+    }
+    if (!p.box.empty()) {
+      p.path = path;
+      layers.back().push_back(std::move(p));
+    }
+    for (eng::ObjectId c : o->children()) visit(c);
+    path.pop_back();
+  }
+
+  static std::string to_string(const Box& b) {
+    std::ostringstream os;
+    os << b;
+    return os.str();
+  }
+
+  static bool related(const Piece& a, const Piece& b) {
+    return std::find(a.path.begin(), a.path.end(), b.path.back()) != a.path.end() ||
+           std::find(b.path.begin(), b.path.end(), a.path.back()) != b.path.end();
+  }
+
+  void check_apart() {
+    for (const std::vector<Piece>& layer : layers)
+      for (std::size_t i = 0; i < layer.size(); ++i)
+        for (std::size_t j = i + 1; j < layer.size(); ++j) {
+          const Piece &a = layer[i], &b = layer[j];
+          if (related(a, b)) continue;
+          const float gap = a.text || b.text ? kClearPx : 0;
+          if (a.box.near(b.box, gap))
+            faults.push_back(a.name + " " + to_string(a.box) + " runs into " + b.name + " " + to_string(b.box));
+        }
+  }
+};
+
+// The faults of the screen as it is drawn now, after checking that the walk reached its texts.
+std::vector<std::string> faults_of(Game& g, const std::string& where) {
+  Walk w{g.scene(), g.scene().camera().screen_size()};
+  for (eng::ObjectId root : g.scene().roots()) w.visit(root);
+  w.check_apart();
+  int texts = 0;
+  for (const Piece& p : w.layers.back()) texts += p.text;
+  EXPECT_GE(texts, 2) << where << ": the walk found the screen's texts";
+  return w.faults;
+}
+
+// The stored "lang" of each language the text table has.
+std::vector<int> stored_languages() {
+  std::vector<int> out;
+  std::vector<game::Language> seen;
+  for (int v = 1; v < 32; ++v) {
+    const game::Language l = game::language_of_stored(v);
+    if (std::find(seen.begin(), seen.end(), l) == seen.end()) {
+      seen.push_back(l);
+      out.push_back(v);
+    }
+  }
+  return out;
+}
+
+TEST(Fit, EveryTextAndControlKeepsInsideItsBoxAndClearOfTheOthersOnEveryScreen) {
+  ASSERT_TRUE(baked_font().loaded());
+  for (eng::Vec2 screen : {eng::Vec2{360, 640}, eng::Vec2{390, 844}, eng::Vec2{844, 390}, eng::Vec2{960, 540}})
+    for (int lang : stored_languages()) {
+      SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << ", lang " << lang);
+      Game g;
+      g.run("pref lang " + std::to_string(lang));
+      g.run("restart");
+      const std::size_t last = game::language_of_stored(lang) == game::Language::Turkish
+                                   ? g.lists().list_levels_tr.size()
+                                   : g.lists().list_levels_en.size();
+      g.run("pref lev " + std::to_string(last));
+      g.run("pref coins 999999");
+      g.run("pref power_dice 0");
+      g.run("restart");
+      g.host->set_screen_size(screen);
+      g.frames(eng::LocalStore::kInitFrames);
+      eng::GameObject* banner = g.find("ad_banner");
+      ASSERT_TRUE(banner);
+      for (const scene_test::TourStep& st : scene_test::screen_tour()) {
+        for (const std::string& c : st.commands) EXPECT_NE(g.run(c).rfind("error", 0), 0u) << st.screen << ": " << c;
+        g.run("wait 0.3");  // past a card's pop-in
+        banner->set_active(true);
+        for (const std::string& f : faults_of(g, st.screen)) ADD_FAILURE() << st.screen << ": " << f;
+      }
+      g.run("tap btn_ads_box_close");
+      g.run("wait 0.5");
+      for (const std::string& w : g.state()["word_list"].get<std::vector<std::string>>())
+        if (!w.empty()) {
+          g.run("spell " + w);
+          g.run("wait 1.3");
+        }
+      g.run("wait 1");
+      EXPECT_TRUE(g.active("btn_next"));
+      banner->set_active(true);
+      for (const std::string& f : faults_of(g, "level complete")) ADD_FAILURE() << "level complete: " << f;
+    }
+}
+
+}  // namespace
