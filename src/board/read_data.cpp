@@ -33,18 +33,18 @@ void read_Data::get_level_data(int32_t index_lev) {
   Check_unlocked_power(index_lev);
   use_list_of_language();
   playing_daily_ = false;
-  build_level(index_lev);
+  build_level(index_lev, index_lev);
 }
 
-void read_Data::get_daily_level(const LevelList& list, const char* name, int32_t record) {
+void read_Data::get_daily_level(const LevelList& list, const char* name, int32_t record, int32_t day) {
   lang = read_stored(scene().prefs(), keys::lang);
   list_levels = list;
   list_name_ = name;
   playing_daily_ = true;
-  build_level(record + 1);
+  build_level(record + 1, day);
 }
 
-void read_Data::build_level(int32_t index_lev) {
+void read_Data::build_level(int32_t index_lev, int32_t board) {
   CheckedLevel level;
   const int64_t chosen = choose_sound_record(index_lev, level);
   if (chosen < 0) return;
@@ -67,9 +67,9 @@ void read_Data::build_level(int32_t index_lev) {
   progress_check_ = static_cast<int32_t>(eng::FilePrefs::checksum(std::string(list_name_) + "\n" + record));
   built_words_ = word_list;
   built_cells_.assign(lettter_cell_pos.begin() + 1, lettter_cell_pos.end());
-  // The kept progress is the main level's: a daily board neither keeps its own nor drops that.
-  progress_level_ = playing_daily_ ? 0 : index_lev;
-  if (!playing_daily_) restore_progress(index_lev);
+  // The main level and the daily puzzle each keep their own record.
+  progress_level_ = board;
+  restore_progress(board);
 }
 
 void read_Data::use_list_of_language() {

@@ -85,10 +85,11 @@ class read_Data : public eng::ComponentOf<read_Data> {
   void get_level_data(int32_t index_lev);
   /// Empties the word lists and removes every board cell and wheel letter (at the frame's end).
   void clear_old_cells();
-  /// Builds record `record` (0-based) of the daily list `list` (language `name`) as a level of its
-  /// own: the stored level and its list are left as they are, and its end is the daily puzzle's
-  /// (daily_puzzle on the GUI_Manager object) instead of the level-complete panel.
-  void get_daily_level(const LevelList& list, const char* name, int32_t record);
+  /// Builds record `record` (0-based) of the daily list `list` (language `name`), the puzzle of
+  /// `day` (days from 1970-01-01), as a level of its own: the stored level and its list are left
+  /// as they are, the daily puzzle's own kept record of `day` is taken back, and its end is the
+  /// daily puzzle's (daily_puzzle on the GUI_Manager object) instead of the level-complete panel.
+  void get_daily_level(const LevelList& list, const char* name, int32_t record, int32_t day);
   /// Whether the board on screen is the daily puzzle's (set by get_daily_level, cleared by
   /// get_level_data).
   bool playing_daily() const { return playing_daily_; }
@@ -130,12 +131,18 @@ class read_Data : public eng::ComponentOf<read_Data> {
   void keep_progress();
   /// keep_progress(), then saves.
   void save_progress();
-  /// Drops the kept record (for the caller's next save): the level is left or paid.
-  void forget_progress();
-  /// The level `level` of the record just built: the kept record of it is taken back (its words
-  /// found again, its cells revealed again); a record of another level, or of a record that
-  /// changed, is dropped with one log line.
-  void restore_progress(int32_t level);
+  /// Drops the kept record of the main level (or of the daily puzzle), for the caller's next
+  /// save: the board is paid or finished.
+  void forget_progress(bool daily = false);
+  /// The board `board` (a level number, or the daily puzzle's day) of the record just built: the
+  /// kept record of it is taken back (its words found again, its cells revealed again); a record
+  /// of another board, or of a record that changed, is dropped with one log line.
+  void restore_progress(int32_t board);
+  /// Whether `word` of the board counts as found: spelled (its reset may still be to come) or
+  /// taken by the rocket.
+  bool word_found(const std::string& word) const;
+  /// The words of the board built that count as found.
+  int32_t words_found() const;
   /// A word the rocket is revealing counts as found from the rocket's use on.
   void rocket_took(const std::string& word) { rocket_words_.push_back(word); }
 
@@ -205,15 +212,17 @@ class read_Data : public eng::ComponentOf<read_Data> {
   /// Whether `word` was accepted and waits for its reset (still listed until then).
   bool word_accepted(const std::string& word) const;
 
-  /// get_level_data's build from list_levels once the list is chosen.
-  void build_level(int32_t index_lev);
+  /// The build of level `index_lev` of list_levels once the list is chosen, as board `board`
+  /// for its kept record (the level number, or the daily puzzle's day).
+  void build_level(int32_t index_lev, int32_t board);
 
   int32_t built_record_ = -1;    // 0-based record of list_levels last built; -1 before any
   bool playing_daily_ = false;   // the board is the daily puzzle's
   std::vector<eng::ObjectId> power_flights_;  // power groups made for this board (may be gone)
   const char* list_name_ = "en";  // language of list_levels, for log lines
   LevelPayQueue pays_;  // each ended level whose _coins_animation is pending
-  // The level in play as built, for its kept record: its number (0 while none is in play), the
+  // The board in play as built, for its kept record: its number (a level, or the daily puzzle's
+  // day; 0 while none is in play), the
   // check of its record, its words and cells in build order, and the rocket's words.
   int32_t progress_level_ = 0;
   int32_t progress_check_ = 0;

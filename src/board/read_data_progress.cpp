@@ -1,6 +1,7 @@
-// read_Data's kept record of the level in play: the found words and revealed cells as bitmasks in
+// read_Data's kept record of the board in play: the found words and revealed cells as bitmasks in
 // the preference store (keys in flow/pref_keys.h), written with the save of the change that made
-// them and taken back when the same level is built again after a relaunch.
+// them and taken back when the same board is built again, after a relaunch or a return from the
+// home screen. The main level and the daily puzzle each keep a record of their own.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -42,19 +43,46 @@ bool listed(const std::vector<std::string>& list, const std::string& s) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
+/// The keys of one kept record: the board it is of (a level number, or a daily puzzle's day; 0
+/// none), the check of its record, the found words' masks and the revealed cells' masks.
+struct RecordKeys {
+  const char* board;
+  const char* check;
+  const char* words;
+  const char* cells;
+  const char* what;  // for log lines
+};
+constexpr RecordKeys kMainRecord{keys::play_lev, keys::play_check, keys::play_words_prefix, keys::play_cells_prefix,
+                                 "level"};
+constexpr RecordKeys kDailyRecord{keys::play_daily, keys::play_daily_check, keys::play_daily_words_prefix,
+                                  keys::play_daily_cells_prefix, "daily puzzle of day"};
+
+const RecordKeys& record_keys(bool daily) { return daily ? kDailyRecord : kMainRecord; }
+
 }  // namespace
+
+bool read_Data::word_found(const std::string& word) const {
+  // A word the rocket is revealing, or one accepted and waiting for its reset, is found already.
+  return !listed(word_list, word) || listed(rocket_words_, word) || word_accepted(word);
+}
+
+int32_t read_Data::words_found() const {
+  int32_t n = 0;
+  for (const std::string& w : built_words_) n += word_found(w) ? 1 : 0;
+  return n;
+}
 
 void read_Data::keep_progress() {
   if (progress_level_ == 0 || restoring_) return;
   eng::PrefStore& prefs = scene().prefs();
+  const RecordKeys& k = record_keys(playing_daily_);
   std::vector<bool> found(built_words_.size()), revealed(built_cells_.size());
-  for (std::size_t i = 0; i < built_words_.size(); ++i)
-    found[i] = !listed(word_list, built_words_[i]) || listed(rocket_words_, built_words_[i]);
+  for (std::size_t i = 0; i < built_words_.size(); ++i) found[i] = word_found(built_words_[i]);
   for (std::size_t j = 0; j < built_cells_.size(); ++j) revealed[j] = !listed(lettter_cell_pos, built_cells_[j]);
-  prefs.set(keys::play_lev, progress_level_);
-  prefs.set(keys::play_check, progress_check_);
-  write_masks(prefs, keys::play_words_prefix, found);
-  write_masks(prefs, keys::play_cells_prefix, revealed);
+  prefs.set(k.board, progress_level_);
+  prefs.set(k.check, progress_check_);
+  write_masks(prefs, k.words, found);
+  write_masks(prefs, k.cells, revealed);
 }
 
 void read_Data::save_progress() {
@@ -63,23 +91,25 @@ void read_Data::save_progress() {
   scene().prefs().save();
 }
 
-void read_Data::forget_progress() { scene().prefs().set(keys::play_lev, 0); }
+void read_Data::forget_progress(bool daily) { scene().prefs().set(record_keys(daily).board, 0); }
 
-void read_Data::restore_progress(int32_t level) {
+void read_Data::restore_progress(int32_t board) {
   eng::Scene& s = scene();
   eng::PrefStore& prefs = s.prefs();
-  const int32_t kept = read_stored(prefs, keys::play_lev);
+  const RecordKeys& k = record_keys(playing_daily_);
+  const int32_t kept = read_stored(prefs, k.board);
   if (kept == 0) return;
-  if (kept != level || read_stored(prefs, keys::play_check) != progress_check_) {
-    log().line("progress: the kept record of level " + std::to_string(kept) +
-               (kept == level ? " no longer matches its level in the list" : " is not of level " + std::to_string(level)) +
+  if (kept != board || read_stored(prefs, k.check) != progress_check_) {
+    log().line(std::string("progress: the kept record of ") + k.what + " " + std::to_string(kept) +
+               (kept == board ? " no longer matches its level in the list"
+                              : std::string(" is not of ") + k.what + " " + std::to_string(board)) +
                "; dropped");
-    forget_progress();
+    forget_progress(playing_daily_);
     prefs.save();
     return;
   }
-  const std::vector<bool> found = read_masks(prefs, keys::play_words_prefix, built_words_.size());
-  const std::vector<bool> revealed = read_masks(prefs, keys::play_cells_prefix, built_cells_.size());
+  const std::vector<bool> found = read_masks(prefs, k.words, built_words_.size());
+  const std::vector<bool> revealed = read_masks(prefs, k.cells, built_cells_.size());
   const auto* entry = s.component<controle_manager>(s.find("Game_Manager"));
   restoring_ = true;
   int words = 0, cells = 0;
@@ -108,7 +138,7 @@ void read_Data::restore_progress(int32_t level) {
         }
   }
   restoring_ = false;
-  log().line("progress: level " + std::to_string(level) + " goes on with " + std::to_string(words) + " of " +
+  log().line(std::string("progress: ") + k.what + " " + std::to_string(board) + " goes on with " + std::to_string(words) + " of " +
              std::to_string(built_words_.size()) + " words found and " + std::to_string(cells) +
              " more cells revealed");
   // Every cell shown: the level ends as it would have at its last word.

@@ -1,6 +1,9 @@
 #include "bonus/bonus_words.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "board/read_data.h"
 #include "bonus/bonus_rule.h"
@@ -37,16 +40,24 @@ std::vector<int32_t> bonus_words::found_on(const LevelKey& key) const {
     return cached_found_;
   const eng::PrefStore& prefs = scene().prefs();
   std::vector<int32_t> found;
-  if (key.slot && key.level > 0 && read_stored(prefs, slot_key(key.slot, "level")) == key.level &&
+  const WordDictionary* dict = dictionary();
+  if (dict && key.slot && key.level > 0 && read_stored(prefs, slot_key(key.slot, "level")) == key.level &&
       read_stored(prefs, slot_key(key.slot, "lang")) == key.lang) {
-    const int32_t n = read_stored(prefs, slot_key(key.slot, "n"));
-    const WordDictionary* dict = dictionary();
+    // The count is checked before anything is read by it: a level cannot hold more bonus words
+    // than its dictionary has, and the list stops at the first index that is not stored or names
+    // no word of the dictionary (an edited store, or a shorter dictionary shipped since). An
+    // index listed twice counts once.
+    const int32_t stored_n = read_stored(prefs, slot_key(key.slot, "n"));
+    const int32_t n = std::min(stored_n, dict->size());
+    std::unordered_set<int32_t> seen;
     for (int32_t i = 0; i < n; ++i) {
-      const int32_t index = read_stored(prefs, slot_key(key.slot, i));
-      // An index past the dictionary (a store edited by hand, or a shorter dictionary shipped
-      // since) names no word: it is dropped rather than read out of range.
-      if (dict && index >= 0 && index < dict->size()) found.push_back(index);
+      const std::optional<int32_t> index = read_entry(prefs, slot_key(key.slot, i), 0, dict->size() - 1);
+      if (!index) break;
+      if (seen.insert(*index).second) found.push_back(*index);
     }
+    if (static_cast<int32_t>(found.size()) != stored_n)
+      log().line(std::string("bonus words: ") + key.slot + "n is " + std::to_string(stored_n) + " but " +
+                 std::to_string(found.size()) + " words are stored; the level keeps those");
   }
   cached_key_ = key;
   cached_found_ = found;

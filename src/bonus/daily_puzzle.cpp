@@ -1,15 +1,39 @@
 #include "bonus/daily_puzzle.h"
 
+#include <algorithm>
+#include <string>
+
 #include "board/read_data.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
 #include "flow/stored_values.h"
+#include "platform/core/saturate.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "services/ads_manager.h"
 #include "sound/audio_manager.h"
 
 namespace game {
+
+namespace {
+constexpr int32_t kDayBits = 32;  // days a "daily_done_" key marks
+
+std::string done_key(int32_t day) {
+  const int32_t k = day >= 0 ? day / kDayBits : -((-(day + 1)) / kDayBits) - 1;  // rounded down
+  return keys::daily_done_prefix + std::to_string(k);
+}
+uint32_t done_bit(int32_t day) {
+  const int32_t j = ((day % kDayBits) + kDayBits) % kDayBits;
+  return 1u << j;
+}
+}  // namespace
+
+bool daily_puzzle::done_on(int32_t day) const {
+  const eng::PrefStore& prefs = scene().prefs();
+  // The day of the last finish is done as well (a store kept before the days were marked).
+  if (day != 0 && day == read_stored(prefs, keys::daily_last)) return true;
+  return (static_cast<uint32_t>(prefs.get(done_key(day))) & done_bit(day)) != 0;
+}
 
 void daily_puzzle::start() {
   pay_daily_reward();  // left pending by a kill between the finish and the reward
@@ -36,10 +60,7 @@ const LevelList& daily_puzzle::list_of_language(const char** name) const {
   return none;
 }
 
-bool daily_puzzle::done_today() const {
-  const int32_t last = read_stored(scene().prefs(), keys::daily_last);
-  return last != 0 && eng::days_from_civil(today()) <= last;
-}
+bool daily_puzzle::done_today() const { return done_on(eng::days_from_civil(today())); }
 
 int32_t daily_puzzle::streak_today() const {
   const eng::PrefStore& prefs = scene().prefs();
@@ -60,12 +81,13 @@ void daily_puzzle::Start_Daily() {
     return;
   }
   const eng::CivilDate day = today();
-  const int32_t record = record_of_day(eng::days_from_civil(day), static_cast<int32_t>(list.size()));
+  playing_day_ = eng::days_from_civil(day);
+  const int32_t record = record_of_day(playing_day_, static_cast<int32_t>(list.size()));
   log().line("daily puzzle " + eng::format_date(day) + ": record " + std::to_string(record + 1));
   for (eng::ObjectId panel : {gui->P_Settings, gui->P_wheel, gui->P_store, gui->P_home})
     if (eng::GameObject* o = s.get(panel)) o->set_active(false);
   if (eng::Text* t = gui->lev_Display.get(s)) t->set_text(level_label);
-  data->get_daily_level(list, name, record);
+  data->get_daily_level(list, name, record, playing_day_);
   if (auto* audio = s.component<Audio_Manager>(object_id())) {
     audio->Start_Game();
     audio->start_MBG_game_play();
@@ -76,20 +98,28 @@ void daily_puzzle::Start_Daily() {
 void daily_puzzle::finish_daily() {
   eng::Scene& s = scene();
   eng::PrefStore& prefs = s.prefs();
-  const int32_t day = eng::days_from_civil(today());
-  const int32_t last = read_stored(prefs, keys::daily_last);
-  if (last == 0 || day > last) {
-    const int32_t streak = last != 0 && day == last + 1 ? read_stored(prefs, keys::daily_streak) + 1 : 1;
-    prefs.set(keys::daily_last, day);
-    prefs.set(keys::daily_streak, streak);
+  // The puzzle counts for the day it is of, whatever the date has become since it was begun.
+  const int32_t day = playing_day_ != 0 ? playing_day_ : eng::days_from_civil(today());
+  const eng::CivilDate date = eng::civil_from_days(day);
+  if (!done_on(day)) {
+    const int32_t last = read_stored(prefs, keys::daily_last);
+    int32_t streak = read_stored(prefs, keys::daily_streak);
+    // A day later than the last one finished moves the streak on; an earlier day left open
+    // (the date set back) pays too but leaves the streak as it is.
+    if (last == 0 || day > last) {
+      streak = last != 0 && day == last + 1 ? std::min(eng::saturating_add(streak, 1), stored::kMaxStreak) : 1;
+      prefs.set(keys::daily_last, day);
+      prefs.set(keys::daily_streak, streak);
+    }
     prefs.set(keys::daily_pending, 1);
+    prefs.set(done_key(day), static_cast<int32_t>(static_cast<uint32_t>(prefs.get(done_key(day))) | done_bit(day)));
     prefs.save();
-    log().line("daily puzzle " + eng::format_date(today()) + " done: streak " + std::to_string(streak));
+    log().line("daily puzzle " + eng::format_date(date) + " done: streak " + std::to_string(streak));
     invoke("pay_daily_reward", kRewardAfter);
   } else {
-    log().line("daily puzzle " + eng::format_date(today()) + " done again: no reward (last rewarded " +
-               eng::format_date(eng::civil_from_days(last)) + ")");
+    log().line("daily puzzle " + eng::format_date(date) + " done again: no reward");
   }
+  playing_day_ = 0;
   if (auto* gui = s.component<GUI_Manager>(object_id())) gui->Home_page();
   if (auto* audio = s.component<Audio_Manager>(object_id())) audio->win_Game();  // over the home's click
   show_daily();
@@ -97,13 +127,27 @@ void daily_puzzle::finish_daily() {
 
 void daily_puzzle::pay_daily_reward() {
   eng::PrefStore& prefs = scene().prefs();
-  if (read_stored(prefs, keys::daily_pending) != 1) return;
+  const int32_t pending = prefs.get(keys::daily_pending);
+  if (pending == 0) return;
   auto* gui = scene().component<GUI_Manager>(object_id());
   if (!gui) return;
   prefs.set(keys::daily_pending, 0);
+  // Only the finish of a real day leaves a reward: its day is stored and marked done in the
+  // finish's save. Any other value (an edited store) is dropped.
+  const int32_t last = read_stored(prefs, keys::daily_last);
+  if (pending != 1 || last == 0 || !done_on_mark(last)) {
+    log().line("daily puzzle: a pending reward (" + std::to_string(pending) + ") without a finished day (" +
+               std::to_string(prefs.get(keys::daily_last)) + ") is dropped");
+    prefs.save();
+    return;
+  }
   log().line("daily puzzle reward: " + std::to_string(kReward) + " coins");
   gui->add_coins(kReward);  // its save clears the pending mark with the coins
   gui->Update_Display_coins();
+}
+
+bool daily_puzzle::done_on_mark(int32_t day) const {
+  return (static_cast<uint32_t>(scene().prefs().get(done_key(day))) & done_bit(day)) != 0;
 }
 
 void daily_puzzle::show_daily() {

@@ -5,11 +5,15 @@
 // row, shows the streak on the home screen with a mark while today's puzzle is not done, and
 // returns to the home screen when finished; the stored main level is never touched.
 //
-// The date comes from the host's calendar (the console's `clock` sets it). Only a day later than
-// the last one rewarded pays, so a date set back pays nothing and leaves the streak as it is; a
-// day after the last one rewarded extends the streak, any later day starts a new one.
-// Finishing stores the day, the streak and a pending reward in one save; the reward clears the
-// pending mark in the save of its coins, and a launch pays one left pending by a kill.
+// The date comes from the host's calendar (the console's `clock` sets it). A puzzle counts for the
+// day it is of, even when it is finished after midnight. Each day pays once: the days finished
+// are marked done, and only those (a date once set far ahead leaves the days before it open). A
+// puzzle of the day after the latest one finished extends the streak, a later one starts a new
+// one, and an earlier one (the date set back) pays without touching the streak.
+// Finishing stores the day, its mark, the streak and a pending reward in one save; the reward
+// clears the pending mark in the save of its coins, and a launch pays one left pending by a kill.
+// The board in play keeps its found words and revealed cells as the main level does
+// (board/read_data_progress.cpp), so a kill or the home screen leaves it to go on with.
 #include <cstdint>
 #include <string>
 
@@ -39,8 +43,8 @@ class daily_puzzle : public eng::ComponentOf<daily_puzzle> {
 
   /// btn_daily: builds today's puzzle (nothing but a log line when the language has no list).
   void Start_Daily();
-  /// Called at the daily level's end (its board already cleared): records the day and its
-  /// pending reward when the day is later than the last one rewarded, then the home screen.
+  /// Called at the daily level's end (its board already cleared): records the puzzle's day and its
+  /// pending reward when that day is not done yet, then the home screen.
   void finish_daily();
   /// Pays a pending reward (the delayed call "pay_daily_reward", and at start-up).
   void pay_daily_reward();
@@ -51,9 +55,10 @@ class daily_puzzle : public eng::ComponentOf<daily_puzzle> {
   eng::CivilDate today() const;
   /// The line of the daily list for `day` (days from 1970-01-01), for a list of `n` lines.
   static int32_t record_of_day(int32_t day, int32_t n);
-  /// Whether today's puzzle is done: today is the last day rewarded or earlier (nothing more to
-  /// earn today).
+  /// Whether today's puzzle is done (nothing more to earn today).
   bool done_today() const;
+  /// Whether the puzzle of `day` (days from 1970-01-01) is done.
+  bool done_on(int32_t day) const;
   /// The streak as it stands today: the stored one while today or yesterday was the last day
   /// rewarded (or a date set back), 0 once a day was missed.
   int32_t streak_today() const;
@@ -63,6 +68,11 @@ class daily_puzzle : public eng::ComponentOf<daily_puzzle> {
   void start() override;
   eng::OpTable ops() const override;
   void remap_refs(const eng::RefRemap& remap) override;
+
+ private:
+  /// Whether the finish of `day` marked it done (the mark a pending reward needs).
+  bool done_on_mark(int32_t day) const;
+  int32_t playing_day_ = 0;  // the day of the puzzle on the board (days from 1970-01-01); 0: none
 };
 
 }  // namespace game

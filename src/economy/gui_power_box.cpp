@@ -143,8 +143,10 @@ void GUI_Manager::close_power_box() {
 void GUI_Manager::buy_power_with_coins() {
   Audio_Manager* a = audio();
   if (!check_coins(kPowerPrice)) {
-    if (a) a->Play_note();
+    // Short of coins: the box makes way for the coin store, as the coin button opens it.
     log().line("need more coins");
+    close_power_box();
+    Show_P_store(true);
     return;
   }
   if (a) a->Play_Box_btn();

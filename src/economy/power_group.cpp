@@ -1,6 +1,7 @@
 #include "economy/power_group.h"
 
 #include "board/animation_cell.h"
+#include "board/read_data.h"
 #include "economy/live_object.h"
 #include "economy/move_tiles.h"
 
@@ -39,6 +40,9 @@ void reveal(eng::Scene& scene, eng::ObjectId cell) {
     spin->waitTime_extra = kRevealDelay;
     spin->start_rotate_cell_(kRevealStep);
   }
+  // A board whose last hidden cell this was ends once the cell shows, as at its last word.
+  if (auto* data = scene.component<read_Data>(scene.find("Main Camera")); data && !data->has_hidden_cell())
+    data->invoke("Check_Letter_list", kRevealDelay + kRevealTurns);
 }
 
 void send_dots(eng::Scene& scene, const std::array<eng::ObjectId, 3>& dots, eng::ObjectId parent,

@@ -52,6 +52,7 @@ namespace power_flight {
 constexpr float kStepWait = 0.01f;     // seconds between two steps of a group: one frame
 constexpr float kRevealDelay = 0.4f;   // seconds from a piece's launch to its cell's first turn
 constexpr float kRevealStep = 0.02f;   // seconds between two turns of the reveal
+constexpr float kRevealTurns = 0.8f;   // seconds a reveal's turns last (37 turns of kRevealStep)
 
 /// Whether `target` was set and its object is gone or on its way out.
 bool gone(const eng::Scene& scene, eng::ObjectId target);
@@ -60,7 +61,8 @@ bool gone(const eng::Scene& scene, eng::ObjectId target);
 /// the piece is removed instead.
 void launch(eng::Scene& scene, eng::ObjectId piece, eng::ObjectId parent, eng::ObjectId target);
 /// Starts the reveal of `cell` (turning from 0.4 s on), whether or not its pieces have arrived;
-/// nothing when the cell is gone.
+/// nothing when the cell is gone. When no hidden cell is left, the level's end test follows once
+/// the cell has turned.
 void reveal(eng::Scene& scene, eng::ObjectId cell);
 /// Sends every dot of a group to `target` in order, starts the target's reveal and removes the
 /// group; when the target is gone, only removes the group (its dots with it).

@@ -229,6 +229,7 @@ void controle_manager::check_wrod() {
   pos_letter = std::move(*found);
   if (audio) audio->correct_word();
   start_light_effect();
+  data->save_progress();  // the word is kept from its acceptance, not from its reset
 }
 
 bool controle_manager::check_bonus_word() {

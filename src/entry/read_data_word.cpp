@@ -55,14 +55,18 @@ void read_Data::Check_Letter_list() {
 
 void read_Data::END_Level() {
   if (playing_daily_) {
-    // The daily puzzle ends in its own way: its reward, and back to the home screen.
+    // The daily puzzle ends in its own way: its reward, and back to the home screen. Its kept
+    // record goes in the save of the finish.
+    forget_progress(true);
     clear_old_cells();
     if (auto* daily = scene().component<daily_puzzle>(GUI_Manager)) daily->finish_daily();
     return;
   }
-  // The pay is fixed now: by the time it is paid the player may have built the next level.
+  // The pay is fixed now: by the time it is paid the player may have built the next level. It
+  // is for the words found: a board whose last cells powers revealed pays nothing for the words
+  // never spelled.
   const auto* gui = scene().component<game::GUI_Manager>(GUI_Manager);
-  pays_.level_ended(n_word_Lev, gui ? gui->PLayer_lev : 0);
+  pays_.level_ended(words_found(), gui ? gui->PLayer_lev : 0);
   clear_old_cells();
   eng::GameObject* panel = scene().get(Lev_panel);
   ENG_CHECK(panel);

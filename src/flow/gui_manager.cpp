@@ -84,8 +84,7 @@ void GUI_Manager::Start_Game() {
   set_active(P_wheel, false);
   set_active(P_store, false);
   set_active(P_home, false);
-  show_level_label();
-  if (read_Data* data = level_data()) data->get_level_data(PLayer_lev);
+  build_player_level();
   if (Audio_Manager* a = audio()) {
     a->Start_Game();
     a->start_MBG_game_play();
@@ -101,8 +100,7 @@ void GUI_Manager::Next_Lev() {
   prefs.set(keys::lev, level_after(read_stored(prefs, keys::lev)));
   PLayer_lev = read_stored(prefs, keys::lev);
   Check_Lev_for_unlocked_power();
-  show_level_label();
-  if (read_Data* data = level_data()) data->get_level_data(PLayer_lev);
+  build_player_level();
   prefs.save();
   if (Audio_Manager* a = audio()) {
     a->Start_Game();
@@ -116,15 +114,15 @@ void GUI_Manager::Next_Lev() {
 
 void GUI_Manager::Home_page() {
   // The board goes with the power flights still over it, and a tap-blocking panel still waiting
-  // for its delayed lowering goes too: the next level starts with nothing left of this one.
+  // for its delayed lowering goes too. What was found and revealed on it stays kept, as a kill
+  // would leave it (each change saved it), so Play or the daily button goes on with it.
   if (read_Data* data = level_data()) {
     data->clear_old_cells();
-    // Leaving the level leaves its progress: Play builds it afresh. Leaving the daily puzzle
-    // leaves the main level's kept progress as it is.
-    if (!data->playing_daily()) {
-      data->forget_progress();
-      scene().prefs().save();
-    }
+    // A level ended on the level-complete panel is paid now and left behind: Play builds the
+    // next one, as a relaunch after the pay does.
+    data->pay_due_levels();
+    skip_paid_level(scene().prefs(), log());
+    PLayer_lev = read_stored(scene().prefs(), keys::lev);
   }
   stop_tap_panel();
   board_calls_.next_epoch();
@@ -159,10 +157,27 @@ void GUI_Manager::set_active(eng::ObjectId o, bool on) const {
   g->set_active(on);
 }
 
-void GUI_Manager::show_level_label() const {
+int32_t GUI_Manager::level_in_list(int32_t lev, std::size_t records) {
+  if (records == 0 || lev < 1) return lev;
+  return static_cast<int32_t>((static_cast<int64_t>(lev) - 1) % static_cast<int64_t>(records)) + 1;
+}
+
+void GUI_Manager::build_player_level() {
+  read_Data* data = level_data();
+  if (!data) return;
+  data->get_level_data(PLayer_lev);
+  // Past the list's last level play goes round again from its first: the label shows the level
+  // of the list being played, and the first of a new round says that every level is done.
+  const std::size_t records = data->list_levels.size();
+  const int32_t shown = level_in_list(PLayer_lev, records);
   eng::Text* t = lev_Display.get(scene());
   ENG_CHECK(t);
-  t->set_text(level_label(PLayer_lev));
+  t->set_text(level_label(shown));
+  const eng::GameObject* message = scene().get(info);
+  if (shown == 1 && PLayer_lev > 1 && !(message && message->active_self())) {  // an unlock message comes first
+    log().line("level " + std::to_string(PLayer_lev) + ": every level of the list is done; playing it again from level 1");
+    show_info(kInfoAllLevelsDone);
+  }
 }
 
 void GUI_Manager::show_look(eng::ObjectId button, bool first) const {

@@ -11,6 +11,7 @@
 //   economy/gui_power_wheel.cpp the prize wheel's award
 //   wheel/gui_spin_wheel.cpp    the paid spin of the prize wheel and its pending prize
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void Next_Lev();
   /// The level after `lev`, stopped at the 32-bit limit (the flow's one level addition).
   static int32_t level_after(int32_t lev);
+  /// The level of a list of `records` levels that player level `lev` plays: past the last one
+  /// the list goes round again from its first.
+  static int32_t level_in_list(int32_t lev, std::size_t records);
   void Home_page();
 
   // Settings, language and panels (flow/gui_panels.cpp).
@@ -86,6 +90,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void hide_info();
   /// The message of a purchase whose credit could not be saved: the store delivers it again.
   static constexpr int32_t kInfoPurchaseLater = 6;
+  /// The message of the first level of a new round, once every level of the list is done.
+  static constexpr int32_t kInfoAllLevelsDone = 7;
   void run_tap_panel();
   void stop_tap_panel();
 
@@ -125,7 +131,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   /// Opens the power box for `index_power`; `power_sate` is one of the kBox* values below.
   void Open_power_box(int32_t index_power, int32_t power_sate);
   void close_power_box();
-  /// Buys one use of `index_power_Selected` for kPowerPrice coins; the box stays open.
+  /// Buys one use of `index_power_Selected` for kPowerPrice coins; the box stays open. Short of
+  /// coins, the box closes and the coin store opens.
   void buy_power_with_coins();
   void show_box_Ads();
   void hide_box_Ads();
@@ -161,7 +168,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
  private:
   Audio_Manager* audio() const;
   read_Data* level_data() const;
-  void show_level_label() const;
+  /// Builds level PLayer_lev and labels it with its level in the list.
+  void build_player_level();
   /// Sets `o` active when it exists.
   void set_active(eng::ObjectId o, bool on) const;
   /// Marks language `lang` (1 English, 2 Turkish; any other value changes nothing) selected.

@@ -39,6 +39,12 @@ inline constexpr const char* play_words_prefix = "play_words_";
 /// "play_cells_" + k: bit j set when cell 32k + j of the board (in the order of the words' cells,
 /// each cell once) is revealed, by a word or by a power.
 inline constexpr const char* play_cells_prefix = "play_cells_";
+// The daily board in play, kept as the main level's is (same forms): "play_daily" = the day
+// (days from 1970-01-01) whose puzzle it is, or 0 for no record (after its finish).
+inline constexpr const char* play_daily = "play_daily";
+inline constexpr const char* play_daily_check = "play_daily_check";
+inline constexpr const char* play_daily_words_prefix = "play_daily_words_";
+inline constexpr const char* play_daily_cells_prefix = "play_daily_cells_";
 /// "txn_" + a store payment's transaction id: 1 once its coins are credited (in the same save).
 inline constexpr const char* txn_prefix = "txn_";
 /// Bonus words in the jar, 0 to 9: at 10 it pays and empties (in the save of the word).
@@ -50,12 +56,21 @@ inline constexpr const char* bonus_jar = "bonus_jar";
 /// is; the first bonus word found there overwrites it (keys from n on are then stale).
 inline constexpr const char* bonus_main_slot = "bonus_main_";
 inline constexpr const char* bonus_daily_slot = "bonus_daily_";
-/// The day (days from 1970-01-01) of the last daily puzzle that paid its reward; 0: none yet.
+inline constexpr const char* bonus_main_level = "bonus_main_level";
+inline constexpr const char* bonus_main_lang = "bonus_main_lang";
+inline constexpr const char* bonus_main_n = "bonus_main_n";
+inline constexpr const char* bonus_daily_level = "bonus_daily_level";
+inline constexpr const char* bonus_daily_lang = "bonus_daily_lang";
+inline constexpr const char* bonus_daily_n = "bonus_daily_n";
+/// The latest day (days from 1970-01-01) whose daily puzzle was finished; 0: none yet.
 inline constexpr const char* daily_last = "daily_last";
-/// Days in a row with the daily puzzle done, up to and including daily_last.
+/// Days in a row with the daily puzzle done, up to and including daily_last (0 to 100,000).
 inline constexpr const char* daily_streak = "daily_streak";
-/// 1 while the reward of the daily puzzle finished on daily_last waits to be paid, else 0.
+/// 1 while the reward of the daily puzzle last finished waits to be paid, else 0.
 inline constexpr const char* daily_pending = "daily_pending";
+/// "daily_done_" + k: bit j set when the puzzle of day 32k + j (days from 1970-01-01) is done;
+/// only the days finished are marked, so a date far ahead leaves the days before it open.
+inline constexpr const char* daily_done_prefix = "daily_done_";
 
 /// The first-run values, in the order they are written.
 struct FirstRun {

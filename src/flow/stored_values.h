@@ -4,6 +4,7 @@
 // component reads stored values through read_stored; writing stays with the owner of the value.
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "flow/pref_keys.h"
@@ -16,6 +17,7 @@ enum class OutOfRange {
   AsStored,  // the value itself: its readers tell the cases apart (a language other than 1 and 2)
   FirstRun,  // the key's first-run value (a switch that is neither on nor off)
   Zero,      // 0 (a power's stock below locked: none left)
+  Clamp,     // the nearer end of the range (a count that ran past its cap stays at the cap)
 };
 
 struct StoredRule {
@@ -28,12 +30,16 @@ struct StoredRule {
 namespace stored {
 inline constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 inline constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+/// The longest daily streak kept, in days.
+inline constexpr int32_t kMaxStreak = 100000;
+/// The last day a daily puzzle can be of: 9999-12-31, in days from 1970-01-01.
+inline constexpr int32_t kLastDay = 2932896;
 
 /// The keys read with a rule; any other key (the prefixed ones, the first-run marker) reads as
 /// stored. First-run values are keys::first_run's.
 inline constexpr StoredRule rules[] = {
-    {keys::lev, 1, kMax, OutOfRange::AsStored},
-    {keys::coins, kMin, kMax, OutOfRange::AsStored},  // a negative balance is shown as it is
+    {keys::lev, 1, kMax, OutOfRange::FirstRun},      // a level below 1 is level 1
+    {keys::coins, 0, kMax, OutOfRange::Zero},         // a negative balance (an edited file) is none
     {keys::lang, 0, 2, OutOfRange::AsStored},         // 0 not chosen, 1 English, 2 Turkish
     {keys::music, 0, 1, OutOfRange::FirstRun},
     {keys::sounds, 0, 1, OutOfRange::FirstRun},
@@ -45,12 +51,22 @@ inline constexpr StoredRule rules[] = {
     {keys::music_play, 0, 1, OutOfRange::AsStored},
     {keys::wheel_pending, 0, 5, OutOfRange::AsStored},  // its reader drops and logs a bad value
     {keys::lev_paid, 1, kMax, OutOfRange::AsStored},
-    {keys::play_lev, 0, kMax, OutOfRange::AsStored},
+    {keys::play_lev, 0, kMax, OutOfRange::Zero},
     {keys::play_check, kMin, kMax, OutOfRange::AsStored},
-    {keys::bonus_jar, 0, 9, OutOfRange::AsStored},
-    {keys::daily_last, 0, kMax, OutOfRange::AsStored},
-    {keys::daily_streak, 0, kMax, OutOfRange::AsStored},
-    {keys::daily_pending, 0, 1, OutOfRange::AsStored},
+    {keys::play_daily, 0, kLastDay, OutOfRange::Zero},
+    {keys::play_daily_check, kMin, kMax, OutOfRange::AsStored},
+    {keys::bonus_jar, 0, 9, OutOfRange::Zero},        // a jar past full (or below empty) is empty
+    // The bonus slots' fixed keys; the count is at most the dictionary's size as well (its
+    // reader checks that), and each listed index must be stored.
+    {keys::bonus_main_level, 0, kMax, OutOfRange::Zero},
+    {keys::bonus_main_lang, 0, 2, OutOfRange::Zero},
+    {keys::bonus_main_n, 0, kMax, OutOfRange::Zero},
+    {keys::bonus_daily_level, 0, kMax, OutOfRange::Zero},
+    {keys::bonus_daily_lang, 0, 2, OutOfRange::Zero},
+    {keys::bonus_daily_n, 0, kMax, OutOfRange::Zero},
+    {keys::daily_last, 0, kLastDay, OutOfRange::Zero},  // a day past the calendar is no day
+    {keys::daily_streak, 0, kMaxStreak, OutOfRange::Clamp},
+    {keys::daily_pending, 0, 1, OutOfRange::Zero},    // anything but a pending reward is none
 };
 
 /// The rule of `key`, or null for a key read as stored.
@@ -67,6 +83,7 @@ constexpr int32_t read_as(std::string_view key, int32_t value) {
   switch (r->outside) {
     case OutOfRange::FirstRun: return keys::first_run_value(key);
     case OutOfRange::Zero: return 0;
+    case OutOfRange::Clamp: return value < r->low ? r->low : r->high;
     case OutOfRange::AsStored: break;
   }
   return value;
@@ -76,6 +93,15 @@ constexpr int32_t read_as(std::string_view key, int32_t value) {
 /// The value stored under `key` (0 when absent), read by its rule.
 inline int32_t read_stored(const eng::PrefStore& prefs, std::string_view key) {
   return stored::read_as(key, prefs.get(key));
+}
+
+/// An entry of a stored list (a key of a prefixed family, such as a bonus word's index): the value
+/// when it is stored and lies in [low, high], else nothing.
+inline std::optional<int32_t> read_entry(const eng::PrefStore& prefs, std::string_view key, int32_t low, int32_t high) {
+  if (!prefs.has(key)) return std::nullopt;
+  const int32_t v = prefs.get(key);
+  if (v < low || v > high) return std::nullopt;
+  return v;
 }
 
 }  // namespace game

@@ -217,8 +217,10 @@ nlohmann::json GameHost::state() {
                 {"sheet", store && store->sheet_shown()},
                 {"unacknowledged", store ? store->unacknowledged().size() : 0},
                 {"prices", nlohmann::json::array()}};
-  if (const auto* shop = s.component<in_app_p>(roots_.gui))
+  if (const auto* shop = s.component<in_app_p>(roots_.gui)) {
     for (const auto& price : shop->pack_prices) j["store"]["prices"].push_back(text_of(s, price.id));
+    j["store"]["note"] = text_of(s, shop->store_note.id);
+  }
   const eng::GameObject* prompt = s.get(s.find_any("btn_rate"));
   j["rate_prompt"] = prompt && prompt->active_in_hierarchy();
   return j;

@@ -88,7 +88,13 @@ eng::ObjectId store_panel(const BuildContext& c, Panels& out) {
         ui::text(c.scene, row.id(), "pack_price", text_at, text_size, "", theme::kLabelFont, theme::kCardText);
     price.get<eng::Text>()->set_align(eng::Text::Align::Right);
     out.pack_prices.push_back(price.id());
+    out.pack_rows.push_back(row.id());
   }
+  // Under the rows: why they cannot be bought from, when the store could not start.
+  const float note_y = theme::kPackRowSpacing * -2.0f + theme::kCardRowsY - theme::kPackRow.y * 0.5f - 50;
+  out.store_note = ui::text(c.scene, card.id(), "store_note", {0, note_y}, {theme::kPackRow.x, 60}, "",
+                            theme::kRoundLabelFont, theme::kCardText)
+                       .id();
   return panel.id();
 }
 
@@ -164,7 +170,8 @@ eng::ObjectId build_info_panel(const BuildContext& c) {
   eng::GameObject& info = ui::image(s, c.canvas, "info", {0, theme::kInfoY}, theme::kInfoPill, theme::kInfoBack,
                                     ui::rounded(theme::kInfoPill.y * 0.5f));
   // Child i is message i: 0 the wheel's price, 1 to 4 the unlocked powers, 5 the wheel's level,
-  // 6 a purchase whose credit could not be saved yet (GUI_Manager::kInfoPurchaseLater).
+  // 6 a purchase whose credit could not be saved yet (GUI_Manager::kInfoPurchaseLater), 7 every
+  // level of the list done (GUI_Manager::kInfoAllLevelsDone).
   static constexpr const char* kMessages[] = {
       "Not enough coins to spin the wheel",
       "Dice unlocked! It reveals three letters",
@@ -173,6 +180,7 @@ eng::ObjectId build_info_panel(const BuildContext& c) {
       "Hint unlocked! It reveals one letter",
       "The prize wheel opens at level 20",
       "Your purchase will complete later",
+      "Every level is done! Playing again from level 1",
   };
   for (int i = 0; i < static_cast<int>(std::size(kMessages)); ++i) {
     ui::text(s, info.id(), "info_" + std::to_string(i), {0, 0}, theme::kInfoPill, kMessages[i], theme::kInfoFont,

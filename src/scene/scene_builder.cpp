@@ -88,6 +88,9 @@ void build_services(eng::Scene& s, eng::ObjectId gui, eng::ObjectId rate_prompt,
   rate.url = settings.rate_url;
   auto& store = g.add<in_app_p>();
   for (eng::ObjectId price : panels.pack_prices) store.pack_prices.push_back({price});
+  store.pack_rows = panels.pack_rows;
+  store.store_note = {panels.store_note};
+  store.unavailable_text = "Store unavailable, try later";
   s.get(s.create("get_data"))->add<get_data>().dict_host = settings.dict_host;
   s.get(s.create("services"))->add<eng::ServicePump>();
 }

@@ -56,6 +56,8 @@ struct Panels {
   eng::ObjectId P_Settings, P_store, P_wheel, P_lang, P_notices, _Wheel;
   eng::ObjectId btn_music, btn_sounds, btn_en, btn_tr;
   std::vector<eng::ObjectId> pack_prices;  // the store rows' price texts, in pack order
+  std::vector<eng::ObjectId> pack_rows;    // the store rows (buttons), in pack order
+  eng::ObjectId store_note;                // the store's line under its rows (empty unless it failed)
 };
 Panels build_panels(const BuildContext& c);
 

@@ -36,6 +36,7 @@ constexpr InterfaceText kTexts[] = {
     {"store.pack_1000", "1000 coins", "1000 altın"},
     {"store.pack_5000", "5000 coins", "5000 altın"},
     {"store.pack_10000", "10000 coins", "10000 altın"},
+    {"store.unavailable", "Store unavailable, try later", "Mağaza kullanılamıyor, sonra dene"},
     {"sheet.title", "PAYMENT", "ÖDEME"},
     {"sheet.question", "Buy {}?", "{} satın alınsın mı?"},
     {"sheet.buy", "Buy", "Satın al"},
@@ -75,6 +76,7 @@ constexpr InterfaceText kTexts[] = {
     {"info.4", "Hint unlocked! It reveals one letter", "İpucu açıldı! Bir harf gösterir"},
     {"info.5", "The prize wheel opens at level 20", "Şans çarkı 20. seviyede açılır"},
     {"info.6", "Your purchase will complete later", "Satın alımın daha sonra tamamlanacak"},
+    {"info.7", "Every level is done! Playing again from level 1", "Bütün seviyeler bitti! 1. seviyeden yeniden"},
     // The power box's reasons, as the powers put them.
     {"power.locked_dice", "LOCKED /n NEED LEVEL UP 15", "KİLİTLİ /n 15. SEVİYEDE AÇILIR"},
     {"power.locked_fire", "LOCKED /n NEED LEVEL UP 10", "KİLİTLİ /n 10. SEVİYEDE AÇILIR"},

@@ -8,7 +8,10 @@
 #include "flow/stored_values.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
+#include "platform/scene/game_object.h"
 #include "platform/text/log_text.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "sound/audio_manager.h"
 
 namespace game {
@@ -21,6 +24,7 @@ struct Pack {
 // Compared in this order, exactly (case-sensitive).
 constexpr Pack kPacks[] = {{in_app_p::p_1000_coins, 1000}, {in_app_p::p_5000_coins, 5000}, {in_app_p::p_10000_coins, 10000}};
 constexpr std::size_t kMaxIdShown = 200;  // bytes of an outside identifier shown in the log
+constexpr float kUnavailableAlpha = 0.4f;  // a row that takes no tap is drawn faded
 }  // namespace
 
 void in_app_p::start() {
@@ -104,10 +108,27 @@ void in_app_p::show_prices() {
 void in_app_p::remap_refs(const eng::RefRemap& remap) {
   GUI_Manager.id = remap(GUI_Manager.id);
   for (auto& price : pack_prices) price.id = remap(price.id);
+  for (auto& row : pack_rows) row = remap(row);
+  store_note.id = remap(store_note.id);
 }
 
 void in_app_p::OnInitializeFailed(eng::InitializationFailureReason error) {
   log().line("OnInitializeFailed InitializationFailureReason:" + std::string(eng::reason_name(error)));
+  show_unavailable();
+}
+
+void in_app_p::show_unavailable() {
+  eng::Scene& s = scene();
+  if (eng::Text* t = store_note.get(s)) t->set_text(unavailable_text);
+  for (eng::ObjectId row : pack_rows) {
+    eng::GameObject* r = s.get(row);
+    if (!r) continue;
+    if (auto* b = r->get<eng::Button>()) b->set_interactable(false);
+    if (auto* img = r->get<eng::Image>()) {
+      eng::Color c = img->color();
+      img->set_color({c.r, c.g, c.b, c.a * kUnavailableAlpha});
+    }
+  }
 }
 
 eng::PurchaseProcessingResult in_app_p::ProcessPurchase(const eng::PurchaseEventArgs& args) {

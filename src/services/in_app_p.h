@@ -1,8 +1,8 @@
 #pragma once
 // The coin store, on "GUI": registers the three coin packs with the platform's purchase service
 // at start-up, starts a purchase when a pack's button is pressed, and credits the coins of each
-// completed payment through GUI_Manager. Every outcome goes to the log; nothing is shown on
-// failure.
+// completed payment through GUI_Manager. Every outcome goes to the log; a store that could not
+// start says so under its rows, which then take no tap.
 //
 // A payment is credited exactly once: its transaction id is recorded in the same save as the
 // coins, and the payment is acknowledged (reported complete) only after that save, so a payment
@@ -33,6 +33,9 @@ class in_app_p : public eng::ComponentOf<in_app_p>, public eng::StoreListener {
   /// The price text of each pack's row, in pack order (scene); filled with the store's prices
   /// once the store has initialised.
   std::vector<eng::Ref<eng::Text>> pack_prices;
+  std::vector<eng::ObjectId> pack_rows;  // each pack's row, a button (scene)
+  eng::Ref<eng::Text> store_note;        // the line under the rows (scene)
+  std::string unavailable_text;          // shown there when the store could not start (scene)
 
   /// Bound to the store's pack buttons: the click cue, then the purchase of one pack.
   void BuyConsumable1();
@@ -59,6 +62,8 @@ class in_app_p : public eng::ComponentOf<in_app_p>, public eng::StoreListener {
   bool IsInitialized() const;
   /// Each pack's row shows the price the store gives for it.
   void show_prices();
+  /// Says in the store that it is unavailable and lets no row take a tap.
+  void show_unavailable();
   game::GUI_Manager* gui() const;
 };
 

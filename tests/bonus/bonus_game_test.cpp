@@ -198,17 +198,24 @@ TEST(DailyPuzzle, ThreeDatesWithAGapASetBackDateAndARelaunchBeforeTheReward) {
   EXPECT_EQ(paid(), 150);
   EXPECT_EQ(g.daily()["streak"], 1);
 
-  g.run("clock 2026-03-03");  // set back: nothing to earn, the streak as it was
+  g.run("clock 2026-03-02");  // set back to a day finished: nothing to earn
   EXPECT_EQ(g.daily()["done"], true);
+  play_daily(g, "2026-03-02");
+  g.run("wait 2.1");
+  EXPECT_EQ(paid(), 150);
+  g.run("clock 2026-03-03");  // set back to the day missed: open, it pays once, the streak as it was
+  EXPECT_EQ(g.daily()["done"], false);
   EXPECT_EQ(g.daily()["streak"], 1);
   play_daily(g, "2026-03-03");
   g.run("wait 2.1");
-  EXPECT_EQ(paid(), 150);
+  EXPECT_EQ(paid(), 200);
+  EXPECT_EQ(g.daily()["done"], true);
+  EXPECT_EQ(g.daily()["streak"], 1);
   g.run("clock 2026-03-05");
   EXPECT_EQ(g.daily()["streak"], 1);
   play_daily(g, "2026-03-05");
   g.run("wait 2.1");
-  EXPECT_EQ(paid(), 200);
+  EXPECT_EQ(paid(), 250);
   EXPECT_EQ(g.daily()["streak"], 2);
 
   g.run("clock 2031-07-09");  // far ahead: a new streak
@@ -216,7 +223,16 @@ TEST(DailyPuzzle, ThreeDatesWithAGapASetBackDateAndARelaunchBeforeTheReward) {
   play_daily(g, "2031-07-09");
   g.run("wait 2.1");
   EXPECT_EQ(g.daily()["streak"], 1);
-  EXPECT_EQ(paid(), 250);
+  EXPECT_EQ(paid(), 300);
+  // Back from far ahead: only the days finished are done.
+  for (const char* day : {"2026-03-06", "2027-01-01", "2031-07-08"}) {
+    g.run(std::string("clock ") + day);
+    EXPECT_EQ(g.daily()["done"], false) << day;
+  }
+  for (const char* day : {"2026-03-01", "2026-03-05", "2031-07-09"}) {
+    g.run(std::string("clock ") + day);
+    EXPECT_EQ(g.daily()["done"], true) << day;
+  }
   EXPECT_EQ(g.prefs().get(game::keys::lev), 1);  // the main level never moved
 }
 
@@ -261,6 +277,150 @@ TEST(DailyPuzzle, LeavesTheMainLevelsKeptProgressAsItIs) {
   ASSERT_TRUE(g.active("P_home"));
   g.run("tap btn_play");
   EXPECT_EQ(g.state()["word_list"], (std::vector<std::string>{"EAR"}));
+}
+
+// A stored found count is checked before anything is read by it: a count past the words stored
+// (or past the dictionary) keeps the words that are stored, once each, and the next word goes on
+// from them. Indices in the fixture's dictionary: ARE 0, ERA 1, NOW 2, OWN 3, RAE 4, WON 5.
+TEST(BonusWords, AStoredCountPastTheWordsStoredKeepsTheWordsThatAre) {
+  struct Case {
+    const char* slot;
+    const char* count;
+    int32_t word;      // the index stored as the slot's first word
+    const char* shown;  // that word
+  };
+  const Case cases[] = {{"bonus_main_", "12", 1, "ERA"},
+                        {"bonus_main_", "2147483647", 1, "ERA"},
+                        {"bonus_daily_", "2147483647", 5, "WON"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.slot) + "n " + c.count);
+    Assets a;
+    BonusGame g(a);
+    const std::string slot = c.slot;
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"level", "1"}, {"lang", "1"}, {"n", c.count}, {"0", std::to_string(c.word)}})
+      ASSERT_EQ(g.run("pref " + slot + key + " " + value), "ok");
+    g.launch(false);
+    const bool daily = slot == "bonus_daily_";
+    if (daily) ASSERT_EQ(g.run("clock 2026-01-01"), "ok");  // line 0: record 1
+    ASSERT_EQ(g.run(daily ? "tap btn_daily" : "tap btn_play"), "ok");
+    EXPECT_EQ(g.bonus()["found"], (std::vector<std::string>{c.shown}));
+    ASSERT_EQ(g.run("tap btn_bonus"), "ok");
+    EXPECT_EQ(g.text("bonus_list"), c.shown);
+    ASSERT_EQ(g.run("tap btn_bonus_close"), "ok");
+    if (daily) continue;
+    ASSERT_EQ(g.run("spell RAE"), "ok");
+    EXPECT_EQ(g.bonus()["found"], (std::vector<std::string>{"ERA", "RAE"}));
+    EXPECT_EQ(g.prefs().get(slot + "n"), 2);
+    ASSERT_EQ(g.run("spell ERA"), "ok");
+    EXPECT_EQ(g.state()["sound"], "bonus_again");
+  }
+}
+
+// A jar stored past full reads as empty: the next bonus word makes it 1, never a wrapped count.
+TEST(BonusWords, AJarStoredPastFullCountsOnFromEmpty) {
+  Assets a;
+  BonusGame g(a);
+  ASSERT_EQ(g.run("pref bonus_jar 2147483647"), "ok");
+  g.launch(false);
+  ASSERT_EQ(g.run("tap btn_play"), "ok");
+  EXPECT_EQ(g.text("bonus_count"), "0");
+  const int32_t coins = g.prefs().get(game::keys::coins);
+  ASSERT_EQ(g.run("spell ERA"), "ok");
+  EXPECT_EQ(g.bonus()["jar"], 1);
+  EXPECT_EQ(g.text("bonus_count"), "1");
+  EXPECT_EQ(g.prefs().get(game::keys::coins), coins);
+}
+
+// Days 1 and 2 done; day 3's puzzle begun, and midnight passes before its last word: it counts
+// for day 3 (streak 3), and day 4's own puzzle stays open and pays.
+TEST(DailyPuzzle, APuzzleFinishedAfterMidnightCountsForItsOwnDay) {
+  Assets a;
+  BonusGame g(a);
+  const int32_t coins = g.prefs().get(game::keys::coins);
+  play_daily(g, "2026-03-01");
+  play_daily(g, "2026-03-02");
+  g.run("wait 2.1");
+  ASSERT_EQ(g.daily()["streak"], 2);
+  ASSERT_EQ(g.run("clock 2026-03-03"), "ok");
+  ASSERT_EQ(g.run("tap btn_daily"), "ok");
+  const auto words = g.state()["word_list"];
+  ASSERT_EQ(g.run("spell " + words[0].get<std::string>()), "ok");
+  g.run("wait 1.3");
+  ASSERT_EQ(g.run("clock 2026-03-04"), "ok");
+  g.finish_board();
+  ASSERT_TRUE(g.active("P_home"));
+  g.run("wait 2.1");
+  EXPECT_EQ(g.prefs().get(game::keys::coins), coins + 150);
+  EXPECT_EQ(g.prefs().get(game::keys::daily_streak), 3);
+  EXPECT_EQ(g.daily()["done"], false);  // 2026-03-04
+  EXPECT_EQ(g.daily()["streak"], 3);
+  play_daily(g, "2026-03-04");
+  g.run("wait 2.1");
+  EXPECT_EQ(g.prefs().get(game::keys::coins), coins + 200);
+  EXPECT_EQ(g.daily()["streak"], 4);
+}
+
+// The daily board is kept as the main level's is: a kill keeps its found word, and it goes on
+// after the relaunch.
+TEST(DailyPuzzle, TheDailyBoardIsResumedAfterAKill) {
+  Assets a;
+  BonusGame g(a);
+  ASSERT_EQ(g.run("clock 2026-01-01"), "ok");
+  ASSERT_EQ(g.run("tap btn_daily"), "ok");
+  ASSERT_EQ(g.run("spell OWN"), "ok");
+  g.frames(40);  // killed in the word's reveal
+  g.launch(false);
+  ASSERT_EQ(g.run("clock 2026-01-01"), "ok");
+  ASSERT_EQ(g.run("tap btn_daily"), "ok");
+  EXPECT_EQ(g.state()["word_list"], (std::vector<std::string>{"NOW"}));
+  EXPECT_EQ(g.state()["counter"], "word:1/2");
+  const int32_t coins = g.prefs().get(game::keys::coins);
+  g.finish_board();
+  ASSERT_TRUE(g.active("P_home"));
+  g.run("wait 2.1");
+  EXPECT_EQ(g.prefs().get(game::keys::coins), coins + 50);
+  EXPECT_EQ(g.prefs().get(game::keys::play_daily), 0);  // the record goes with the finish
+}
+
+// A pending reward is paid only for a day finished; any other stored value is dropped at launch.
+TEST(DailyPuzzle, APendingRewardWithoutAFinishedDayIsDropped) {
+  struct Case {
+    int32_t pending, last;
+  };
+  const Case cases[] = {{1, 0}, {7, 0}, {-1, 20513}, {1, 20513}, {1, 2147483647}};  // 20513: 2026-03-01, never finished
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pending) + " " + std::to_string(c.last));
+    Assets a;
+    BonusGame g(a);
+    const int32_t coins = g.prefs().get(game::keys::coins);
+    ASSERT_EQ(g.run("pref daily_pending " + std::to_string(c.pending)), "ok");
+    ASSERT_EQ(g.run("pref daily_last " + std::to_string(c.last)), "ok");
+    g.launch(false);
+    EXPECT_EQ(g.prefs().get(game::keys::coins), coins);
+    EXPECT_EQ(g.prefs().get(game::keys::daily_pending), 0);
+    g.launch(false);
+    EXPECT_EQ(g.prefs().get(game::keys::coins), coins);
+  }
+}
+
+// The streak reads through its range and stops at its cap.
+TEST(DailyPuzzle, TheStreakReadsThroughItsRangeAndSaturates) {
+  struct Case {
+    int32_t stored, after;
+  };
+  const Case cases[] = {{2147483647, 100000}, {100000, 100000}, {99999, 100000}, {-5, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Assets a;
+    BonusGame g(a);
+    play_daily(g, "2026-03-01");
+    g.run("wait 2.1");
+    ASSERT_EQ(g.run("pref daily_streak " + std::to_string(c.stored)), "ok");
+    play_daily(g, "2026-03-02");
+    EXPECT_EQ(g.prefs().get(game::keys::daily_streak), c.after);
+    EXPECT_EQ(g.daily()["streak"], c.after);
+  }
 }
 
 }  // namespace

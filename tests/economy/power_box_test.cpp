@@ -1,6 +1,8 @@
 // The power buttons, their stock and the power box, through the real play screen: the locked
 // box of a fresh install, the unlock at level 5, spending to 0 and buying, and the dice's need
 // for three hidden cells.
+#include <algorithm>
+
 #include "platform/core/saturate.h"
 #include "power_game.h"
 
@@ -82,7 +84,7 @@ TEST(PowerBox, ThreeBuysFrom250Coins) {
     int coins, stock;
     const char* sound;
   };
-  const Step steps[] = {{150, 1, "box_btn"}, {50, 2, "box_btn"}, {50, 2, "note_error"}};
+  const Step steps[] = {{150, 1, "box_btn"}, {50, 2, "box_btn"}};
   for (const Step& s : steps) {
     ASSERT_EQ(g.run("tap Buy_btn"), "ok");
     nlohmann::json st = g.state();
@@ -91,8 +93,16 @@ TEST(PowerBox, ThreeBuysFrom250Coins) {
     EXPECT_EQ(st["sound"], s.sound);
     EXPECT_EQ(st["power_box"]["buy"], true);  // the box stays open to buy again
   }
+  // Short of coins: the box makes way for the coin store, which takes taps at once.
+  ASSERT_EQ(g.run("tap Buy_btn"), "ok");
+  nlohmann::json st = g.state();
+  EXPECT_EQ(st["coins"], 50);
+  EXPECT_EQ(st["powers"][3], 2);
+  EXPECT_NE(std::find(st["panels"].begin(), st["panels"].end(), "P_store"), st["panels"].end()) << st["panels"];
+  EXPECT_FALSE(panel_shown(g, "stop_tap"));
   EXPECT_EQ(badge_text(g, 3), "2");
   EXPECT_NE(g.run("log").find("need more coins"), std::string::npos);
+  ASSERT_EQ(g.run("tap btn_store_close"), "ok");
   g.run("wait 1");
   EXPECT_EQ(g.state()["coins_display"], "50");
 }
@@ -116,12 +126,16 @@ TEST(PowerBox, DiceNeedsThreeHiddenCells) {
       EXPECT_EQ(st["lettter_cell_pos"].size(), 3u);
       EXPECT_EQ(g.run("find _3Dices"), "null");
     } else {
-      // All three cells drawn at once; the level stays open until the next word attempt.
+      // All three cells drawn at once; once they show the level ends by itself, paying for
+      // the words found: none.
       EXPECT_EQ(st["lettter_cell_pos"], (nlohmann::json{""}));
       EXPECT_NE(g.run("find _3Dices"), "null");
+      const int32_t coins = g.prefs().get("coins");
       g.run("wait 4.05");
       EXPECT_FALSE(panel_shown(g, "stop_tap"));
-      EXPECT_FALSE(panel_shown(g, "Lev_panel"));
+      EXPECT_TRUE(panel_shown(g, "Lev_panel"));
+      g.run("wait 2.1");
+      EXPECT_EQ(g.prefs().get("coins"), coins);
     }
   }
 }

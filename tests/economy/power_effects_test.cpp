@@ -116,10 +116,15 @@ TEST(PowerEffect, LevelEndWhileTheDiceSpinTakesTheGroupAndTheDice) {
   start(g, kThreeCells, {{"power_dice", 1}});
   g.gui().Use_by_index_power(0);
   g.run("frames 150");  // die 0 glides, dice 1 and 2 still spin with the group
-  g.run("wait 2.5");    // the panel is down after 4 s
   ASSERT_NE(g.run("find _3Dices"), "null");
-  ASSERT_EQ(g.run("spell CAT"), "ok");  // any word attempt runs the end test: all cells are drawn
-  g.run("wait 1.3");
+  // Every cell is drawn: once die 0's cell has turned the level ends by itself, the group still
+  // spinning.
+  int frames = 0;
+  while (!panel_shown(g, "Lev_panel") && frames < 300) {
+    ASSERT_NE(g.run("find _3Dices"), "null") << frames;
+    g.frames(1);
+    ++frames;
+  }
   EXPECT_TRUE(panel_shown(g, "Lev_panel"));
   g.run("frames 2");
   expect_no_flight(g);
@@ -139,16 +144,19 @@ TEST(PowerEffect, HomeThenPlayDuringAFlightStartsClean) {
     start(g, kFiveCells, {{"power_dice", 1}, {"power_fire", 1}, {"power_hint", 1}});
     g.gui().Use_by_index_power(c.power);
     g.frames(c.frames);
+    // The cells a power has drawn stay revealed (its use is spent); a fire waiting for its cell
+    // goes back unused.
+    const std::size_t hidden = c.power == 1 ? 6u : g.state()["lettter_cell_pos"].size();
     g.gui().Home_page();
     g.run("frames 2");
     EXPECT_FALSE(panel_shown(g, "stop_tap"));
     expect_no_flight(g);
     ASSERT_EQ(g.run("tap btn_play"), "ok");
     EXPECT_FALSE(panel_shown(g, "stop_tap"));
-    EXPECT_EQ(g.state()["lettter_cell_pos"].size(), 6u);
+    EXPECT_EQ(g.state()["lettter_cell_pos"].size(), hidden);
     // A tap on a cell of the new board finds no fire from the old one.
     ASSERT_EQ(g.run("tap 0_0"), "ok");
-    EXPECT_EQ(g.state()["lettter_cell_pos"].size(), 6u);
+    EXPECT_EQ(g.state()["lettter_cell_pos"].size(), hidden);
     g.run("frames 30");
     expect_no_flight(g);
   }
@@ -213,6 +221,25 @@ TEST(PowerEffect, TapOnThePanelWithNoFireWaitingChangesNothing) {
   EXPECT_EQ(g.run("find fire_"), "null");
   EXPECT_EQ(g.prefs().get("power_fire"), 3);
   EXPECT_TRUE(panel_shown(g, "stop_tap"));
+}
+
+// Hints reveal every cell left after one word is found: the level ends by itself once the last
+// cell shows, with no letter pressed, and pays for the one word found only.
+TEST(PowerEffect, ABoardFinishedByHintsEndsAndPaysForTheWordsFound) {
+  Game g;
+  start(g, kTwoWords, {{"power_hint", 5}});
+  ASSERT_EQ(g.run("spell CAT"), "ok");
+  g.run("wait 1.3");
+  const int32_t coins = g.prefs().get("coins");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(panel_shown(g, "Lev_panel")) << i;
+    ASSERT_EQ(g.run("tap btn_power_3"), "ok");
+    g.run("wait 2.05");  // each hint's panel goes 2 s on
+  }
+  EXPECT_TRUE(panel_shown(g, "Lev_panel"));
+  g.run("wait 2.1");
+  EXPECT_EQ(g.prefs().get("coins"), coins + 10);
+  EXPECT_EQ(g.prefs().get("power_hint"), 2);
 }
 
 }  // namespace

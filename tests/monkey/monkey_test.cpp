@@ -2,7 +2,7 @@
 // spelled on the wheel, restarts and odd preference values, over the real scene. After each step
 // the game must still hold together: `state` parses, the word counter reads found/total with
 // 0 <= found <= total, no object is both pending removal and findable, and the stored coin balance
-// is what the wallet was told since the last known balance.
+// (as the game reads it) is what the wallet was told since the last known balance.
 //
 // MONKEY_EVENTS (default 3000) and MONKEY_SEED (default 1) set the walk; scripts/monkey.sh runs a
 // long one.
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/stored_values.h"
 #include "platform/ui/button.h"
 #include "scene/game_fixture.h"
 
@@ -69,8 +70,8 @@ class Monkey {
     if (std::string why = counter(state.value("counter", "")); !why.empty()) return why;
     if (std::string why = pending_but_findable(); !why.empty()) return why;
     const int64_t expected = base_coins_ + g_.gui().coins_told - told_at_base_;
-    if (g_.prefs().get("coins") != expected) {
-      return "coins " + std::to_string(g_.prefs().get("coins")) + ", the wallet was told " + std::to_string(expected);
+    if (balance() != expected) {
+      return "coins " + std::to_string(balance()) + ", the wallet was told " + std::to_string(expected);
     }
     return {};
   }
@@ -89,10 +90,13 @@ class Monkey {
     return command + " -> " + reply;
   }
 
+  // The balance as the game reads it (an odd stored value through its range).
+  int64_t balance() { return game::read_stored(g_.prefs(), game::keys::coins); }
+
   // The balance as it stands now becomes the known one (at start-up, after a restart or after the
   // monkey writes it itself).
   void rebase() {
-    base_coins_ = g_.prefs().get("coins");
+    base_coins_ = balance();
     told_at_base_ = g_.gui().coins_told;
   }
 

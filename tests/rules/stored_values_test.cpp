@@ -27,8 +27,18 @@ TEST(StoredValues, ValuesReadByTheirKeysRule) {
       {keys::power_hint, -2, 0}, {keys::power_dice, kMin, 0},
       // Values whose readers tell the cases apart read as stored, in range or not.
       {keys::lang, 2, 2}, {keys::lang, 7, 7}, {keys::lang, -3, -3},
-      {keys::coins, -50, -50}, {keys::coins, kMax, kMax},
       {keys::wheel_pending, 9, 9}, {keys::rate_us, 5, 5},
+      // Numbers the player sees: a balance below none is none, a level below 1 is level 1, a
+      // jar past full is empty, a streak stops at its cap.
+      {keys::coins, -50, 0}, {keys::coins, kMin, 0}, {keys::coins, kMax, kMax},
+      {keys::lev, 0, 1}, {keys::lev, -1, 1}, {keys::lev, kMin, 1}, {keys::lev, 7, 7},
+      {keys::bonus_jar, -1, 0}, {keys::bonus_jar, 10, 0}, {keys::bonus_jar, kMax, 0}, {keys::bonus_jar, 9, 9},
+      {keys::daily_streak, -5, 0}, {keys::daily_streak, kMax, stored::kMaxStreak}, {keys::daily_streak, 3, 3},
+      // Counts and days that size or index what the game reads next.
+      {keys::bonus_main_n, -1, 0}, {keys::bonus_daily_n, kMin, 0}, {keys::bonus_main_n, 12, 12},
+      {keys::daily_last, kMax, 0}, {keys::daily_last, -1, 0}, {keys::daily_last, 20513, 20513},
+      {keys::daily_pending, 2, 0}, {keys::daily_pending, -1, 0}, {keys::daily_pending, 1, 1},
+      {keys::play_daily, kMax, 0},
       // Keys without a rule (prefixed ones) read as stored.
       {"play_words_0", -1, -1}, {"txn_abc", 1, 1},
   };

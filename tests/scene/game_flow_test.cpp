@@ -171,7 +171,7 @@ TEST(GameFlow, FinishLevelThenNext) {
   EXPECT_EQ(g.state()["level"], 2);
 }
 
-TEST(GameFlow, HomeThenPlayRebuildsTheSameLevel) {
+TEST(GameFlow, HomeThenPlayGoesOnWithTheSameLevel) {
   Game g;
   g.run("pref lev 3");
   g.run("restart");
@@ -189,24 +189,34 @@ TEST(GameFlow, HomeThenPlayRebuildsTheSameLevel) {
   EXPECT_EQ(g.scene().get(g.data().parent_cells)->child_count(), 0);
   EXPECT_EQ(g.scene().get(g.data().letter_parent)->child_count(), 0);
   g.run("tap btn_play");
-  EXPECT_EQ(g.data().word_list, words);
+  EXPECT_EQ(g.data().word_list, std::vector<std::string>(words.begin() + 1, words.end()));
   EXPECT_EQ(g.state()["level"], 3);
-  EXPECT_EQ(g.state()["counter"], "word:0/" + std::to_string(words.size()));
+  EXPECT_EQ(g.state()["counter"], "word:1/" + std::to_string(words.size()));
 }
 
-// The last record of the list is followed by the first, with the level number still growing.
-TEST(GameFlow, PastTheLastRecordPlayContinues) {
+// The last level of the list is followed by its first, said so, and labelled as the level it is;
+// the player level keeps growing (the powers and the wheel stay open).
+TEST(GameFlow, PastTheLastLevelEveryLevelIsDoneAndPlayGoesRoundFromLevelOne) {
   Game g;
   g.use_levels({R"({"a":["ONE,0,0"],"d":[],"o":"3,1,ONE"})", R"({"a":["TWO,0,0"],"d":[],"o":"3,1,TWO"})"});
   g.run("pref lev 2");
   g.gui().PLayer_lev = 2;
   g.play();
+  EXPECT_EQ(g.state()["level_label"], "LEVEL: 2");
+  EXPECT_FALSE(g.active("info_7"));
   g.data().END_Level();
   g.run("tap btn_next");
   nlohmann::json s = g.state();
-  EXPECT_EQ(s["level_label"], "LEVEL: 3");
+  EXPECT_EQ(s["level_label"], "LEVEL: 1");
+  EXPECT_TRUE(g.active("info_7"));
+  EXPECT_EQ(g.text("info_7"), "Every level is done! Playing again from level 1");
   EXPECT_EQ(s["word_list"], (nlohmann::json{"ONE"}));
   EXPECT_EQ(g.prefs().get("lev"), 3);
+  g.data().END_Level();
+  g.run("wait 2.5");
+  g.run("tap btn_next");
+  EXPECT_EQ(g.state()["level_label"], "LEVEL: 2");
+  EXPECT_EQ(g.state()["word_list"], (nlohmann::json{"TWO"}));
 }
 
 }  // namespace

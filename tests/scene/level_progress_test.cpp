@@ -27,11 +27,6 @@ int32_t stored(const eng::FilePrefs::Entries& e, const std::string& key) {
   return it == e.end() ? 0 : it->second;
 }
 
-bool hidden(Game& g, const std::string& cell) {
-  const auto& cells = g.data().lettter_cell_pos;
-  return std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
-
 int progress_lines(Game& g) {
   int n = 0;
   for (const std::string& line : g.host->log().recorded()) n += line.rfind("progress: ", 0) == 0;
@@ -158,17 +153,93 @@ TEST(LevelProgress, ARecordOfAnotherLevelOrOfAChangedListIsDroppedWithOneLine) {
   EXPECT_EQ(g.prefs().get(game::keys::play_lev), 0);
 }
 
-TEST(LevelProgress, GoingHomeLeavesTheLevelsProgress) {
+// Home keeps the level as a kill does: the found words, the cells a power revealed and the
+// spent use, for the main level and the daily board alike, each going on with its own.
+TEST(LevelProgress, GoingHomeKeepsTheLevelAndTheDailyBoardAsAKillDoes) {
+  Game g;
+  ASSERT_EQ(g.run("pref power_hint 3"), "ok");
+  start_at(g, 6);
+  const std::vector<std::string> words = g.data().word_list;
+  ASSERT_EQ(g.run("spell " + words[0]), "ok");
+  g.run("wait 1.3");
+  ASSERT_EQ(g.run("tap btn_power_3"), "ok");
+  g.run("wait 2.1");
+  const std::vector<std::string> hidden_main = g.data().lettter_cell_pos;
+  const std::string counter_main = g.state()["counter"];
+  ASSERT_EQ(g.run("tap btn_home"), "ok");
+
+  ASSERT_EQ(g.run("clock 2026-03-01"), "ok");
+  ASSERT_EQ(g.run("tap btn_daily"), "ok");
+  const std::vector<std::string> daily_words = g.data().word_list;
+  ASSERT_GE(daily_words.size(), 2u);
+  ASSERT_EQ(g.run("spell " + daily_words[0]), "ok");
+  g.run("wait 1.3");
+  ASSERT_EQ(g.run("tap btn_power_3"), "ok");
+  g.run("wait 2.1");
+  const std::vector<std::string> hidden_daily = g.data().lettter_cell_pos;
+  const std::string counter_daily = g.state()["counter"];
+  ASSERT_EQ(g.run("tap btn_home"), "ok");
+
+  // Through Home, then through a kill: each board comes back as it was left.
+  for (bool relaunch : {false, true}) {
+    SCOPED_TRACE(relaunch ? "after a relaunch" : "after Home");
+    if (relaunch) {
+      g.launch(false);
+      ASSERT_EQ(g.run("clock 2026-03-01"), "ok");
+    }
+    ASSERT_EQ(g.run("tap btn_play"), "ok");
+    EXPECT_EQ(g.data().lettter_cell_pos, hidden_main);
+    EXPECT_EQ(g.state()["counter"], counter_main);
+    ASSERT_EQ(g.run("tap btn_home"), "ok");
+    ASSERT_EQ(g.run("tap btn_daily"), "ok");
+    EXPECT_EQ(g.data().lettter_cell_pos, hidden_daily);
+    EXPECT_EQ(g.state()["counter"], counter_daily);
+    ASSERT_EQ(g.run("tap btn_home"), "ok");
+    EXPECT_EQ(g.prefs().get("power_hint"), 1);
+  }
+  // The next day's puzzle is another board: the kept one is dropped.
+  ASSERT_EQ(g.run("clock 2026-03-02"), "ok");
+  ASSERT_EQ(g.run("tap btn_daily"), "ok");
+  EXPECT_EQ(g.state()["counter"], "word:0/" + std::to_string(g.data().word_list.size()));
+}
+
+// A word is kept from its acceptance: a kill during its reveal (before its reset) keeps it.
+TEST(LevelProgress, AWordAcceptedJustBeforeAKillIsFoundAfterTheRelaunch) {
   Game g;
   start_at(g, 3);
   const std::vector<std::string> words = g.data().word_list;
   ASSERT_EQ(g.run("spell " + words[0]), "ok");
-  g.run("wait 1.3");
-  ASSERT_EQ(g.run("tap btn_home"), "ok");
+  g.frames(40);  // the success cue has played; the reset is 1.2 s away
+  EXPECT_EQ(stored(on_disk(g), game::keys::play_lev), 3);
   g.launch(false);
   ASSERT_EQ(g.run("tap btn_play"), "ok");
-  EXPECT_EQ(g.data().word_list, words);
-  EXPECT_EQ(progress_lines(g), 0);
+  EXPECT_EQ(g.data().word_list, std::vector<std::string>(words.begin() + 1, words.end()));
+  EXPECT_EQ(g.state()["counter"], "word:1/" + std::to_string(words.size()));
+}
+
+// Finish level 1, Home on the level-complete panel, Play: the next level, paid once.
+TEST(LevelProgress, HomeAfterALevelEndsGoesOnToTheNextLevelAndPaysOnce) {
+  for (double wait : {0.5, 2.5}) {  // Home before the pay is due, and after it
+    SCOPED_TRACE(wait);
+    Game g;
+    g.play();
+    const std::vector<std::string> words = g.data().word_list;
+    for (const std::string& w : words) {
+      ASSERT_EQ(g.run("spell " + w), "ok");
+      g.run("wait 1.3");
+    }
+    ASSERT_TRUE(g.active("Lev_panel"));
+    g.run("wait " + std::to_string(wait));
+    const int32_t paid = 200 + 10 * static_cast<int32_t>(words.size());
+    ASSERT_EQ(g.run("tap btn_home"), "ok");
+    EXPECT_EQ(g.prefs().get("coins"), paid);
+    ASSERT_EQ(g.run("tap btn_play"), "ok");
+    EXPECT_EQ(g.state()["level"], 2);
+    EXPECT_EQ(g.state()["level_label"], "LEVEL: 2");
+    g.run("wait 3");
+    EXPECT_EQ(g.prefs().get("coins"), paid);
+    EXPECT_EQ(stored(on_disk(g), game::keys::lev), 2);
+  }
 }
 
 }  // namespace

@@ -109,33 +109,32 @@ TEST(Shuffle, TwoInQuickSuccessionLeaveEveryLetterUpright) {
   }
 }
 
-// Home during a found word's reveal, then Play: the fresh board takes its first word at once.
-TEST(HomeDuringAReveal, FreshBoardTakesTheFirstWord) {
+// Home during a found word's reveal, then Play: the word counts (it was kept at its acceptance),
+// the old reveal's delayed calls pass without touching the board, and the next word is taken.
+TEST(HomeDuringAReveal, TheAcceptedWordStaysFoundAndTheBoardTakesTheNext) {
   Game g;
+  g.use_levels({R"({"a":["TEA,0,4","EAT,0,2","ATE,0,0"],"d":[],"o":"3,5,TEA"})"});
   g.play();
-  const std::string word = g.data().word_list.front();
-  const std::string counter = g.state()["counter"];
-  ASSERT_EQ(g.run("spell " + word), "ok");
+  const std::vector<std::string> words = g.data().word_list;
+  ASSERT_GE(words.size(), 3u);
+  ASSERT_EQ(g.run("spell " + words[0]), "ok");
   ASSERT_EQ(g.run("tap btn_home"), "ok");
   g.frames(1);
   EXPECT_EQ(g.text("word_txt_display"), "") << "the old word leaves the word display";
   ASSERT_EQ(g.run("tap btn_play"), "ok");
-  EXPECT_EQ(g.state()["counter"], counter);
+  const std::string total = std::to_string(words.size());
+  EXPECT_EQ(g.state()["counter"], "word:1/" + total);
+  EXPECT_EQ(std::count(g.data().word_list.begin(), g.data().word_list.end(), words[0]), 0);
   g.scene().log().clear();
-  ASSERT_EQ(g.run("spell " + word), "ok");
+  ASSERT_EQ(g.run("spell " + words[1]), "ok");
   EXPECT_TRUE(g.scene().log().contains("GOOD"));
   EXPECT_EQ(g.state()["sound"], "excellent");
-  // The old reveal's delayed calls pass without touching the new one; the new word is struck
-  // at its own reset, once.
   g.frames(frames_of(1.2f));
-  const size_t left = g.data().word_list.size();
-  EXPECT_EQ(g.state()["counter"], "word:1/" + std::to_string(left + 1));
-  EXPECT_EQ(std::count(g.data().word_list.begin(), g.data().word_list.end(), word), 0);
-  // A second word goes through its whole reveal too.
-  const std::string next = g.data().word_list.front();
-  ASSERT_EQ(g.run("spell " + next), "ok");
+  EXPECT_EQ(g.state()["counter"], "word:2/" + total);
+  // A third word goes through its whole reveal too.
+  ASSERT_EQ(g.run("spell " + words[2]), "ok");
   g.frames(frames_of(1.2f));
-  EXPECT_EQ(g.data().word_list.size(), left - 1);
+  EXPECT_EQ(g.data().word_list.size(), words.size() - 3);
 }
 
 // Two words of the same letters, on rows 0 and 2.
@@ -163,9 +162,9 @@ TEST(QuickWords, TwoWordsFiveFramesApartAreBothAccepted) {
   EXPECT_EQ(g.state()["coins_display"], "220");
 }
 
-// The finger lifts on a second word in the first one's reveal, then Home: the fresh board has
-// both words and nothing pending, and the old reveals' calls strike nothing from it.
-TEST(QuickWords, SecondWordLiftedMidRevealThenHomeLeavesTheFreshBoardWhole) {
+// The finger lifts on a second word in the first one's reveal, then Home: both words were
+// accepted, so Play finds the board done: it ends at once and pays for both, once.
+TEST(QuickWords, SecondWordLiftedMidRevealThenHomeKeepsBothWords) {
   Game g;
   g.use_levels({kTeaEat});
   g.play();
@@ -177,18 +176,15 @@ TEST(QuickWords, SecondWordLiftedMidRevealThenHomeLeavesTheFreshBoardWhole) {
   g.frames(1);
   EXPECT_EQ(g.text("word_txt_display"), "");
   ASSERT_EQ(g.run("tap btn_play"), "ok");
-  g.frames(frames_of(1.2f));
-  EXPECT_EQ(g.state()["counter"], "word:0/2");
-  EXPECT_EQ(g.data().word_list.size(), 2u);
-  EXPECT_EQ(g.prefs().get("coins"), 200);
-  ASSERT_EQ(g.run("spell EAT"), "ok");
-  g.frames(frames_of(1.2f));
-  EXPECT_EQ(g.state()["counter"], "word:1/2");
-  EXPECT_EQ(g.data().word_list, std::vector<std::string>{"TEA"});
+  EXPECT_TRUE(g.active("Lev_panel"));
+  g.frames(frames_of(2.0f) + 30);
+  EXPECT_EQ(g.prefs().get("coins"), 220);
+  g.frames(frames_of(3.0f));
+  EXPECT_EQ(g.prefs().get("coins"), 220);
 }
 
-// Coin and level additions stop at the 32-bit limit; a negative stored balance shows as it is
-// and buys nothing.
+// Coin and level additions stop at the 32-bit limit; past the list's last level the label is
+// that of the level of the list played.
 TEST(StoredLimits, CoinsAndLevelSaturate) {
   Game g;
   const int n = finish_level(g, 1);
@@ -200,22 +196,52 @@ TEST(StoredLimits, CoinsAndLevelSaturate) {
   ASSERT_EQ(g.run("pref lev 2147483647"), "ok");
   ASSERT_EQ(g.run("tap btn_next"), "ok");
   EXPECT_EQ(g.prefs().get("lev"), INT_MAX);
-  EXPECT_EQ(g.state()["level_label"], "LEVEL: 2147483647");
+  const auto records = static_cast<int64_t>(g.data().list_levels.size());
+  EXPECT_EQ(g.state()["level_label"], "LEVEL: " + std::to_string((int64_t{INT_MAX} - 1) % records + 1));
 }
 
-TEST(StoredLimits, NegativeBalanceShowsAsItIsAndSpendsNothing) {
+// Every stored number the player sees is read through its range: an edited store shows a value
+// the game could have written, and the next change goes on from it.
+TEST(StoredLimits, OutOfRangeValuesShowThroughTheirRange) {
+  struct Case {
+    const char* key;
+    int32_t stored;
+    const char* object;  // the text that shows it
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"coins", -5, "Coins_Display", "0"},          {"coins", INT_MIN, "Coins_Display", "0"},
+      {"bonus_jar", -1, "bonus_count", "0"},     {"bonus_jar", INT_MAX, "bonus_count", "0"},
+      {"daily_streak", -5, "daily_streak", "streak: 0"},
+      {"daily_streak", INT_MAX, "daily_streak", "streak: 100000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    Game g;
+    if (std::string(c.key) == "daily_streak") {
+      ASSERT_EQ(g.run("clock 2026-03-01"), "ok");
+      ASSERT_EQ(g.run("pref daily_last 20513"), "ok");  // 2026-03-01
+    }
+    ASSERT_EQ(g.run("pref " + std::string(c.key) + " " + std::to_string(c.stored)), "ok");
+    ASSERT_EQ(g.run("restart"), "ok");
+    EXPECT_EQ(g.text(c.object), c.shown);
+  }
+  // A balance below none buys nothing, and the next pay starts from none.
   Game g;
   ASSERT_EQ(g.run("pref coins -5"), "ok");
   ASSERT_EQ(g.run("restart"), "ok");
-  EXPECT_EQ(g.state()["coins_display"], "-5");
   EXPECT_FALSE(g.gui().check_coins(1));
-  g.gui().SUB_coins(50);
-  EXPECT_EQ(g.prefs().get("coins"), -5);
   g.gui().add_coins(10);
-  EXPECT_EQ(g.prefs().get("coins"), 5);
-  ASSERT_EQ(g.run("pref coins -2147483648"), "ok");
-  g.gui().SUB_coins(1);
-  EXPECT_EQ(g.prefs().get("coins"), INT_MIN);
+  EXPECT_EQ(g.prefs().get("coins"), 10);
+  // A level below 1 is level 1: its label and its board.
+  for (int32_t lev : {-1, 0, INT_MIN}) {
+    ASSERT_EQ(g.run("pref lev " + std::to_string(lev)), "ok");
+    ASSERT_EQ(g.run("restart"), "ok");
+    g.play();
+    EXPECT_EQ(g.state()["level_label"], "LEVEL: 1") << lev;
+    EXPECT_EQ(g.state()["record"], 1) << lev;
+    ASSERT_EQ(g.run("tap btn_home"), "ok");
+  }
 }
 
 }  // namespace

@@ -160,7 +160,13 @@ TEST(CoinStore, AFailedInitialisationLeavesTheStoreUnusable) {
   g.frames(kInit);
   EXPECT_TRUE(logged(g, "OnInitializeFailed InitializationFailureReason:AppNotKnown"));
   EXPECT_FALSE(logged(g, "OnInitialized: PASS"));
+  // The store says so, and its rows take no tap.
+  EXPECT_EQ(g.state()["store"]["note"], "Store unavailable, try later");
+  EXPECT_EQ(g.state()["store"]["prices"], (nlohmann::json{"", "", ""}));
   ASSERT_EQ(g.run("tap pack_5000"), "ok");
+  EXPECT_FALSE(g.active("store_sheet"));
+  EXPECT_FALSE(logged(g, "BuyProductID"));
+  store(g).BuyConsumable2();  // a call past the row is refused as before
   EXPECT_TRUE(logged(g, "BuyProductID FAIL. Not initialized."));
   EXPECT_EQ(g.run("service store-init-fail NoProductsAvailable"), "error: the store has already initialised");
   store(g).RestorePurchases();
