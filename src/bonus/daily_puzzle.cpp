@@ -29,10 +29,8 @@ uint32_t done_bit(int32_t day) {
 }  // namespace
 
 bool daily_puzzle::done_on(int32_t day) const {
-  const eng::PrefStore& prefs = scene().prefs();
-  // The day of the last finish is done as well (a store kept before the days were marked).
-  if (day != 0 && day == read_stored(prefs, keys::daily_last)) return true;
-  return (static_cast<uint32_t>(prefs.get(done_key(day))) & done_bit(day)) != 0;
+  // The latest day finished is done as well (a store kept before the days were marked).
+  return (day != 0 && day == read_stored(scene().prefs(), keys::daily_last)) || done_on_mark(day);
 }
 
 void daily_puzzle::start() {
@@ -112,7 +110,8 @@ void daily_puzzle::finish_daily() {
       prefs.set(keys::daily_streak, streak);
     }
     prefs.set(keys::daily_pending, 1);
-    prefs.set(done_key(day), static_cast<int32_t>(static_cast<uint32_t>(prefs.get(done_key(day))) | done_bit(day)));
+    const auto marks = static_cast<uint32_t>(read_stored(prefs, done_key(day)));
+    prefs.set(done_key(day), static_cast<int32_t>(marks | done_bit(day)));
     prefs.save();
     log().line("daily puzzle " + eng::format_date(date) + " done: streak " + std::to_string(streak));
     invoke("pay_daily_reward", kRewardAfter);
@@ -127,6 +126,7 @@ void daily_puzzle::finish_daily() {
 
 void daily_puzzle::pay_daily_reward() {
   eng::PrefStore& prefs = scene().prefs();
+  // The stored value itself, not its reading: a stray value (which reads as none) is cleared.
   const int32_t pending = prefs.get(keys::daily_pending);
   if (pending == 0) return;
   auto* gui = scene().component<GUI_Manager>(object_id());
@@ -147,7 +147,7 @@ void daily_puzzle::pay_daily_reward() {
 }
 
 bool daily_puzzle::done_on_mark(int32_t day) const {
-  return (static_cast<uint32_t>(scene().prefs().get(done_key(day))) & done_bit(day)) != 0;
+  return (static_cast<uint32_t>(read_stored(scene().prefs(), done_key(day))) & done_bit(day)) != 0;
 }
 
 void daily_puzzle::show_daily() {

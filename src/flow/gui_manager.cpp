@@ -123,6 +123,7 @@ void GUI_Manager::Home_page() {
     data->pay_due_levels();
     skip_paid_level(scene().prefs(), log());
     PLayer_lev = read_stored(scene().prefs(), keys::lev);
+    set_active(data->Lev_panel, false);
   }
   stop_tap_panel();
   board_calls_.next_epoch();
