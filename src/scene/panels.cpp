@@ -91,9 +91,11 @@ eng::ObjectId store_panel(const BuildContext& c, Panels& out) {
     out.pack_rows.push_back(row.id());
   }
   // Under the rows: why they cannot be bought from, when the store could not start.
-  const float note_y = theme::kPackRowSpacing * -2.0f + theme::kCardRowsY - theme::kPackRow.y * 0.5f - 50;
-  out.store_note = ui::text(c.scene, card.id(), "store_note", {0, note_y}, {theme::kPackRow.x, 60}, "",
-                            theme::kRoundLabelFont, theme::kCardText)
+  // Midway between the last row's bottom and the card's.
+  const float rows_bottom = theme::kCardRowsY - theme::kPackRowSpacing - theme::kPackRow.y * 0.5f;
+  const float note_y = (rows_bottom - theme::kStoreCard.y * 0.5f) * 0.5f;
+  out.store_note = ui::text(c.scene, card.id(), "store_note", {0, note_y}, {theme::kPackRow.x, theme::kStoreNoteHeight},
+                            "", theme::kRoundLabelFont, theme::kCardText)
                        .id();
   return panel.id();
 }

@@ -76,7 +76,7 @@ constexpr InterfaceText kTexts[] = {
     {"info.4", "Hint unlocked! It reveals one letter", "İpucu açıldı! Bir harf gösterir"},
     {"info.5", "The prize wheel opens at level 20", "Şans çarkı 20. seviyede açılır"},
     {"info.6", "Your purchase will complete later", "Satın alımın daha sonra tamamlanacak"},
-    {"info.7", "Every level is done! Playing again from level 1", "Bütün seviyeler bitti! 1. seviyeden yeniden"},
+    {"info.7", "Every level is done! Playing again from level 1", "Tüm seviyeler bitti! Yeniden 1. seviyeden"},
     // The power box's reasons, as the powers put them.
     {"power.locked_dice", "LOCKED /n NEED LEVEL UP 15", "KİLİTLİ /n 15. SEVİYEDE AÇILIR"},
     {"power.locked_fire", "LOCKED /n NEED LEVEL UP 10", "KİLİTLİ /n 10. SEVİYEDE AÇILIR"},

@@ -118,7 +118,8 @@ inline constexpr eng::Vec2 kSwitchButton{200, 110};
 inline constexpr float kSwitchRowSpacing = 170;
 inline constexpr eng::Vec2 kLangButton{600, 130};
 inline constexpr float kLangRowSpacing = 170;
-inline constexpr eng::Vec2 kStoreCard{860, 700};
+inline constexpr eng::Vec2 kStoreCard{860, 760};  // room under the rows for the store's note
+inline constexpr float kStoreNoteHeight = 60;
 inline constexpr eng::Vec2 kSettingsCard{860, 800};  // the two switches and the licences button
 inline constexpr eng::Vec2 kLicencesButton{420, 100};
 inline constexpr eng::Vec2 kNoticesCard{960, 1000};

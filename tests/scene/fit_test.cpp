@@ -230,4 +230,24 @@ TEST(Fit, EveryTextAndControlKeepsInsideItsBoxAndClearOfTheOthersOnEveryScreen) 
     }
 }
 
+// The store that could not start says so under its rows, inside its card, in every shape and
+// language.
+TEST(Fit, TheUnavailableStoresNoteKeepsInsideItsCard) {
+  ASSERT_TRUE(baked_font().loaded());
+  for (eng::Vec2 screen : {eng::Vec2{360, 640}, eng::Vec2{390, 844}, eng::Vec2{844, 390}, eng::Vec2{960, 540}})
+    for (int lang : stored_languages()) {
+      SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << ", lang " << lang);
+      Game g;
+      g.run("pref lang " + std::to_string(lang));
+      g.run("restart");
+      ASSERT_EQ(g.run("service store-init-fail AppNotKnown"), "ok");
+      g.host->set_screen_size(screen);
+      g.frames(eng::LocalStore::kInitFrames);
+      ASSERT_NE(g.state()["store"]["note"], "");
+      ASSERT_EQ(g.run("tap btn_store"), "ok");
+      g.run("wait 0.3");
+      for (const std::string& f : faults_of(g, "store unavailable")) ADD_FAILURE() << f;
+    }
+}
+
 }  // namespace
