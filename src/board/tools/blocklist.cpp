@@ -82,11 +82,17 @@ bool Blocklist::load_file(const std::filesystem::path& p, std::string* error) {
       std::size_t end = line.find(' ', start);
       if (end == std::string::npos) end = line.size();
       if (end > start) {
-        // As the wheel writes it (French BATARD for bâtard, German SCHEISSE for scheiße).
-        const std::string word = line.substr(start, end - start);
+        // As the wheel writes it (French BATARD for bâtard, German SCHEISSE for scheiße); a final
+        // '+' names the word's regular forms too.
+        std::string word = line.substr(start, end - start);
+        const bool with_forms = word.size() > 1 && word.back() == '+';
+        if (with_forms) word.pop_back();
         auto cps = board::wheel_form(std::string_view(word), lang_);
         if (!cps) cps = text::to_upper(word, text_lang(lang_));
-        if (auto decoded = text::decode(*cps)) add(*decoded);
+        if (auto decoded = text::decode(*cps)) {
+          add(*decoded);
+          if (with_forms) with_forms_.insert(*decoded);
+        }
       }
       start = end + 1;
     }
@@ -97,5 +103,9 @@ bool Blocklist::load_file(const std::filesystem::path& p, std::string* error) {
 void Blocklist::add(std::u32string_view upper_word) { words_.emplace(upper_word); }
 
 bool Blocklist::blocks(std::u32string_view w) const { return words_.count(std::u32string(w)) > 0; }
+
+bool Blocklist::blocks_forms_of(std::u32string_view root) const {
+  return with_forms_.count(std::u32string(root)) > 0;
+}
 
 }  // namespace levels

@@ -4,7 +4,8 @@
 //   # tier: never           neither an answer nor a bonus word (offensive, gruesome)
 //   # tier: not an answer   a real word a family puzzle does not set; a bonus word all the same
 // A line lists one or more words separated by spaces; each matches only itself, so a word's
-// forms are denied only when the line names them ("abuse abuses abused abusing").
+// forms are denied only when the line names them ("abuse abuses abused abusing"), one by one
+// or, with a final '+' ("kıç+"), all the regular forms the language's forms rule derives.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,18 +35,27 @@ class Blocklist {
   bool load_file(const std::filesystem::path& file, std::string* error);
 
   /// Adds every word of another list of the same language.
-  void add_all(const Blocklist& other) { words_.insert(other.words_.begin(), other.words_.end()); }
+  void add_all(const Blocklist& other) {
+    words_.insert(other.words_.begin(), other.words_.end());
+    with_forms_.insert(other.with_forms_.begin(), other.with_forms_.end());
+  }
 
   void add(std::u32string_view upper_word);
 
   /// Upper-case word in the language's mapping; true only for a listed word.
   bool blocks(std::u32string_view upper_word) const;
 
+  /// True for a word listed with a final '+' ("kıç+"): it names all its regular forms, which a
+  /// language's forms rule finds (Turkish: board/tools/turkish_forms.h), so a root of many
+  /// inflections needs no line of a hundred words.
+  bool blocks_forms_of(std::u32string_view upper_root) const;
+
   std::size_t size() const { return words_.size(); }
 
  private:
   Language lang_;
   std::unordered_set<std::u32string> words_;
+  std::unordered_set<std::u32string> with_forms_;  // listed with '+'
 };
 
 /// Default location of the deny lists, relative to the repository root.

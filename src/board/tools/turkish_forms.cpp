@@ -64,7 +64,14 @@ constexpr std::u32string_view kPossessive[] = {U"", U"Im", U"m", U"In", U"n", U"
                                                U"InIz", U"nIz", U"lArI"};
 constexpr std::u32string_view kAfterVowelOnly[] = {U"m", U"n", U"sI", U"mIz", U"nIz", U"lArI"};
 constexpr std::u32string_view kCase[] = {U"", U"I", U"yI", U"nI", U"A", U"yA", U"nA", U"DA", U"nDA",
-                                         U"DAn", U"nDAn", U"In", U"nIn", U"lA", U"ylA"};
+                                         U"DAn", U"nDAn", U"In", U"nIn", U"yIn", U"lA", U"ylA",
+                                         // the locative's -ki (EVDEKİ, İÇİNDEKİLER), never on its own
+                                         U"DAki", U"nDAki", U"DAkilAr", U"nDAkilAr", U"DAkinI", U"nDAkinI"};
+// The copula after a noun's endings, also after DEĞİL, GİBİ, VAR and YOK: MUTLUYUM, DEĞİLDİ,
+// ZAMANDIR, YOKTU, EVDEYKEN.
+constexpr std::u32string_view kCopula[] = {U"", U"yIm", U"Im", U"sIn", U"yIz", U"Iz", U"sInIz", U"DIr", U"DIrlAr",
+                                           U"yDI", U"DI", U"yDIm", U"DIm", U"yDIn", U"DIn", U"yDIk", U"DIk",
+                                           U"yDInIz", U"DInIz", U"ymIş", U"mIş", U"yken", U"ken", U"ysA", U"sA"};
 
 // Verb endings: a tense or mood with its person endings, or a common verbal noun or converb.
 struct VerbPattern {
@@ -85,11 +92,28 @@ const std::vector<VerbPattern>& verb_patterns() {
         {U"Iyor", yor}, {U"yor", yor}, {U"mIyor", yor},
         {U"AcAk", fut}, {U"yAcAk", fut}, {U"mAyAcAk", fut},
         {U"AcAğ", fut_vowel}, {U"yAcAğ", fut_vowel}, {U"mAyAcAğ", fut_vowel},
-        {U"Ar", z}, {U"Ir", z}, {U"r", z}, {U"ArsA", {U""}}, {U"IrsA", {U""}}, {U"rsA", {U""}},
+        {U"Ar", z}, {U"Ir", z}, {U"r", z}, {U"ArsA", past}, {U"IrsA", past}, {U"rsA", past}, {U"mAzsA", past},
+        {U"sAnA", {U""}}, {U"sAnIzA", {U""}},
         {U"ArDI", {U""}}, {U"IrDI", {U""}}, {U"rDI", {U""}},
         {U"mAz", {U"", U"sIn", U"lAr", U"sInIz", U"sA", U"DI"}}, {U"mA", {U"m", U"yIz"}},
         {U"", {U"In", U"yIn", U"InIz", U"yInIz", U"sIn", U"sInlAr", U"AyIm", U"yAyIm", U"AlIm", U"yAlIm"}},
-        {U"mAlI", {U"", U"yIm", U"sIn", U"yIz", U"lAr"}},
+        {U"mAlI", {U"", U"yIm", U"sIn", U"yIz", U"lAr", U"ydI"}},
+        {U"sAydI", past}, {U"mAsAydI", past}, {U"mIştI", past}, {U"mAmIştI", past}, {U"AcAktI", past},
+        {U"yAcAktI", past}, {U"mAyAcAktI", past}, {U"ArDI", past}, {U"IrDI", past}, {U"rDI", past},
+        {U"AmA", {U"m", U"z", U"yIz", U"zsIn", U"zlAr", U"DI", U"DIm", U"DIn", U"DIk", U"DIlAr"}},
+        {U"yAmA", {U"m", U"z", U"yIz", U"zsIn", U"zlAr", U"DI", U"DIm", U"DIn", U"DIk", U"DIlAr"}},
+        {U"AbIl", {U"Ir", U"DI", U"mIş", U"sA", U"Irsin", U"IrIm", U"IrIz", U"Irler", U"ecek", U"mek"}},
+        {U"yAbIl", {U"Ir", U"DI", U"mIş", U"sA", U"Irsin", U"IrIm", U"IrIz", U"Irler", U"ecek", U"mek"}},
+        {U"AmIyor", yor}, {U"yAmIyor", yor},
+        {U"DIğI", {U"", U"nI", U"nA", U"nDA", U"nDAn", U"nIn", U"m", U"mI", U"mA", U"mDA", U"n", U"nIz", U"mIz"}},
+        {U"mADIğI", {U"", U"nI", U"nA", U"nDA", U"m", U"n", U"mIz"}},
+        {U"AcAğI", {U"", U"nI", U"nA", U"m", U"n", U"mIz"}}, {U"yAcAğI", {U"", U"nI", U"nA", U"m", U"n", U"mIz"}},
+        {U"mAyAn", {U"", U"lAr", U"I", U"A", U"DA"}}, {U"An", {U"lAr", U"I", U"A", U"DA", U"DAn", U"In", U"lArI"}},
+        {U"yAn", {U"lAr", U"I", U"A", U"DA", U"DAn", U"In", U"lArI"}},
+        {U"mAyIn", {U"", U"Iz"}}, {U"mAsIn", {U"", U"lAr"}}, {U"mAmAsI", {U"", U"nI", U"nA"}},
+        {U"mAsI", {U"nI", U"nA", U"nDA", U"nDAn", U"nIn"}}, {U"mAk", {U"tA", U"tAn", U"lA", U"tIr", U"tAyIm"}},
+        {U"IyorDu", {U""}}, {U"DIktAn", {U""}}, {U"ArkAn", {U""}}, {U"IrkAn", {U""}}, {U"rkAn", {U""}},
+        {U"mAzkAn", {U""}}, {U"mIşkAn", {U""}},
     };
     for (std::u32string_view s : {U"mAk", U"mA", U"An", U"yAn", U"ArAk", U"yArAk", U"IncA", U"yIncA", U"Ip",
                                   U"yIp", U"mAdAn", U"mAyA", U"mAyI", U"mAsI", U"mAktA", U"mAktAn", U"mAklA",
@@ -103,7 +127,7 @@ const std::vector<VerbPattern>& verb_patterns() {
 }
 
 struct Endings {
-  std::unordered_set<std::u32string> noun, verb;
+  std::unordered_set<std::u32string> noun, verb, copula;
 };
 
 const Endings& endings() {
@@ -115,9 +139,11 @@ const Endings& endings() {
         for (auto v : kAfterVowelOnly) vowel_only = vowel_only || v == poss;
         if (!pl.empty() && vowel_only) continue;  // after -lAr only the consonant forms
         for (auto c : kCase)
-          for (auto& s : spellings(std::u32string(pl) + std::u32string(poss) + std::u32string(c)))
-            out.noun.insert(s);
+          for (auto& s : spellings(std::u32string(pl) + std::u32string(poss) + std::u32string(c))) out.noun.insert(s);
       }
+    for (auto cop : kCopula)
+      for (auto& s : spellings(cop)) out.copula.insert(s);
+    out.copula.erase(U"");
     for (const auto& p : verb_patterns())
       for (auto person : p.persons)
         for (auto& s : spellings(std::u32string(p.stem) + std::u32string(person))) out.verb.insert(s);
@@ -136,16 +162,25 @@ struct PronounForms {
 };
 const std::vector<PronounForms>& pronouns() {
   static const std::vector<PronounForms> p{
-      {U"ben", {U"beni", U"bana", U"bende", U"benden", U"benim", U"benimle"}},
-      {U"sen", {U"seni", U"sana", U"sende", U"senden", U"senin", U"seninle"}},
+      {U"ben", {U"beni", U"bana", U"bende", U"benden", U"benim", U"benimle", U"bence", U"bensiz", U"benimdir"}},
+      {U"sen", {U"seni", U"sana", U"sende", U"senden", U"senin", U"seninle", U"sence", U"sensiz", U"sensin",
+                U"sendin", U"senindir"}},
       {U"o", {U"onu", U"ona", U"onda", U"ondan", U"onun", U"onunla"}},
-      {U"biz", {U"bizi", U"bize", U"bizde", U"bizden", U"bizim", U"bizimle", U"bizler"}},
-      {U"siz", {U"sizi", U"size", U"sizde", U"sizden", U"sizin", U"sizinle", U"sizler"}},
+      {U"biz", {U"bizi", U"bize", U"bizde", U"bizden", U"bizim", U"bizimle", U"bizler", U"bizce", U"bizsiz",
+                U"biziz", U"bizleri", U"bizlere"}},
+      {U"siz", {U"sizi", U"size", U"sizde", U"sizden", U"sizin", U"sizinle", U"sizler", U"sizce", U"sizsiz",
+                U"sizsiniz", U"sizleri", U"sizlere"}},
+      {U"ne", {U"neyi", U"neye", U"neden", U"neyin", U"neyle", U"neler", U"neleri", U"nesi", U"nedir", U"neydi"}},
       {U"bu", {U"bunu", U"buna", U"bunda", U"bundan", U"bunun", U"bununla"}},
       {U"şu", {U"şunu", U"şuna", U"şunda", U"şundan", U"şunun", U"şununla"}},
       {U"onlar", {U"onları", U"onlara", U"onlarda", U"onlardan", U"onların", U"onlarla"}},
       {U"bunlar", {U"bunları", U"bunlara", U"bunlarda", U"bunlardan", U"bunların", U"bunlarla"}},
       {U"şunlar", {U"şunları", U"şunlara", U"şunlarda", U"şunlardan", U"şunların", U"şunlarla"}},
+      // The question particle with its person and tense (MUSUN, MİYİM, MIYDI), in all four vowels.
+      {U"mı", {U"mıyım", U"mısın", U"mıyız", U"mısınız", U"mıydı", U"mıydım", U"mıydın", U"mıydık", U"mıymış"}},
+      {U"mi", {U"miyim", U"misin", U"miyiz", U"misiniz", U"miydi", U"miydim", U"miydin", U"miydik", U"miymiş"}},
+      {U"mu", {U"muyum", U"musun", U"muyuz", U"musunuz", U"muydu", U"muydum", U"muydun", U"muyduk", U"muymuş"}},
+      {U"mü", {U"müyüm", U"müsün", U"müyüz", U"müsünüz", U"müydü", U"müydüm", U"müydün", U"müydük", U"müymüş"}},
   };
   return p;
 }
@@ -229,6 +264,9 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
   return out;
 }
 
+// Corpus uses of a root (through all its forms) that make a form of it the word rather than
+// the name it also spells.
+constexpr double kNameFormRootUses = 20;
 // Two-letter noun roots that take endings: seen this often in the news corpus (EV, EL, İŞ), or
 // in the subtitle list.
 constexpr double kShortRootMinCount = 5;
@@ -296,19 +334,15 @@ std::optional<TurkishRoot> parse_turkish_root(std::string_view line) {
   if (!word) return std::nullopt;
   TurkishRoot r;
   r.word = *word;
+  bool function_too = false;  // a function word unless it is also a noun, adjective or number
   for (std::size_t k = 1; k < f.size(); ++k) {
-    for (char c : f[k]) {
-      if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
-            c == '_' || c == '-' || static_cast<unsigned char>(c) >= 0x80)) {
-        return std::nullopt;  // not a flag: a damaged line
-      }
-    }
     const std::string_view t = f[k];
     if (t == "CL_ISIM") r.noun = r.nominal = true;
-    else if (t == "IS_ADJ" || t == "IS_SAYI" || t == "IS_ZM" || t == "IS_ORD") r.nominal = true;
+    else if (t == "IS_ADJ" || t == "IS_PUREADJ" || t == "IS_SAYI" || t == "IS_ZM" || t == "IS_ORD" || t == "IS_ADVERB")
+      r.nominal = true;
     else if (t == "CL_FIIL") r.verb = true;
-    else if (t == "IS_POSTP" || t == "IS_CONJ" || t == "IS_INTERJ" || t == "CL_NONE" || t == "IS_DET" ||
-             t == "IS_QUES") r.function = true;
+    else if (t == "IS_CONJ" || t == "CL_NONE" || t == "IS_QUES") r.function = true;
+    else if (t == "IS_POSTP" || t == "IS_INTERJ" || t == "IS_DET") function_too = true;
     else if (t == "IS_OA") r.name = true;
     else if (t == "IS_KIS") r.abbreviation = true;
     else if (t == "IS_HEADER") r.header = true;
@@ -320,6 +354,7 @@ std::optional<TurkishRoot> parse_turkish_root(std::string_view line) {
     else if (t == "F_GUD") r.verb_narrow = true;
     else if (t == "F_GUDO") r.verb_narrow_i = true;
   }
+  r.function = r.function || (function_too && !r.nominal);
   return r;
 }
 
@@ -334,6 +369,12 @@ void TurkishForms::add_stem(std::u32string stem, const std::u32string& root, Ste
 
 void TurkishForms::add_root_only(const TurkishRoot& r) { roots_.emplace(r.word, r); }
 
+bool TurkishForms::has_own_forms(std::u32string_view root) {
+  for (const auto& p : pronouns())
+    if (p.root == root) return true;
+  return false;
+}
+
 void TurkishForms::add_inflecting_root(const TurkishRoot& r) {
   roots_.emplace(r.word, r);
   for (const auto& p : pronouns()) {
@@ -343,6 +384,7 @@ void TurkishForms::add_inflecting_root(const TurkishRoot& r) {
   }
   // A function word's noun reading (DEK, a trick) is too rare to read its forms by: DEKİ is
   // the tail of EVDEKİ, not a word.
+  if (r.function) add_stem(r.word, r.word, Stem::Copula);  // DEĞİLİM, GİBİYDİ
   if (r.nominal && !r.function) {
     add_stem(r.word, r.word, Stem::Noun);
     if (r.soften) add_stem(soften(r.word), r.word, Stem::NounBeforeVowel);
@@ -357,12 +399,27 @@ void TurkishForms::add_inflecting_root(const TurkishRoot& r) {
       add_stem(r.word.substr(0, r.word.size() - 1), r.word, Stem::VerbNarrowed);
     if (r.verb_narrow_i && is_vowel(r.word.back()))
       add_stem(r.word.substr(0, r.word.size() - 1) + U'i', r.word, Stem::VerbNarrowedI);
+    // The passive takes the same endings: YAP-IL-DI, ED-İL-EN, OKU-N-UR, BİL-İN-EN.
+    if (is_vowel(r.word.back())) {
+      add_stem(r.word + U'n', r.word, Stem::Verb);
+    } else {
+      const std::u32string base = r.verb_soften ? soften(r.word) : r.word;
+      for (auto& p : spellings(r.word.back() == U'l' ? U"In" : U"Il")) add_stem(base + p, r.word, Stem::Verb);
+    }
   }
 }
 
 std::optional<TurkishAnalysis> TurkishForms::analyse(std::u32string_view w) const {
   if (auto r = roots_.find(std::u32string(w)); r != roots_.end()) return TurkishAnalysis{r->first, {}};
   const Endings& e = endings();
+  // A noun's endings, then the copula: EV-LER-DE-YDİ.
+  auto noun_ending = [&](const std::u32string& ending) {
+    for (std::size_t j = 0; j <= ending.size(); ++j) {
+      if (j > 0 && !e.noun.count(ending.substr(0, j))) continue;
+      if (j == ending.size() || e.copula.count(ending.substr(j))) return j > 0 || !ending.empty();
+    }
+    return false;
+  };
   // The longest stem first: GÖTÜRDÜ is GÖTÜR + DÜ, not a form of GÖT.
   for (std::size_t k = w.size(); k >= 1; --k) {
     auto s = stems_.find(std::u32string(w.substr(0, k)));
@@ -373,8 +430,9 @@ std::optional<TurkishAnalysis> TurkishForms::analyse(std::u32string_view w) cons
       bool ok = false;
       switch (st.kind) {
         case Stem::Pronoun: ok = ending.empty(); break;
-        case Stem::Noun: ok = e.noun.count(ending) > 0; break;
-        case Stem::NounBeforeVowel: ok = vowel_first && e.noun.count(ending) > 0; break;
+        case Stem::Noun: ok = noun_ending(ending); break;
+        case Stem::NounBeforeVowel: ok = vowel_first && noun_ending(ending); break;
+        case Stem::Copula: ok = e.copula.count(ending) > 0; break;
         case Stem::Verb: ok = e.verb.count(ending) > 0; break;
         case Stem::VerbBeforeVowel: ok = vowel_first && e.verb.count(ending) > 0; break;
         case Stem::VerbNarrowed:
@@ -469,6 +527,29 @@ bool load_turkish_word_data(const fs::path& cache, TurkishWordData& out, std::st
     out.forms.add_root(*r, common_short);
     out.roots.push_back(std::move(*r));
   });
+  for (const auto& p : pronouns()) {  // the pronoun forms, whatever the root list holds
+    if (out.forms.is_root(p.root)) continue;
+    TurkishRoot r;
+    r.word = std::u32string(p.root);
+    r.function = true;
+    out.forms.add_root(r, common_short);
+    out.roots.push_back(std::move(r));
+  }
+  // How often the corpus uses each root through any of its forms (for the names rule).
+  std::unordered_map<std::string, double> tokens;
+  each_line(*corpus, [&](std::string_view line) {
+    for (auto w : split(line, ' ')) tokens[std::string(w)] += 1;
+  });
+  for (const auto& [w, n] : tokens) {
+    auto cps = text::decode(w);
+    if (!cps || !lower_word(*cps)) continue;
+    if (cps->size() == kMaxLetters) out.seen_longest.insert(w);
+    if (auto a = out.forms.analyse(*cps)) out.root_uses[a->root] += n;
+  }
+  if (subtitles)
+    each_line(*subtitles, [&](std::string_view w) {
+      if (text::length(w).value_or(0) == kMaxLetters) out.seen_longest.emplace(w);
+    });
   return true;
 }
 
@@ -490,8 +571,23 @@ bool turkish_answer_word(const TurkishWordData& data, std::u32string_view lower)
   if (!a) return false;
   const TurkishRoot* r = data.forms.root(a->root);
   if (!r) return false;
-  if (a->ending.empty()) return !r->name || r->noun;
-  return !data.hunspell.names.count(text::encode(lower)) && !data.names.count(std::u32string(lower));
+  if (a->ending.empty()) return true;
+  // A form that is also a name (DOĞAN, EMİNE) is read as the word when its root is in common use
+  // (DOĞ, born), as the name when not (EM, a remedy; MET, the tide: METE).
+  if (!data.names.count(std::u32string(lower))) return true;
+  auto uses = data.root_uses.find(a->root);
+  return uses != data.root_uses.end() && uses->second >= kNameFormRootUses;
+}
+
+bool turkish_answer_allowed(const TurkishWordData& data, std::u32string_view upper, const Blocklist& denied) {
+  if (denied.blocks(upper)) return false;
+  std::u32string lower(upper);
+  for (char32_t& c : lower) c = text::to_lower(c, text::Lang::Turkish);
+  if (!turkish_answer_word(data, lower)) return false;
+  auto a = data.forms.analyse(lower);
+  std::u32string root = a->root;
+  for (char32_t& c : root) c = text::to_upper(c, text::Lang::Turkish);
+  return !denied.blocks_forms_of(root);
 }
 
 std::vector<std::u32string> turkish_dictionary_words(const TurkishWordData& data,
@@ -503,19 +599,23 @@ std::vector<std::u32string> turkish_dictionary_words(const TurkishWordData& data
     for (char32_t& c : u) c = text::to_upper(c, text::Lang::Turkish);
     return u;
   };
-  auto consider = [&](std::u32string_view w) {
+  auto consider = [&](std::u32string_view w, bool core) {
     if (w.size() < kMinLetters || w.size() > kMaxLetters || lower.count(std::u32string(w))) return;
+    // The page's download: an eight-letter form that is no root or core form and that neither
+    // the corpus nor the subtitle list shows is left out (two thirds of those forms, a fifth of
+    // the file; a player seldom spells an unseen eight-letter chain of endings).
+    if (w.size() == kMaxLetters && !core && !data.forms.is_root(w) && !data.seen_longest.count(text::encode(w))) return;
     auto a = regular_turkish_word(data, w);
     if (!a || blocked(upper(w)) || blocked_root(upper(a->root))) return;
     lower.emplace(w);
   };
-  for (const auto& f : data.hunspell.spelled)
-    if (auto cps = text::decode(f)) consider(*cps);
   for (const TurkishRoot& r : data.roots) {
-    consider(r.word);
+    consider(r.word, true);
     if (data.hunspell.spelled.count(text::encode(r.word)))
-      for (const auto& f : data.forms.core_forms(r)) consider(f);
+      for (const auto& f : data.forms.core_forms(r)) consider(f, true);
   }
+  for (const auto& f : data.hunspell.spelled)
+    if (auto cps = text::decode(f)) consider(*cps, false);
   std::vector<std::u32string> out;
   out.reserve(lower.size());
   for (const auto& w : lower) out.push_back(upper(w));

@@ -19,6 +19,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "board/tools/blocklist.h"
+
 namespace levels {
 
 /// hunspell-tr expanded: every entry with the suffixes of its flags, 3 to 8 letters (lower case,
@@ -67,7 +69,7 @@ class TurkishForms {
   /// two-letter roots are letters, notes and abbreviations: DO, RE, NÜ; EV, EL, SU are not).
   template <class CommonShortRoot>
   void add_root(const TurkishRoot& r, CommonShortRoot&& common_short_root) {
-    if (r.word.size() == 2 && !common_short_root(r)) return add_root_only(r);
+    if (r.word.size() == 2 && !has_own_forms(r.word) && !common_short_root(r)) return add_root_only(r);
     add_inflecting_root(r);
   }
 
@@ -85,12 +87,13 @@ class TurkishForms {
   const TurkishRoot* root(std::u32string_view lower) const;
 
  private:
-  enum class Stem : uint8_t { Noun, NounBeforeVowel, Verb, VerbBeforeVowel, VerbNarrowed, VerbNarrowedI, Pronoun };
+  enum class Stem : uint8_t { Noun, NounBeforeVowel, Verb, VerbBeforeVowel, VerbNarrowed, VerbNarrowedI, Pronoun, Copula };
   struct StemOf {
     std::u32string root;
     Stem kind;
   };
   void add_root_only(const TurkishRoot& r);
+  static bool has_own_forms(std::u32string_view root);  // a pronoun or the question particle
   void add_inflecting_root(const TurkishRoot& r);
   void add_stem(std::u32string stem, const std::u32string& root, Stem kind);
 
@@ -105,6 +108,8 @@ struct TurkishWordData {
   TurkishForms forms;
   std::vector<TurkishRoot> roots;  // in the dictionary's order
   std::unordered_set<std::u32string> names;  // the dictionary's roots that are names only
+  std::unordered_map<std::u32string, double> root_uses;  // corpus tokens of each root's forms
+  std::unordered_set<std::string> seen_longest;  // eight-letter words of the corpus and subtitle list
 };
 
 /// Loads it from the word-data cache (scripts/fetch-word-data.sh); false with a message.
@@ -114,9 +119,14 @@ bool load_turkish_word_data(const std::filesystem::path& cache, TurkishWordData&
 /// a root or a regular inflection of one. The analysis, or nullopt.
 std::optional<TurkishAnalysis> regular_turkish_word(const TurkishWordData& data, std::u32string_view lower);
 
-/// An answer must also not be a name: an inflected form that is a proper name (EMİNE, METE)
-/// or a root that is a name without being a noun (ERİN) is none.
+/// An answer must also not be a name: an inflected form that the root list has as a name only
+/// (EMİNE, METE) is none unless its root is in common use (DOĞAN from DOĞ).
 bool turkish_answer_word(const TurkishWordData& data, std::u32string_view lower);
+
+/// The junk rule for Turkish answers, on an upper-case word: a root or a regular form of one
+/// (regular_turkish_word), no name (turkish_answer_word), neither listed in `denied` nor a form of
+/// a root listed there with '+'.
+bool turkish_answer_allowed(const TurkishWordData& data, std::u32string_view upper, const Blocklist& denied);
 
 /// The Turkish bonus words, upper case and unsorted: every spelled root of the dictionary and
 /// every regular form hunspell-tr spells, with the core forms. `blocked` refuses a word as it

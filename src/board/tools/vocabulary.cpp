@@ -477,6 +477,10 @@ VocabularyResult load_turkish(const fs::path& cache, const Blocklist& blocked, b
   add_turkish_roots(ld, *dict, spelled, f, blocked, words);
   if (with_forms && !add_turkish_forms(ld, f, blocked, words)) return {std::nullopt, ld.error};
   Vocabulary& v = words.v;
+  // The junk rule: only roots and their regular forms, no names (board/tools/turkish_forms.h).
+  TurkishWordData data;
+  if (!load_turkish_word_data(cache, data, &ld.error)) return {std::nullopt, ld.error};
+  std::erase_if(v.words, [&](const VocabWord& w) { return !turkish_answer_allowed(data, w.text, blocked); });
   v.sources.assign(ld.sources.begin(), ld.sources.end());
   rank_vocabulary(v);
   return {std::move(v), {}};
@@ -550,8 +554,9 @@ DictionaryWordsResult load_dictionary_words(Language lang, const fs::path& cache
     if (!load_turkish_word_data(cache, data, &r.error)) return r;
     auto& s = ld.source("hunspell-tr forms of nlptoolkit-dictionary roots");
     s.entries = data.hunspell.spelled.size();
-    auto denied = [&](std::u32string_view upper) { return blocked.blocks(upper); };
-    r.words = turkish_dictionary_words(data, denied, denied);
+    r.words = turkish_dictionary_words(
+        data, [&](std::u32string_view upper) { return blocked.blocks(upper); },
+        [&](std::u32string_view upper) { return blocked.blocks_forms_of(upper); });
   }
   r.sources.assign(ld.sources.begin(), ld.sources.end());
   return r;
