@@ -55,6 +55,7 @@ fi
 cp /usr/share/dict/american-english "$cache/debian/american-english"
 cp /usr/share/dict/british-english "$cache/debian/british-english"
 cp /usr/share/hunspell/tr_TR.dic "$cache/debian/tr_TR.dic"
+cp /usr/share/hunspell/tr_TR.aff "$cache/debian/tr_TR.aff"
 # German, Spanish, French: the Debian word list's forms that the language's hunspell accepts too.
 mkdir -p "$cache/derived"
 # And the subtitle list's words that hunspell accepts (the word lists lack many verb forms).

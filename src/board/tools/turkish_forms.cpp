@@ -298,7 +298,8 @@ bool load_hunspell_forms(const fs::path& dic, const fs::path& aff, HunspellForms
   bool first = true;
   auto keep = [&](const std::string& form, bool name) {
     auto cps = text::decode(form);
-    if (!cps || cps->size() < kMinLetters || cps->size() > kMaxLetters) return;
+    // Two-letter words too: roots such as EV, whose forms count.
+    if (!cps || cps->size() < 2 || cps->size() > kMaxLetters) return;
     if (!name) {
       if (lower_word(*cps)) out.spelled.insert(form);
       return;
@@ -386,7 +387,11 @@ void TurkishForms::add_inflecting_root(const TurkishRoot& r) {
   // the tail of EVDEKİ, not a word.
   if (r.function) add_stem(r.word, r.word, Stem::Copula);  // DEĞİLİM, GİBİYDİ
   if (r.nominal && !r.function) {
-    add_stem(r.word, r.word, Stem::Noun);
+    // A stem that changes before a vowel keeps its own form only before a consonant (KİTAPLAR,
+    // KİTABI; not KİTAPI).
+    const bool changes = (r.soften && soften(r.word) != r.word) || (r.drop_vowel && drop_last_vowel(r.word)) ||
+                         r.double_last;
+    add_stem(r.word, r.word, changes ? Stem::NounBeforeConsonant : Stem::Noun);
     if (r.soften) add_stem(soften(r.word), r.word, Stem::NounBeforeVowel);
     if (r.drop_vowel)
       if (auto d = drop_last_vowel(r.word)) add_stem(*d, r.word, Stem::NounBeforeVowel);
@@ -432,6 +437,7 @@ std::optional<TurkishAnalysis> TurkishForms::analyse(std::u32string_view w) cons
         case Stem::Pronoun: ok = ending.empty(); break;
         case Stem::Noun: ok = noun_ending(ending); break;
         case Stem::NounBeforeVowel: ok = vowel_first && noun_ending(ending); break;
+        case Stem::NounBeforeConsonant: ok = !vowel_first && noun_ending(ending); break;
         case Stem::Copula: ok = e.copula.count(ending) > 0; break;
         case Stem::Verb: ok = e.verb.count(ending) > 0; break;
         case Stem::VerbBeforeVowel: ok = vowel_first && e.verb.count(ending) > 0; break;
@@ -456,7 +462,7 @@ std::vector<std::u32string> TurkishForms::core_forms(const TurkishRoot& r) const
   bool noun = false, verb = false;
   for (const StemOf& st : it->second) {
     if (st.root != r.word) continue;
-    noun = noun || st.kind == Stem::Noun;
+    noun = noun || st.kind == Stem::Noun || st.kind == Stem::NounBeforeConsonant;
     verb = verb || st.kind == Stem::Verb;
   }
   auto add = [&](std::u32string f) {

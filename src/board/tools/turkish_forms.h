@@ -23,7 +23,7 @@
 
 namespace levels {
 
-/// hunspell-tr expanded: every entry with the suffixes of its flags, 3 to 8 letters (lower case,
+/// hunspell-tr expanded: every entry with the suffixes of its flags, 2 to 8 letters (lower case,
 /// UTF-8). Capitalised entries are proper names; their forms are kept apart, lower-cased.
 struct HunspellForms {
   std::unordered_set<std::string> spelled;
@@ -87,7 +87,7 @@ class TurkishForms {
   const TurkishRoot* root(std::u32string_view lower) const;
 
  private:
-  enum class Stem : uint8_t { Noun, NounBeforeVowel, Verb, VerbBeforeVowel, VerbNarrowed, VerbNarrowedI, Pronoun, Copula };
+  enum class Stem : uint8_t { Noun, NounBeforeVowel, NounBeforeConsonant, Verb, VerbBeforeVowel, VerbNarrowed, VerbNarrowedI, Pronoun, Copula };
   struct StemOf {
     std::u32string root;
     Stem kind;
