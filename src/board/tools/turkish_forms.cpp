@@ -415,7 +415,28 @@ void TurkishForms::add_inflecting_root(const TurkishRoot& r) {
 }
 
 std::optional<TurkishAnalysis> TurkishForms::analyse(std::u32string_view w) const {
-  if (auto r = roots_.find(std::u32string(w)); r != roots_.end()) return TurkishAnalysis{r->first, {}};
+  std::optional<TurkishAnalysis> first;
+  each_analysis(w, [&](TurkishAnalysis a) {
+    first = std::move(a);
+    return false;
+  });
+  return first;
+}
+
+std::vector<TurkishAnalysis> TurkishForms::analyses(std::u32string_view w) const {
+  std::vector<TurkishAnalysis> all;
+  each_analysis(w, [&](TurkishAnalysis a) {
+    all.push_back(std::move(a));
+    return true;
+  });
+  return all;
+}
+
+void TurkishForms::each_analysis(std::u32string_view w, const std::function<bool(TurkishAnalysis)>& f) const {
+  if (auto r = roots_.find(std::u32string(w)); r != roots_.end()) {
+    f(TurkishAnalysis{r->first, {}});
+    return;  // a root is that root, whatever else it could be read as
+  }
   const Endings& e = endings();
   // A noun's endings, then the copula: EV-LER-DE-YDİ.
   auto noun_ending = [&](const std::u32string& ending) {
@@ -449,10 +470,9 @@ std::optional<TurkishAnalysis> TurkishForms::analyse(std::u32string_view w) cons
                e.verb.count(ending) > 0;
           break;
       }
-      if (ok) return TurkishAnalysis{st.root, ending};
+      if (ok && !f(TurkishAnalysis{st.root, ending})) return;
     }
   }
-  return std::nullopt;
 }
 
 std::vector<std::u32string> TurkishForms::core_forms(const TurkishRoot& r) const {
@@ -585,15 +605,28 @@ bool turkish_answer_word(const TurkishWordData& data, std::u32string_view lower)
   return uses != data.root_uses.end() && uses->second >= kNameFormRootUses;
 }
 
+namespace {
+
+// Every reading counts: BOMBAYI is BOMBAY + I as well as BOMBA + YI, and a form of a denied
+// root is denied whichever reading comes first. Takes the upper-case root.
+bool form_of_denied_root(const TurkishWordData& data, std::u32string_view lower,
+                         const std::function<bool(std::u32string_view)>& denied_root) {
+  for (const auto& a : data.forms.analyses(lower)) {
+    std::u32string root = a.root;
+    for (char32_t& c : root) c = text::to_upper(c, text::Lang::Turkish);
+    if (denied_root(root)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool turkish_answer_allowed(const TurkishWordData& data, std::u32string_view upper, const Blocklist& denied) {
   if (denied.blocks(upper)) return false;
   std::u32string lower(upper);
   for (char32_t& c : lower) c = text::to_lower(c, text::Lang::Turkish);
   if (!turkish_answer_word(data, lower)) return false;
-  auto a = data.forms.analyse(lower);
-  std::u32string root = a->root;
-  for (char32_t& c : root) c = text::to_upper(c, text::Lang::Turkish);
-  return !denied.blocks_forms_of(root);
+  return !form_of_denied_root(data, lower, [&](std::u32string_view root) { return denied.blocks_forms_of(root); });
 }
 
 std::vector<std::u32string> turkish_dictionary_words(const TurkishWordData& data,
@@ -612,7 +645,7 @@ std::vector<std::u32string> turkish_dictionary_words(const TurkishWordData& data
     // the file; a player seldom spells an unseen eight-letter chain of endings).
     if (w.size() == kMaxLetters && !core && !data.forms.is_root(w) && !data.seen_longest.count(text::encode(w))) return;
     auto a = regular_turkish_word(data, w);
-    if (!a || blocked(upper(w)) || blocked_root(upper(a->root))) return;
+    if (!a || blocked(upper(w)) || form_of_denied_root(data, w, blocked_root)) return;
     lower.emplace(w);
   };
   for (const TurkishRoot& r : data.roots) {

@@ -76,6 +76,8 @@ class TurkishForms {
   /// The root and ending when `lower` is a root or a regular inflection of one (lower case).
   /// Spelling is not checked here: ask hunspell-tr too.
   std::optional<TurkishAnalysis> analyse(std::u32string_view lower) const;
+  /// Every reading, the longest stem first (a root has only itself).
+  std::vector<TurkishAnalysis> analyses(std::u32string_view lower) const;
 
   /// The forms every inflecting noun and verb has whether hunspell-tr's list shows them or not,
   /// so a word and its plural, a verb and its tenses are in or out together: the plural of a
@@ -93,6 +95,8 @@ class TurkishForms {
     Stem kind;
   };
   void add_root_only(const TurkishRoot& r);
+  // Calls `f` with each reading until it returns false.
+  void each_analysis(std::u32string_view w, const std::function<bool(TurkishAnalysis)>& f) const;
   static bool has_own_forms(std::u32string_view root);  // a pronoun or the question particle
   void add_inflecting_root(const TurkishRoot& r);
   void add_stem(std::u32string stem, const std::u32string& root, Stem kind);

@@ -33,7 +33,8 @@ class TurkishFormsTest : public ::testing::Test {
           "kapı CL_ISIM\nkitap CL_ISIM IS_SD\nağız CL_ISIM IS_UD\nhak CL_ISIM IS_ST\nsaat CL_ISIM IS_UU\n"
           "gel CL_FIIL\nbekle CL_FIIL F_GUD\nde CL_FIIL F_GUD F_GUDO IS_CONJ\ngit CL_FIIL F_SD\n"
           "mutlu IS_ADJ\nev CL_ISIM\nre CL_ISIM\nben CL_ISIM IS_OA IS_ZM\ndeğil IS_ADJ IS_CONJ\n"
-          "em CL_FIIL CL_ISIM\nemine IS_OA\ndoğ CL_FIIL\ndoğan IS_OA\nkitapçı CL_ISIM\n");
+          "em CL_FIIL CL_ISIM\nemine IS_OA\ndoğ CL_FIIL\ndoğan IS_OA\nkitapçı CL_ISIM\nbomba CL_ISIM\n"
+          "bombay CL_ISIM IS_OA\n");
     std::string aff = "SET UTF-8\nFLAG num\n";
     const char* suffixes[] = {"na", "ı", "lar", "iyor", "yor", "ecek", "yum", "deki", "e", "le", "a",
                               "ine", "an", "im", "ler", "dim", "çı", "m", "ki"};
@@ -42,7 +43,7 @@ class TurkishFormsTest : public ::testing::Test {
     write("debian/tr_TR.aff", aff);
     write("debian/tr_TR.dic",
           "20\nkapı/1,3\nkitab/2\nağz/2\nhakk/2\nhak\nağız\nsaat\ngel/4,16\nbekl/4\nbekle\ndi/5\ngid/6\nmutlu/7\nev/8,9,10,11,19\n"
-          "dedi\nre/18\nben/10\nbana\ndeğil/14\nem/12\ndoğ/13\nsaatler\nkitap/17,14\nEmine\n");
+          "dedi\nre/18\nben/10\nbana\ndeğil/14\nem/12\ndoğ/13\nsaatler\nkitap/17,14\nEmine\nbombayı\n");
     std::string corpus;
     for (int i = 0; i < 30; ++i) corpus += i < 10 ? "doğdu doğan ev em\n" : "doğdu doğan ev\n";
     write("nlptoolkit-corpus/corpus.txt", corpus);
@@ -101,7 +102,7 @@ TEST_F(TurkishFormsTest, AFormThatIsAlsoANameIsAnAnswerOnlyWhenItsRootIsInUse) {
 TEST_F(TurkishFormsTest, DictionaryWordsTakeTheCoreFormsAndLeaveOutDeniedParadigms) {
   write_data();
   const TurkishWordData data = load();
-  write("never-tr.txt", "# tier: never\nkapı+\nmutluyum\n");
+  write("never-tr.txt", "# tier: never\nkapı+\nmutluyum\nbomba+\n");
   Blocklist never(Language::Turkish);
   ASSERT_TRUE(never.load_file(dir_ / "never-tr.txt", nullptr));
   auto words = turkish_dictionary_words(
@@ -111,7 +112,9 @@ TEST_F(TurkishFormsTest, DictionaryWordsTakeTheCoreFormsAndLeaveOutDeniedParadig
   for (const auto& w : words) got.insert(text::encode(w));
   for (const char* w : {"GELDİ", "GELMİŞ", "GELMEK", "BEKLİYOR", "EVLER", "HAKLAR", "AĞIZLAR", "SAATLER", "BEN"})
     EXPECT_TRUE(got.count(w)) << w;
-  for (const char* w : {"KAPI", "KAPINA", "KAPILAR", "MUTLUYUM", "BENLE", "REM"}) EXPECT_FALSE(got.count(w)) << w;
+  // BOMBAYI is also BOMBAY + I: a form of a denied root whichever reading comes first.
+  for (const char* w : {"KAPI", "KAPINA", "KAPILAR", "MUTLUYUM", "BENLE", "REM", "BOMBAYI"})
+    EXPECT_FALSE(got.count(w)) << w;
 }
 
 TEST_F(TurkishFormsTest, TheReaderRefusesSuffixRulesItCannotExpand) {
