@@ -3,7 +3,7 @@
 //                            [--schedule main|daily] [--avoid LIST[,LIST]] [--pool roots|forms]
 //                            [--keep LIST]
 //   wordgame-levels check FILE [--lang LANG] [--deny DIR] [--min-levels N] [--against LIST[,LIST]]
-//                         [--dict DICT] [--report yes]
+//                         [--dict DICT] [--report yes] [--data DIR]   (--data: Turkish junk rule)
 //   wordgame-levels words --lang LANG [--data DIR] [--deny DIR]
 //   wordgame-levels dict --lang LANG [--data DIR] [--deny DIR] [--out FILE]
 //   wordgame-levels check-dict FILE [--lang LANG] [--deny DIR]
@@ -26,6 +26,7 @@
 #include "board/tools/data_commands.h"
 #include "board/tools/level_generator.h"
 #include "board/tools/level_validator.h"
+#include "board/tools/turkish_forms.h"
 #include "board/tools/vocabulary.h"
 #include "board/tools/word_index.h"
 
@@ -81,6 +82,7 @@ int usage() {
                "                           [--keep LIST]\n"
                "  wordgame-levels check FILE [--lang LANG] [--deny assets/levels/deny] [--min-levels N]\n"
                "                        [--against LIST[,LIST]] [--dict DICT] [--report yes]\n"
+               "                        [--data DIR]   (Turkish: also the forms rule; exit 77 without the data)\n"
                "  wordgame-levels words --lang LANG [--data .cache/word-data] [--deny assets/levels/deny]\n"
                "  wordgame-levels dict --lang LANG [--data .cache/word-data] [--deny assets/levels/deny] [--out FILE]\n"
                "  wordgame-levels check-dict FILE [--lang LANG] [--deny assets/levels/deny]\n"
@@ -311,6 +313,23 @@ int cmd_check(const Args& a) {
   LevelValidator v(*lang, blocked, not_answer);
   ListFigures fig;
   auto faults = v.check_list(in, lo, &fig);
+  if (*lang == Language::Turkish && a.opts.count("data")) {
+    // The Turkish junk rule needs the word data (board/tools/turkish_forms.h); 77 when it is
+    // missing, so a test can be skipped where the data was never fetched.
+    TurkishWordData data;
+    std::string err;
+    if (!load_turkish_word_data(opt(a, "data", ""), data, &err)) {
+      std::fprintf(stderr, "%s: the Turkish forms rule is not checked\n", err.c_str());
+      return 77;
+    }
+    Blocklist denied(*lang);
+    denied.add_all(blocked);
+    denied.add_all(not_answer);
+    in.clear();
+    in.seekg(0);
+    auto more = check_turkish_answers(in, data, denied);
+    faults.insert(faults.end(), more.begin(), more.end());
+  }
   if (opt(a, "report", "no") == "yes") print_report(fig, blocked, not_answer);
   return report_faults(path, faults);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "board/lev_word.h"
 #include "platform/text/utf8.h"
 
 namespace levels {
@@ -387,11 +388,10 @@ void TurkishForms::add_inflecting_root(const TurkishRoot& r) {
   // the tail of EVDEKİ, not a word.
   if (r.function) add_stem(r.word, r.word, Stem::Copula);  // DEĞİLİM, GİBİYDİ
   if (r.nominal && !r.function) {
-    // A stem that changes before a vowel keeps its own form only before a consonant (KİTAPLAR,
-    // KİTABI; not KİTAPI).
-    const bool changes = (r.soften && soften(r.word) != r.word) || (r.drop_vowel && drop_last_vowel(r.word)) ||
-                         r.double_last;
-    add_stem(r.word, r.word, changes ? Stem::NounBeforeConsonant : Stem::Noun);
+    // The root's own stem keeps every ending even where the root list marks a change: the marks
+    // are not always right (AD, marked for a doubled consonant, is ADI), and hunspell-tr, which
+    // every form must pass, has the spelling.
+    add_stem(r.word, r.word, Stem::Noun);
     if (r.soften) add_stem(soften(r.word), r.word, Stem::NounBeforeVowel);
     if (r.drop_vowel)
       if (auto d = drop_last_vowel(r.word)) add_stem(*d, r.word, Stem::NounBeforeVowel);
@@ -458,7 +458,6 @@ void TurkishForms::each_analysis(std::u32string_view w, const std::function<bool
         case Stem::Pronoun: ok = ending.empty(); break;
         case Stem::Noun: ok = noun_ending(ending); break;
         case Stem::NounBeforeVowel: ok = vowel_first && noun_ending(ending); break;
-        case Stem::NounBeforeConsonant: ok = !vowel_first && noun_ending(ending); break;
         case Stem::Copula: ok = e.copula.count(ending) > 0; break;
         case Stem::Verb: ok = e.verb.count(ending) > 0; break;
         case Stem::VerbBeforeVowel: ok = vowel_first && e.verb.count(ending) > 0; break;
@@ -482,7 +481,7 @@ std::vector<std::u32string> TurkishForms::core_forms(const TurkishRoot& r) const
   bool noun = false, verb = false;
   for (const StemOf& st : it->second) {
     if (st.root != r.word) continue;
-    noun = noun || st.kind == Stem::Noun || st.kind == Stem::NounBeforeConsonant;
+    noun = noun || st.kind == Stem::Noun;
     verb = verb || st.kind == Stem::Verb;
   }
   auto add = [&](std::u32string f) {
@@ -627,6 +626,31 @@ bool turkish_answer_allowed(const TurkishWordData& data, std::u32string_view upp
   for (char32_t& c : lower) c = text::to_lower(c, text::Lang::Turkish);
   if (!turkish_answer_word(data, lower)) return false;
   return !form_of_denied_root(data, lower, [&](std::u32string_view root) { return denied.blocks_forms_of(root); });
+}
+
+std::vector<Fault> check_turkish_answers(std::istream& list, const TurkishWordData& data, const Blocklist& denied) {
+  std::vector<Fault> out;
+  std::string line;
+  for (int n = 1; std::getline(list, line); ++n) {
+    auto rec = board::parse_lev_word(line);
+    if (!rec.record) continue;  // the validator's own rules report it
+    for (const auto* words : {&rec.record->a, &rec.record->d}) {
+      for (const auto& e : *words) {
+        auto entry = board::parse_word_entry(e);
+        if (!entry) continue;
+        auto upper = text::decode(entry.value->word);
+        if (!upper) continue;
+        std::u32string lower = *upper;
+        for (char32_t& c : lower) c = text::to_lower(c, text::Lang::Turkish);
+        if (!turkish_answer_word(data, lower)) {
+          out.push_back(Fault{n, "junk", "answer " + entry.value->word + " is no root or regular form of one, or a name"});
+        } else if (!turkish_answer_allowed(data, *upper, denied)) {
+          out.push_back(Fault{n, "tier", "answer " + entry.value->word + " is on a deny tier or a form of a root listed there"});
+        }
+      }
+    }
+  }
+  return out;
 }
 
 std::vector<std::u32string> turkish_dictionary_words(const TurkishWordData& data,

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "board/tools/blocklist.h"
+#include "board/tools/level_validator.h"
 
 namespace levels {
 
@@ -89,7 +90,7 @@ class TurkishForms {
   const TurkishRoot* root(std::u32string_view lower) const;
 
  private:
-  enum class Stem : uint8_t { Noun, NounBeforeVowel, NounBeforeConsonant, Verb, VerbBeforeVowel, VerbNarrowed, VerbNarrowedI, Pronoun, Copula };
+  enum class Stem : uint8_t { Noun, NounBeforeVowel, Verb, VerbBeforeVowel, VerbNarrowed, VerbNarrowedI, Pronoun, Copula };
   struct StemOf {
     std::u32string root;
     Stem kind;
@@ -131,6 +132,11 @@ bool turkish_answer_word(const TurkishWordData& data, std::u32string_view lower)
 /// (regular_turkish_word), no name (turkish_answer_word), neither listed in `denied` nor a form of
 /// a root listed there with '+'.
 bool turkish_answer_allowed(const TurkishWordData& data, std::u32string_view upper, const Blocklist& denied);
+
+/// The junk rule over a list's answers, one fault a level and answer: rule "junk" for an answer
+/// that is no root or regular form or is a name (regular_turkish_word, turkish_answer_word),
+/// rule "tier" for one that `denied` lists or that is a form of a root it lists with '+'.
+std::vector<Fault> check_turkish_answers(std::istream& list, const TurkishWordData& data, const Blocklist& denied);
 
 /// The Turkish bonus words, upper case and unsorted: every spelled root of the dictionary and
 /// every regular form hunspell-tr spells, with the core forms. `blocked` refuses a word as it
