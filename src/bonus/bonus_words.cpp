@@ -141,11 +141,8 @@ void bonus_words::Show_P_bonus(bool b) {
   eng::Scene& s = scene();
   eng::GameObject* panel = s.get(P_bonus);
   if (!panel) return;
-  if (b) {
-    std::string list;
-    for (const std::string& w : found_words()) list += (list.empty() ? "" : "  ") + w;
-    if (eng::Text* t = bonus_list.get(s)) t->set_text(list.empty() ? none_found_text : list);
-  }
+  if (b)
+    if (bonus_pages* list = bonus_list.get(s)) list->show(found_words());
   panel->set_active(b);
   if (auto* audio = s.component<Audio_Manager>(gui)) audio->Play_Box_FX(b);
 }

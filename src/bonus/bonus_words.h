@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bonus/bonus_pages.h"
 #include "bonus/word_dictionary.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
@@ -32,9 +33,8 @@ class bonus_words : public eng::ComponentOf<bonus_words> {
   eng::ObjectId btn_bonus;                // the jar; the letters of a bonus word fly to it
   eng::Ref<eng::Text> jar_count;          // the jar's count
   eng::ObjectId P_bonus;                  // the panel listing this level's bonus words
-  eng::Ref<eng::Text> bonus_list;         // the panel's list
+  eng::Ref<bonus_pages> bonus_list;       // the panel's list, a page at a time
   eng::ObjectId effect;                   // spark template (carries move_tiles)
-  std::string none_found_text;            // the list while this level has no bonus word (scene)
 
   /// The word check's step after a text was found not to be a remaining level word: true when
   /// it was a bonus word or one found already (cue, jar, sparks from `letters`), false when it

@@ -30,13 +30,42 @@ BonusJar build_bonus_jar(const BuildContext& c, eng::ObjectId play_screen, eng::
                     .id();
 
   eng::GameObject& panel = ui::backdrop_panel(s, c.canvas, "P_bonus");
-  eng::GameObject& card = ui::card(s, panel.id(), "bonus_card", {0, 0}, theme::kSmallCard, "BONUS WORDS");
+  eng::GameObject& card = ui::card(s, panel.id(), "bonus_card", {0, 0}, bd::kPanelCard, "BONUS WORDS");
   ui::close_button(s, card, "btn_bonus_close", jar_owner, "Show_P_bonus");
-  j.bonus_list = ui::text(s, card.id(), "bonus_list", {0, theme::kCardRowsY},
-                          {theme::kSmallCard.x - 2 * theme::kCardPadding, theme::kSmallCard.y * 0.6f}, "",
-                          theme::kLabelFont, theme::kCardText)
-                     .id();
-  j.none_found_text = "No bonus words yet";
+  auto& pages = card.add<bonus_pages>();
+  // The words in columns, row by row from the top; each slot is content (a word of the level's
+  // language, drawn as it is).
+  const float column = (bd::kPanelCard.x - 2 * theme::kCardPadding) / bd::kListColumns;
+  for (int i = 0; i < bd::kListColumns * bd::kListRows; ++i) {
+    const int row = i / bd::kListColumns, col = i % bd::kListColumns;
+    const eng::Vec2 at{-bd::kPanelCard.x * 0.5f + theme::kCardPadding + column * (static_cast<float>(col) + 0.5f),
+                       bd::kListTopY - bd::kListRowPitch * static_cast<float>(row)};
+    eng::GameObject& slot = ui::as_content(ui::text(s, card.id(), "bonus_word_" + std::to_string(i), at,
+                                                    {column, bd::kListRowPitch}, "", theme::kLabelFont,
+                                                    theme::kCardText));
+    slot.set_active(false);
+    pages.slots.push_back({slot.id()});
+  }
+  const float list_middle = bd::kListTopY - bd::kListRowPitch * (bd::kListRows - 1) * 0.5f;
+  pages.none_text = {ui::text(s, card.id(), "bonus_none", {0, list_middle},
+                              {bd::kPanelCard.x - 2 * theme::kCardPadding, bd::kListRowPitch}, "No bonus words yet",
+                              theme::kLabelFont, theme::kCardText)
+                         .id()};
+  // Under the list: the page count between the buttons to the page before and after.
+  pages.page_label = {ui::text(s, card.id(), "bonus_page", {0, bd::kPagerY}, {bd::kPageButton * 2, bd::kPageButton},
+                               "", theme::kLabelFont, theme::kCardText)
+                          .id()};
+  for (int side : {-1, 1}) {
+    eng::GameObject& b = ui::button(s, card.id(), side < 0 ? "btn_bonus_prev" : "btn_bonus_next",
+                                    {side * bd::kPagerButtonX, bd::kPagerY}, {bd::kPageButton, bd::kPageButton},
+                                    theme::kSecondary, ui::circle(), card.id(), side < 0 ? "prev_page" : "next_page");
+    eng::GameObject& arrow = ui::image(s, b.id(), "icon", {0, 0}, {bd::kPageButton * 0.5f, bd::kPageButton * 0.5f},
+                                       theme::kTitle, ui::icon("back"));
+    if (side > 0) arrow.set_local_euler({0, 0, 180});
+    b.set_active(false);
+    (side < 0 ? pages.btn_prev : pages.btn_next) = b.id();
+  }
+  j.bonus_list = card.id();
   panel.set_active(false);
   j.P_bonus = panel.id();
   return j;

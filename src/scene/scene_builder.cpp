@@ -221,7 +221,6 @@ void build_bonus_and_daily(eng::Scene& s, const GameScene& g, const Screens& k, 
   bonus.jar_count = {k.jar.jar_count};
   bonus.P_bonus = k.jar.P_bonus;
   bonus.bonus_list = {k.jar.bonus_list};
-  bonus.none_found_text = k.jar.none_found_text;
   if (const auto* cm = s.component<controle_manager>(g.game_manager)) bonus.effect = cm->effect;
   daily.clock = options.calendar;
   daily.Game_PLAY = g.main_camera;

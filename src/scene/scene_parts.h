@@ -115,8 +115,7 @@ struct BonusJar {
   eng::ObjectId btn_bonus;   // the jar, a button opening P_bonus
   eng::ObjectId jar_count;   // its count (text)
   eng::ObjectId P_bonus;     // the panel (inactive)
-  eng::ObjectId bonus_list;  // the panel's list (text)
-  std::string none_found_text;
+  eng::ObjectId bonus_list;  // the panel's card, carrying its pages of words (bonus_pages)
 };
 /// The bonus jar beside the wheel on `play_screen` and the panel P_bonus over everything built
 /// before it; both call Show_P_bonus on `jar_owner` (the object of bonus_words).

@@ -293,5 +293,14 @@ inline constexpr float kMarkSize = 40;
 inline constexpr eng::Color kMarkColor{0.90f, 0.20f, 0.20f, 1};
 inline constexpr eng::Vec2 kStreakAt{345, kDailyY};  // beside the button, right of its mark
 inline constexpr eng::Vec2 kStreakSize{270, 60};
+// The bonus panel's card: a page of words in a grid under the title, the pager under it.
+inline constexpr eng::Vec2 kPanelCard{860, 980};
+inline constexpr int kListColumns = 3;
+inline constexpr int kListRows = 8;
+inline constexpr float kListTopY = 310;      // the first row's centre, under the title
+inline constexpr float kListRowPitch = 80;
+inline constexpr float kPagerY = -370;       // the page count and its buttons
+inline constexpr float kPagerButtonX = 200;
+inline constexpr float kPageButton = 110;
 }  // namespace theme::bonus_daily
 // ---- end of bonus jar and daily puzzle ----

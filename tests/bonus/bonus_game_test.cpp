@@ -90,7 +90,8 @@ TEST(BonusWords, BonusRepeatLevelWordAndNonWordInARow) {
 
   ASSERT_EQ(g.run("tap btn_bonus"), "ok");
   EXPECT_TRUE(g.active("P_bonus"));
-  EXPECT_EQ(g.text("bonus_list"), "ERA");
+  EXPECT_EQ(g.text("bonus_word_0"), "ERA");
+  EXPECT_FALSE(g.active("bonus_word_1"));
   ASSERT_EQ(g.run("tap btn_bonus_close"), "ok");
   EXPECT_FALSE(g.active("P_bonus"));
 

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "bonus/bonus_pages.h"
+#include "bonus/bonus_words.h"
 #include "platform/render/text_layout.h"
+#include "platform/text/utf8.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_store.h"
 #include "platform/ui/image.h"
@@ -248,6 +251,76 @@ TEST(Fit, TheUnavailableStoresNoteKeepsInsideItsCard) {
       g.run("wait 0.3");
       for (const std::string& f : faults_of(g, "store unavailable")) ADD_FAILURE() << f;
     }
+}
+
+// Stores `n` bonus words of five letters as found on the level on the board, as the jar keeps
+// them; returns them in the order found.
+std::vector<std::string> store_found_words(Game& g, int n) {
+  auto& bonus = *g.scene().component<game::bonus_words>(g.host->roots().game_manager);
+  const game::WordDictionary* dict = bonus.dictionary();
+  std::vector<std::string> words;
+  if (!dict) return words;
+  g.run("pref bonus_main_level " + std::to_string(g.data().built_record() + 1));
+  g.run("pref bonus_main_lang " + std::to_string(g.data().lang));
+  for (int32_t i = 0; i < dict->size() && static_cast<int>(words.size()) < n; ++i) {
+    const std::string word(dict->word(i));
+    if (text::decode(word).value_or(U"").size() != 5) continue;
+    g.run("pref bonus_main_" + std::to_string(words.size()) + " " + std::to_string(i));
+    words.push_back(word);
+  }
+  g.run("pref bonus_main_n " + std::to_string(words.size()));
+  return words;
+}
+
+// Any number of bonus words stays inside the panel's card, a page at a time: none, one, a page
+// and a bit, 40 and 156 (the counts that once spilt over the card's title and the screen).
+TEST(Fit, TheBonusPanelShowsAnyNumberOfWordsInsideItsCardAPageAtATime) {
+  ASSERT_TRUE(baked_font().loaded());
+  for (eng::Vec2 screen : {eng::Vec2{360, 640}, eng::Vec2{390, 844}, eng::Vec2{844, 390}})
+    for (int lang : stored_languages())
+      for (int n : {0, 1, 22, 40, 156}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << ", lang " << lang << ", " << n << " words");
+        Game g;
+        g.run("pref lang " + std::to_string(lang));
+        g.run("restart");
+        g.host->set_screen_size(screen);
+        g.play();
+        const std::vector<std::string> stored = store_found_words(g, n);
+        ASSERT_EQ(static_cast<int>(stored.size()), n);
+        g.run("restart");  // read from the store, as after a relaunch
+        g.host->set_screen_size(screen);
+        g.play();
+        ASSERT_EQ(g.run("tap btn_bonus"), "ok");
+        g.run("wait 0.3");
+        auto& pages = *g.scene().component<game::bonus_pages>(g.scene().find("bonus_card"));
+        const int per = static_cast<int>(pages.slots.size());
+        EXPECT_EQ(pages.pages(), std::max(1, (n + per - 1) / per));
+        EXPECT_EQ(g.active("bonus_none"), n == 0);
+        EXPECT_EQ(g.active("bonus_page"), n > per);
+        // Every page in turn: its words in the order found, each inside the card, clear of the
+        // title, the close button, the pager and each other.
+        std::vector<std::string> seen;
+        for (int page = 0; page < pages.pages(); ++page) {
+          if (page > 0) {
+            ASSERT_EQ(g.run("tap btn_bonus_next"), "ok") << page;
+          }
+          EXPECT_EQ(g.text("bonus_page"), std::to_string(page + 1) + "/" + std::to_string(pages.pages()));
+          EXPECT_EQ(g.active("btn_bonus_prev"), page > 0);
+          EXPECT_EQ(g.active("btn_bonus_next"), page + 1 < pages.pages());
+          for (int i = 0; i < per; ++i)
+            if (g.active("bonus_word_" + std::to_string(i))) seen.push_back(g.text("bonus_word_" + std::to_string(i)));
+          for (const std::string& f : faults_of(g, "bonus panel")) ADD_FAILURE() << "page " << page + 1 << ": " << f;
+        }
+        EXPECT_EQ(seen, stored);
+        if (pages.pages() > 1) {
+          ASSERT_EQ(g.run("tap btn_bonus_prev"), "ok");
+          EXPECT_EQ(pages.page(), pages.pages() - 2);
+        }
+        // Closed and opened again, it starts from the first page.
+        g.run("tap btn_bonus_close");
+        g.run("tap btn_bonus");
+        EXPECT_EQ(pages.page(), 0);
+      }
 }
 
 }  // namespace
