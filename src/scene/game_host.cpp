@@ -16,6 +16,7 @@
 #include "platform/text/utf8.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/text.h"
+#include "scene/celebration.h"
 #include "scene/screen_layout.h"
 #include "services/ads_manager.h"
 #include "services/in_app_p.h"
@@ -189,6 +190,8 @@ nlohmann::json GameHost::state() {
   add_panels(s, gui, data, j["panels"]);
   const auto* bonus = s.component<bonus_words>(roots_.game_manager);
   if (bonus && shown(s, bonus->P_bonus)) j["panels"].push_back("P_bonus");
+  if (const auto* party = s.component<celebration>(data ? data->Lev_panel : eng::ObjectId{}); party && shown(s, party->layer))
+    j["panels"].push_back("celebration");
   const auto* notices = s.component<licence_notices>(roots_.gui);
   if (notices && shown(s, notices->P_notices)) j["panels"].push_back("P_notices");
   j["bonus"] = {{"jar", bonus ? bonus->jar() : 0},

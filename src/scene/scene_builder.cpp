@@ -262,6 +262,8 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   notices.P_notices = screens.panels.P_notices;
   wire_read_data(data, g, screens);
   build_entry(s, g, screens);
+  build_celebration(c, screens.lev.panel);
+  build_hand_hint(c, screens.play.root, g.game_manager);
   build_bonus_and_daily(s, g, screens, options);
   add_screen_layout(s, g.canvas);
 

@@ -51,6 +51,12 @@ struct LevelPanel {
   eng::ObjectId Lev_end_coins;  // reward text with its counter
 };
 LevelPanel build_level_panel(const BuildContext& c);
+/// The celebration on the level-complete panel `lev_panel` (from its card's coin to the coin
+/// pill's), made after both.
+void build_celebration(const BuildContext& c, eng::ObjectId lev_panel);
+/// The first level's hand over the wheel of `play_screen`, watching the selection on
+/// `game_manager` (after the word entry is built).
+void build_hand_hint(const BuildContext& c, eng::ObjectId play_screen, eng::ObjectId game_manager);
 
 struct Panels {
   eng::ObjectId P_Settings, P_store, P_wheel, P_lang, P_notices, _Wheel;

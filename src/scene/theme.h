@@ -304,3 +304,14 @@ inline constexpr float kPagerButtonX = 200;
 inline constexpr float kPageButton = 110;
 }  // namespace theme::bonus_daily
 // ---- end of bonus jar and daily puzzle ----
+
+// ---- The level's finish (the celebration on the level-complete panel) and the first level's
+// hand. Panel units. ----
+namespace theme::finish {
+inline constexpr int kStars = 8;
+inline constexpr float kStarSize = 90;
+inline constexpr float kGlowSize = 420;
+inline constexpr eng::Color kGlowColor{1, 0.85f, 0.35f, 0.8f};
+inline constexpr float kHandSize = 190;
+inline constexpr eng::Color kHand = kCoinGold;
+}  // namespace theme::finish

@@ -93,6 +93,9 @@ def main():
         "find Coins_Display",
         "tap btn_play",
         "wait 1.5",
+        "press L_2",        # a letter pressed and let go: the first level's hand is gone
+        "release",
+        "wait 0.5",
         "screenshot " + level_png,
         "dump",
         "dump parent_cells",
@@ -107,8 +110,8 @@ def main():
     ]
     r = run_game(binary, (W, H), script, os.path.join(work, "data"))
     home_tree, coins = json.loads(r[4]), json.loads(r[5])
-    level_tree, cells, wheel, state = json.loads(r[9]), json.loads(r[10]), json.loads(r[11]), json.loads(r[12])
-    glow, finger_btn = json.loads(r[16]), json.loads(r[17])
+    level_tree, cells, wheel, state = json.loads(r[12]), json.loads(r[13]), json.loads(r[14]), json.loads(r[15])
+    glow, finger_btn = json.loads(r[19]), json.loads(r[20])
     home, level, drag = pngread.read(home_png), pngread.read(level_png), pngread.read(drag_png)
     check((home.width, home.height) == (W, H), "the screenshot has the window's size")
 

@@ -115,7 +115,7 @@ struct Walk {
     // What is not drawn: inactive, being removed, a template, or faded out (a box once closed).
     if (!o || !o->active_in_hierarchy() || o->pending_removal() || o->is_template() || o->group_alpha() <= 0) return;
     static const char* const kOwnTests[] = {"parent_cells", "letter_parent", "glow_layer", "lines_layer",
-                                            "power_slots",  "_Wheel"};
+                                            "power_slots",  "_Wheel", "celebration", "hand_hint"};
     for (const char* skip : kOwnTests)
       if (o->name() == skip) return;
     if (covers_screen(s, *o)) layers.emplace_back();
@@ -260,15 +260,17 @@ std::vector<std::string> store_found_words(Game& g, int n) {
   const game::WordDictionary* dict = bonus.dictionary();
   std::vector<std::string> words;
   if (!dict) return words;
-  g.run("pref bonus_main_level " + std::to_string(g.data().built_record() + 1));
-  g.run("pref bonus_main_lang " + std::to_string(g.data().lang));
+  eng::PrefStore& prefs = g.prefs();  // set together and saved once, as one save of the jar would
+  prefs.set("bonus_main_level", g.data().built_record() + 1);
+  prefs.set("bonus_main_lang", g.data().lang);
   for (int32_t i = 0; i < dict->size() && static_cast<int>(words.size()) < n; ++i) {
     const std::string word(dict->word(i));
     if (text::decode(word).value_or(U"").size() != 5) continue;
-    g.run("pref bonus_main_" + std::to_string(words.size()) + " " + std::to_string(i));
+    prefs.set("bonus_main_" + std::to_string(words.size()), i);
     words.push_back(word);
   }
-  g.run("pref bonus_main_n " + std::to_string(words.size()));
+  prefs.set("bonus_main_n", static_cast<int32_t>(words.size()));
+  EXPECT_TRUE(prefs.save());
   return words;
 }
 

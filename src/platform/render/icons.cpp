@@ -72,6 +72,17 @@ struct Pen {
   Pen darker(float k) const { return {frame, unit, {color.r * k, color.g * k, color.b * k, color.a}, alpha, font, out}; }
 };
 
+// A hand pointing up, its fingertip at (-0.25, 1): a dark edge under the light fill.
+void hand(const Pen& p) {
+  for (const auto& [pen, grow] : {std::pair{p.darker(0.45f), 0.14f}, std::pair{p, 0.0f}}) {
+    pen.line(-0.25f, -0.1f, -0.25f, 0.84f, 0.32f + grow);                          // index finger
+    pen.box(0.08f, -0.45f, 0.45f + grow * 0.5f, 0.42f + grow * 0.5f, 0.22f);        // palm
+    for (const auto& [x, top] : {std::pair{0.06f, 0.02f}, std::pair{0.3f, -0.02f}, std::pair{0.52f, -0.08f}})
+      pen.line(x, top, x, top - 0.16f, 0.26f + grow);                               // folded fingers
+    pen.line(-0.56f, -0.32f, -0.3f, -0.56f, 0.26f + grow);                         // thumb
+  }
+}
+
 void home(const Pen& p) {
   p.box(0, -0.3f, 0.58f, 0.45f, 0.08f);
   p.line(-0.86f, 0.02f, 0, 0.8f, 0.24f);
@@ -222,6 +233,7 @@ bool draw_icon(std::string_view name, const PixelFrame& frame, Vec2 half, Color 
     p.line(-0.6f, 0, -0.1f, 0.5f, 0.22f);
     p.line(-0.6f, 0, -0.1f, -0.5f, 0.22f);
   } else if (name == "star") p.glyph(U'★', 2.0f);
+  else if (name == "hand") hand(p);
   else if (name == "lock") lock(p);
   else if (name == "cart" || name == "store" || name == "shop") cart(p);
   else if (name == "globe" || name == "language") globe(p);
