@@ -307,7 +307,8 @@ TEST(BonusWords, AStoredCountPastTheWordsStoredKeepsTheWordsThatAre) {
     ASSERT_EQ(g.run(daily ? "tap btn_daily" : "tap btn_play"), "ok");
     EXPECT_EQ(g.bonus()["found"], (std::vector<std::string>{c.shown}));
     ASSERT_EQ(g.run("tap btn_bonus"), "ok");
-    EXPECT_EQ(g.text("bonus_list"), c.shown);
+    EXPECT_EQ(g.text("bonus_word_0"), c.shown);  // the panel's first word, and no other
+    EXPECT_FALSE(g.active("bonus_word_1"));
     ASSERT_EQ(g.run("tap btn_bonus_close"), "ok");
     if (daily) continue;
     ASSERT_EQ(g.run("spell RAE"), "ok");
