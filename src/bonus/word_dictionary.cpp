@@ -4,9 +4,13 @@
 
 namespace game {
 
-WordDictionary::Parsed WordDictionary::parse(std::string_view text) {
-  std::vector<std::string_view> lines;
-  Parsed out;
+namespace {
+
+// Calls f(line) for each word line (blank and '#' lines skipped, '\r' dropped); returns how many
+// lines it skipped.
+template <class F>
+int32_t each_word_line(std::string_view text, F&& f) {
+  int32_t skipped = 0;
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
@@ -15,18 +19,53 @@ WordDictionary::Parsed WordDictionary::parse(std::string_view text) {
     at = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') {
-      ++out.dropped;
+      ++skipped;
       continue;
     }
-    lines.push_back(line);
+    f(line);
   }
-  if (!std::is_sorted(lines.begin(), lines.end())) std::sort(lines.begin(), lines.end());
+  return skipped;
+}
+
+}  // namespace
+
+WordDictionary::Parsed WordDictionary::parse(std::string_view text) {
+  // The shipped files are sorted without repeats: one pass to check and size, one to copy, and
+  // no list of the lines (a Turkish file holds over 100,000 words).
+  std::size_t words = 0, bytes = 0;
+  bool strictly_sorted = true;
+  std::string_view previous;
+  const int32_t skipped = each_word_line(text, [&](std::string_view line) {
+    if (words > 0 && !(previous < line)) strictly_sorted = false;
+    previous = line;
+    ++words;
+    bytes += line.size();
+  });
+  if (strictly_sorted) {
+    Parsed out;
+    out.dropped = skipped;
+    auto d = std::make_shared<WordDictionary>();
+    d->words_.reserve(bytes);
+    d->starts_.reserve(words + 1);
+    each_word_line(text, [&](std::string_view line) {
+      d->starts_.push_back(static_cast<uint32_t>(d->words_.size()));
+      d->words_.append(line);
+    });
+    d->starts_.push_back(static_cast<uint32_t>(d->words_.size()));
+    out.dictionary = std::move(d);
+    return out;
+  }
+  std::vector<std::string_view> lines;
+  lines.reserve(words);
+  Parsed out;
+  out.dropped = each_word_line(text, [&](std::string_view line) { lines.push_back(line); });
+  std::sort(lines.begin(), lines.end());
   const auto unique_end = std::unique(lines.begin(), lines.end());
   out.dropped += static_cast<int32_t>(lines.end() - unique_end);
   lines.erase(unique_end, lines.end());
 
   auto d = std::make_shared<WordDictionary>();
-  std::size_t bytes = 0;
+  bytes = 0;
   for (std::string_view w : lines) bytes += w.size();
   d->words_.reserve(bytes);
   d->starts_.reserve(lines.size() + 1);

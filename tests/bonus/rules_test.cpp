@@ -27,6 +27,11 @@ TEST(WordDictionary, ParsesCommentsLineEndsOrderAndRepeats) {
   for (int32_t i = 0; i < d.size(); ++i) EXPECT_EQ(d.index_of(d.word(i)), i);
   EXPECT_TRUE(WordDictionary::parse("").dictionary->empty());
   EXPECT_FALSE(WordDictionary::parse("").dictionary->contains(""));
+  // The same words sorted, as the shipped files are, take the one-pass road to the same result.
+  const auto sorted = WordDictionary::parse("# words\n# more\nARE\r\nBEE\n\nEAR\nZOO\nÇAY");
+  ASSERT_EQ(sorted.dictionary->size(), d.size());
+  EXPECT_EQ(sorted.dropped, 3);
+  for (int32_t i = 0; i < d.size(); ++i) EXPECT_EQ(sorted.dictionary->word(i), d.word(i));
 }
 
 TEST(BonusRule, JudgesLevelWordsDictionaryWheelAndFound) {
