@@ -138,7 +138,8 @@ void screen_layout::apply() {
       const float inset = theme::services::kAdCloseInset;
       o->set_local_position({-half.x + own.x + inset, half.y - own.y - inset, o->local_position().z});
     }
-  // In landscape the home screen's title and subtitle keep to the board's column.
+  // In landscape the home screen's title and subtitle, and the message pill, keep to the board's
+  // column.
   for (const Spread& item : column_wide)
     if (eng::GameObject* o = s.get(item.object))
       o->set_size({frame_.landscape ? std::min(item.design.x, frame_.board_area.x) : item.design.x, item.design.y});
@@ -229,6 +230,12 @@ void pin_bars(screen_layout& l, eng::Scene& s) {
   l.pins.push_back({id("word_Display"), at(From::Centre, {0, -kCounterBelowTop}, {0, 0.5f}),
                     at(From::BoardColumn, {0, -kCounterBelowTop}, {0, 0.5f})});
   l.pins.push_back({id("info"), at(From::Board, {0, kInfoFromBoardPortrait}), at(From::Board, {0, kInfoFromBoardLandscape})});
+  // Over the board, the message pill and its messages keep to the board's column.
+  if (const eng::GameObject* info = s.get(id("info"))) {
+    l.column_wide.push_back({info->id(), info->size()});
+    for (eng::ObjectId message : info->children())
+      if (const eng::GameObject* m = s.get(message)) l.column_wide.push_back({message, m->size()});
+  }
   l.pins.push_back({id("ad_banner"), at(From::Centre, {0, theme::services::kBanner.y * 0.5f}, {0, -0.5f}),
                     at(From::BoardColumn, {0, theme::services::kBanner.y * 0.5f}, {0, -0.5f}), true});
 }

@@ -68,7 +68,7 @@ class screen_layout : public eng::ComponentOf<screen_layout> {
   };
   std::vector<Spread> spread;              // (scene)
   std::vector<Spread> panel_cards;         // the fitted panels' cards, at their design places (scene)
-  std::vector<Spread> column_wide;         // design sizes of texts as wide as the board's column in landscape (scene)
+  std::vector<Spread> column_wide;         // design sizes of texts and pills kept to the board's column in landscape (scene)
   std::vector<eng::ObjectId> top_left;     // kept in their (full-canvas) parent's top left corner (scene)
   eng::ObjectId board_area;                // carries board_fit (scene)
   eng::ObjectId level_panel;               // backdrop from the bottom edge to the top bar (scene)

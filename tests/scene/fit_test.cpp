@@ -221,6 +221,25 @@ TEST(Fit, EveryTextAndControlKeepsInsideItsBoxAndClearOfTheOthersOnEveryScreen) 
       }
       g.run("tap btn_ads_box_close");
       g.run("wait 0.5");
+      // Each message of the message pill over the board, and each reason the power box gives.
+      eng::GameObject* info = g.find("info");
+      ASSERT_TRUE(info);
+      info->set_active(true);
+      for (eng::ObjectId id : info->children()) {
+        eng::GameObject* message = g.scene().get(id);
+        for (eng::ObjectId other : info->children()) g.scene().get(other)->set_active(other == id);
+        g.frames(20);  // past its pop-in
+        for (const std::string& f : faults_of(g, message->name())) ADD_FAILURE() << message->name() << ": " << f;
+      }
+      info->set_active(false);
+      g.run("tap btn_power_0");
+      g.run("wait 0.3");
+      for (int i = 0; i < 4; ++i) {
+        g.find("info_txt")->get<eng::Text>()->set_text(g.gui().Get_power_info(i));
+        for (const std::string& f : faults_of(g, "power box")) ADD_FAILURE() << "power box, reason " << i << ": " << f;
+      }
+      g.run("tap btn_power_box_close");
+      g.run("wait 0.5");
       for (const std::string& w : g.state()["word_list"].get<std::vector<std::string>>())
         if (!w.empty()) {
           g.run("spell " + w);
