@@ -19,6 +19,11 @@ constexpr int kInit = eng::LocalStore::kInitFrames;
 game::in_app_p& store(Game& g) { return *g.scene().component<game::in_app_p>(g.host->roots().gui); }
 
 bool logged(Game& g, const std::string& line) { return g.host->log().contains(line); }
+bool logged_part(Game& g, const std::string& part) {
+  for (const std::string& line : g.host->log().recorded())
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
 
 // Opens the store panel (closing the first-start language panel).
 void open_store(Game& g) {
@@ -262,8 +267,7 @@ TEST(CoinStore, APaymentNeverHandledIsCreditedAtTheNextLaunch) {
 
 // Records that do not load are kept aside, each under a name not yet taken, and the store starts.
 TEST(CoinStore, RecordsOfPaymentsThatDoNotLoadAreKeptAsideUnderNamesNotYetTaken) {
-  const std::string bad[] = {"{{{", R"({"next":"x","unacknowledged":5})", std::string(100000, '['),
-                             R"({"next":3,"unacknowledged":[{"product":7}]})"};
+  const std::string bad[] = {"{{{", R"({"next":"x","unacknowledged":5})", std::string(100000, '[')};
   Game g;
   const std::string path = g.dir.path + "/" + eng::LocalStore::kFile;
   for (std::size_t i = 0; i < std::size(bad); ++i) {
@@ -277,6 +281,51 @@ TEST(CoinStore, RecordsOfPaymentsThatDoNotLoadAreKeptAsideUnderNamesNotYetTaken)
   for (std::size_t i = 1; i < std::size(bad); ++i) {
     std::ifstream kept(path + ".bad-" + std::to_string(i));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bad[i]) << i;
+  }
+}
+
+// A payment beside entries that are no payment is delivered; only those entries are set aside,
+// once, with a log line, in the folder and in the browser alike.
+TEST(CoinStore, OneBadEntryIsSetAsideAndThePaymentsBesideItAreDelivered) {
+  const std::string bad_entries[] = {R"({"product":7})", "5", R"({"transaction":"local-x-3"})", "null"};
+  for (bool browser : {false, true}) {
+    for (const std::string& entry : bad_entries) {
+      SCOPED_TRACE(std::string(browser ? "browser, " : "folder, ") + entry);
+      eng::FakeArea area;
+      const std::string key = game::GameHost::kStorePaymentsKey;
+      Game g;
+      if (browser)
+        g.tweak = [&area](game::GameOptions& o) {
+          o.data_dir.clear();
+          o.open_prefs = [&area](eng::Log& log) { return eng::StoragePrefs::open(area, "wordgame.prefs", log); };
+          o.store_area = &area;
+        };
+      const std::string path = g.dir.path + "/" + eng::LocalStore::kFile;
+      const std::string record = R"({"next": 8, "unacknowledged": [)" + entry +
+                                 R"(, {"product": "p_1000_coins", "transaction": "local-x-7"}]})";
+      if (browser)
+        area.values[key] = record;
+      else
+        std::ofstream(path, std::ios::binary) << record;
+      g.launch(false);
+      g.frames(kInit);
+      EXPECT_EQ(g.prefs().get("coins"), 1200);
+      EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
+      EXPECT_TRUE(logged_part(g, "1 entry of")) << "one line for the entry set aside";
+      std::string aside = browser ? area.values[key + ".bad"] : std::string();
+      if (!browser) {
+        std::ifstream kept(path + ".bad");
+        aside.assign(std::istreambuf_iterator<char>(kept), {});
+      }
+      const nlohmann::json j = nlohmann::json::parse(aside, nullptr, false);
+      ASSERT_TRUE(j.is_object()) << aside;
+      EXPECT_EQ(j["unacknowledged"], nlohmann::json::array({nlohmann::json::parse(entry)}));
+      // Set aside once: the next launch finds a record without it.
+      g.launch(false);
+      g.frames(kInit);
+      EXPECT_EQ(g.prefs().get("coins"), 1200);
+      EXPECT_FALSE(logged_part(g, "1 entry of"));
+    }
   }
 }
 

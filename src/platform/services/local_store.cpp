@@ -212,10 +212,11 @@ void LocalStore::keep_in(StorageArea& area, std::string key) {
 
 namespace {
 
-// The record's payments, or false when the bytes are not such a record. Never throws: the page
-// is built without exception handling, so a throw there would stop the game.
+// The record's payments, or false when the bytes are not such a record at all. An entry that is
+// no payment goes to `bad`, so the payments beside it still count. Never throws: the page is
+// built without exception handling, so a throw there would stop the game.
 bool parse_record(const std::string& bytes, uint64_t& next, std::vector<LocalStore::Payment>& out,
-                  std::string& problem) {
+                  nlohmann::json& bad, std::string& problem) {
   const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     problem = "not a JSON object";
@@ -227,13 +228,14 @@ bool parse_record(const std::string& bytes, uint64_t& next, std::vector<LocalSto
     problem = "no \"next\" number or \"unacknowledged\" list";
     return false;
   }
+  bad = nlohmann::json::array();
   for (const auto& p : *list) {
     const auto product = p.is_object() ? p.find("product") : p.end();
     const auto transaction = p.is_object() ? p.find("transaction") : p.end();
     if (!p.is_object() || product == p.end() || !product->is_string() || transaction == p.end() ||
         !transaction->is_string()) {
-      problem = "a payment without a product and transaction";
-      return false;
+      bad.push_back(p);
+      continue;
     }
     out.push_back({product->get<std::string>(), transaction->get<std::string>()});
   }
@@ -261,9 +263,11 @@ void LocalStore::load_file() {
   if (problem.empty()) {
     std::vector<Payment> payments;
     uint64_t next = 1;
-    if (parse_record(bytes, next, payments, problem)) {
+    nlohmann::json bad;
+    if (parse_record(bytes, next, payments, bad, problem)) {
       next_transaction_ = next;
       unacknowledged_ = std::move(payments);
+      if (!bad.empty()) set_aside_entries(where, bad);
       return;
     }
   }
@@ -293,9 +297,38 @@ void LocalStore::load_file() {
   log_.line("local store: cannot read " + where + " (" + problem + "); kept aside as " + aside);
 }
 
+// The entries that are no payment go to a record of their own under a new name, and the record
+// is written again without them; where that copy cannot be made they stay in the record.
+void LocalStore::set_aside_entries(const std::string& where, const nlohmann::json& bad) {
+  const std::string bytes = nlohmann::json{{"next", next_transaction_}, {"unacknowledged", bad}}.dump();
+  std::string error = "every name is taken", aside;
+  if (area_) {
+    aside = FilePrefs::aside_name(area_key_ + ".bad", [this](const std::string& n) { return area_->contains(n); });
+    if (aside.empty() || !area_->set(aside, bytes, error)) aside.clear();
+  } else {
+    FileLayer& files = files_;
+    aside = FilePrefs::aside_name(where + ".bad", [&files](const std::string& n) { return files.exists(n); });
+    const Replaced r = aside.empty() ? Replaced{} : replace_file(files, folder_, aside, bytes);
+    if (aside.empty() || (!r.ok() && std::string_view(r.failed_step) != "flushing the folder")) {
+      if (!aside.empty()) error = r.status.text();
+      aside.clear();
+    }
+  }
+  const std::string count = std::to_string(bad.size()) + (bad.size() == 1 ? " entry" : " entries");
+  if (aside.empty()) {
+    kept_entries_ = bad;
+    log_.line("local store: " + count + " of " + where + " are no payment and cannot be set aside (" + error +
+              "); they stay in the record");
+    return;
+  }
+  log_.line("local store: " + count + " of " + where + " are no payment; set them aside as " + aside + " and kept the " +
+            std::to_string(unacknowledged_.size()) + " payments beside them");
+  save_file();
+}
+
 bool LocalStore::save_file() {
   if (!area_ && folder_.empty()) return true;
-  nlohmann::json list = nlohmann::json::array();
+  nlohmann::json list = kept_entries_.is_array() ? kept_entries_ : nlohmann::json::array();
   for (const Payment& p : unacknowledged_) list.push_back({{"product", p.product}, {"transaction", p.transaction}});
   const std::string bytes = nlohmann::json{{"next", next_transaction_}, {"unacknowledged", list}}.dump();
   if (area_) {

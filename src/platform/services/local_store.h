@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/prefs/file_layer.h"
 #include "platform/services/purchase_service.h"
 
@@ -86,6 +88,7 @@ class LocalStore : public PurchaseService, public StoreController, public StoreE
   void load_file();
   /// Writes the record of unacknowledged payments; false (and one log line) when it failed.
   bool save_file();
+  void set_aside_entries(const std::string& where, const nlohmann::json& bad);
 
   std::string folder_;
   FileLayer& files_;
@@ -105,6 +108,7 @@ class LocalStore : public PurchaseService, public StoreController, public StoreE
   std::string session_;  // makes transaction ids unique across launches
   uint64_t next_transaction_ = 1;
   bool stop_before_ack_ = false;
+  nlohmann::json kept_entries_;  // entries that are no payment and could not be set aside
 };
 
 }  // namespace eng
