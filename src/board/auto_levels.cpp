@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board/level_check.h"
+#include "board/level_rules.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 
@@ -26,26 +27,40 @@ void for_each_record(std::string_view text, F&& f) {
 }
 
 // The records of one list file, each checked as a level build checks it; nothing with `error`
-// set ("<file>:<line>: <reason>") at the first fault.
+// set ("<file>:<line>: <reason>") at the first fault. The file is read a line at a time and
+// refused as soon as it passes a cap (records, bytes, a line's length), before any record of
+// it is checked, so an outsized list costs no more than the cap to refuse.
 std::optional<std::vector<std::string>> read_checked(const eng::DataFolder& folder, const char* name,
                                                      std::string& error) {
-  auto text = folder.read_text(name, &error);
-  if (!text) return std::nullopt;
   const std::string file = folder.root() + name;
   std::vector<std::string> records;
-  CheckedLevel scratch;
-  bool ok = true;
-  for_each_record(*text, [&](std::size_t line_no, std::string_view line) {
-    LevelCheck check = check_level_record(line, scratch);
-    if (!check.ok) {
-      error = file + ":" + std::to_string(line_no) + ": " + check.error;
-      ok = false;
+  std::vector<std::size_t> line_of;
+  std::size_t bytes = 0;
+  bool capped = false;
+  const bool read = folder.read_lines(name, board::kMaxRecordBytes + 1, [&](std::size_t line_no, std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) return true;
+    bytes += line.size() + 1;
+    if (records.size() == Auto_levels::kMaxListRecords || bytes > Auto_levels::kMaxListBytes) {
+      error = file + ":" + std::to_string(line_no) + ": the list passes " +
+              (bytes > Auto_levels::kMaxListBytes ? std::to_string(Auto_levels::kMaxListBytes) + " bytes"
+                                                  : std::to_string(Auto_levels::kMaxListRecords) + " records");
+      capped = true;
       return false;
     }
     records.emplace_back(line);
+    line_of.push_back(line_no);
     return true;
-  });
-  if (!ok) return std::nullopt;
+  }, &error);
+  if (!read || capped) return std::nullopt;
+  CheckedLevel scratch;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    LevelCheck check = check_level_record(records[i], scratch);
+    if (!check.ok) {
+      error = file + ":" + std::to_string(line_of[i]) + ": " + check.error;
+      return std::nullopt;
+    }
+  }
   if (records.empty()) {
     error = file + ": holds no level records";
     return std::nullopt;

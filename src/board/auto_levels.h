@@ -49,6 +49,10 @@ class Auto_levels : public eng::ComponentOf<Auto_levels> {
 
   static constexpr const char* kEnFile = "/en/all_levels.txt";
   static constexpr const char* kTrFile = "/tr/all_levels.txt";
+  /// A reloaded list past either cap is refused as soon as it passes it (the shipped lists hold
+  /// a few thousand records of a few hundred bytes).
+  static constexpr std::size_t kMaxListRecords = 50000;
+  static constexpr std::size_t kMaxListBytes = 64u << 20;
 
   /// What the last reload did: ok with the record counts, or why the lists were kept.
   struct Reload {

@@ -99,7 +99,7 @@ TEST(LevelReload, HostileRecordsAreRefusedWithShortMessages) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a line of 20 MB", R"({"a":[")" + huge + R"(,0,0"],"d":[],"o":"3,1,CAT"})", "longer than any level record can be"},
+      {"a line of 20 MB", R"({"a":[")" + huge + R"(,0,0"],"d":[],"o":"3,1,CAT"})", "longer than"},
       {"an unterminated string", R"({"a":[")" + std::string(60000, 'a'), "not valid JSON"},
       {"a long member name", R"({"a":[],")" + std::string(60000, 'x') + R"(":[],"o":"1,1,A"})", "member 2 is"},
       {"a long entry", R"({"a":[")" + std::string(60000, 'A') + R"(,0"],"d":[],"o":"1,1,A"})", "fields, expected"},
@@ -115,6 +115,42 @@ TEST(LevelReload, HostileRecordsAreRefusedWithShortMessages) {
     EXPECT_LT(reply.size(), 600u);
     for (const std::string& l : g.scene().log().recorded()) EXPECT_LT(l.size(), 600u) << l.substr(0, 400);
   }
+}
+
+// A list past the record cap is refused without its records being checked, and a line past the
+// record limit as soon as it passes it: a 300 MB line (a sparse file) is not read to its end.
+TEST(LevelReload, AListPastItsCapsIsRefusedAsSoonAsItPassesThem) {
+  std::string at_cap;
+  for (std::size_t i = 0; i < game::Auto_levels::kMaxListRecords; ++i) at_cap.append(kEnB).push_back('\n');
+  struct Case {
+    const char* name;
+    std::string en;
+    const char* reply;  // "ok", or a part of the error
+  };
+  const Case cases[] = {
+      {"records up to the cap", at_cap, "ok"},
+      {"one record past the cap", at_cap + kEnB + "\n",
+       ":50001: the list passes 50000 records"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    put_lists(g.dir.path, c.en, kTr);
+    const std::string reply = g.run("reload-levels");
+    if (std::string(c.reply) == "ok") {
+      EXPECT_EQ(reply, "ok");
+      EXPECT_EQ(g.lists().list_levels_en.size(), game::Auto_levels::kMaxListRecords);
+    } else {
+      EXPECT_NE(reply.find(c.reply), std::string::npos) << reply;
+    }
+  }
+  Game g;
+  put_lists(g.dir.path, "", kTr);
+  std::filesystem::resize_file(g.dir.path + "/en/all_levels.txt", std::uintmax_t{300} << 20);
+  const game::LevelList en = g.lists().list_levels_en;
+  const std::string reply = g.run("reload-levels");
+  EXPECT_NE(reply.find("all_levels.txt:1: longer than"), std::string::npos) << reply.substr(0, 300);
+  EXPECT_TRUE(g.lists().list_levels_en.same_as(en));
 }
 
 TEST(LevelReload, WithoutADataFolderNothingIsRead) {

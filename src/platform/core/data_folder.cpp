@@ -25,31 +25,79 @@ std::optional<std::string> DataFolder::resolve(std::string_view name) const {
   return root_ + "/" + rel;
 }
 
-std::optional<std::string> DataFolder::read_text(std::string_view name, std::string* error) const {
-  auto path = resolve(name);
-  if (!path) {
+namespace {
+
+// The regular file `name` opened for reading, or null with `error` set. Opened without waiting
+// (a named pipe would block the open until a writer comes) and kept only when it is a regular
+// file.
+std::FILE* open_regular(const DataFolder& folder, std::string_view name, std::string& path, std::string* error) {
+  auto resolved = folder.resolve(name);
+  if (!resolved) {
     if (error) *error = "not a file name inside the data folder: " + std::string(name);
-    return std::nullopt;
+    return nullptr;
   }
-  // Opened without waiting (a named pipe would block the open until a writer comes) and read
-  // only when it is a regular file.
-  const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  path = *resolved;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (error) *error = "cannot read " + *path + ": " + std::strerror(errno);
-    return std::nullopt;
+    if (error) *error = "cannot read " + path + ": " + std::strerror(errno);
+    return nullptr;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    if (error) *error = "cannot read " + *path + ": not a regular file";
-    return std::nullopt;
+    if (error) *error = "cannot read " + path + ": not a regular file";
+    return nullptr;
   }
   std::FILE* f = ::fdopen(fd, "rb");
   if (!f) {
     ::close(fd);
-    if (error) *error = "cannot read " + *path + ": " + std::strerror(errno);
-    return std::nullopt;
+    if (error) *error = "cannot read " + path + ": " + std::strerror(errno);
   }
+  return f;
+}
+
+}  // namespace
+
+bool DataFolder::read_lines(std::string_view name, std::size_t max_line_bytes,
+                            const std::function<bool(std::size_t, std::string_view)>& f, std::string* error) const {
+  std::string path;
+  std::FILE* file = open_regular(*this, name, path, error);
+  if (!file) return false;
+  std::string line;
+  std::size_t line_no = 1;
+  char buf[65536];
+  std::size_t n;
+  bool ok = true, going = true;
+  while (going && (n = std::fread(buf, 1, sizeof buf, file)) > 0) {
+    std::string_view chunk(buf, n);
+    while (going && !chunk.empty()) {
+      const std::size_t nl = chunk.find('\n');
+      const std::string_view piece = chunk.substr(0, nl);
+      if (line.size() + piece.size() > max_line_bytes) {
+        if (error) *error = path + ":" + std::to_string(line_no) + ": longer than " + std::to_string(max_line_bytes) + " bytes";
+        ok = going = false;
+        break;
+      }
+      line.append(piece);
+      if (nl == std::string_view::npos) break;
+      going = f(line_no++, line);
+      line.clear();
+      chunk.remove_prefix(nl + 1);
+    }
+  }
+  if (ok && std::ferror(file)) {
+    if (error) *error = "cannot read " + path;
+    ok = false;
+  }
+  std::fclose(file);
+  if (ok && going && !line.empty()) f(line_no, line);
+  return ok;
+}
+
+std::optional<std::string> DataFolder::read_text(std::string_view name, std::string* error) const {
+  std::string path;
+  std::FILE* f = open_regular(*this, name, path, error);
+  if (!f) return std::nullopt;
   std::string out;
   char buf[8192];
   std::size_t n;
@@ -57,7 +105,7 @@ std::optional<std::string> DataFolder::read_text(std::string_view name, std::str
   bool bad = std::ferror(f) != 0;
   std::fclose(f);
   if (bad) {
-    if (error) *error = "cannot read " + *path;
+    if (error) *error = "cannot read " + path;
     return std::nullopt;
   }
   return out;
