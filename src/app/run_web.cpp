@@ -220,6 +220,8 @@ int run_web() {
   game->canvas.listen([game] {
     // A hidden page runs no frames; shown again, its game time goes on from where it stopped.
     game->pacer.set_hidden(game->canvas.page_hidden());
+    // Out of sight the page may be closed without a word: values a failed save left are tried now.
+    if (game->canvas.page_hidden()) game->host->game().flush_saves();
     game->frames.request(0);
   });
   game->pacer.set_hidden(game->canvas.page_hidden());

@@ -101,8 +101,7 @@ GameHost::GameHost(GameOptions options, SceneSetup setup, ServiceSetup services)
 GameHost::~GameHost() {
   if (services_) services_->attach(nullptr);
   scene_.reset();
-  // Quitting is the last chance for values a failed save left in memory.
-  if (prefs_ && prefs_->save_failing()) prefs_->save();
+  flush_saves();  // quitting is the last chance for values a failed save left in memory
   services_.reset();  // after the scene, whose components use them; cancels requests in flight
 }
 
@@ -111,7 +110,7 @@ void GameHost::launch() {
   scene_.reset();  // the scene goes before the store it writes to, and before its services
   services_.reset();
   const bool stored = options_.open_prefs || !options_.data_dir.empty();
-  if (prefs_ && prefs_->save_failing()) prefs_->save();  // a relaunch, like a quit, saves what it can
+  flush_saves();  // a relaunch, like a quit, saves what it can
   if (stored && !(prefs_ && (prefs_in_memory_ || prefs_->save_failing()))) {
     // A store that fell back to memory (the data folder or the browser's storage could not be
     // used), or whose saves fail, is kept across a restart, so what was played this session is
@@ -160,6 +159,10 @@ void GameHost::launch() {
   scene_->step_frame();
 }
 
+void GameHost::flush_saves() {
+  if (prefs_ && prefs_->save_failing() && prefs_->saves_can_resume()) prefs_->save();
+}
+
 nlohmann::json GameHost::state() {
   const eng::Scene& s = *scene_;
   if (is_grid()) {
@@ -202,6 +205,7 @@ nlohmann::json GameHost::state() {
                 {"streak", daily ? daily->streak_today() : 0},
                 {"playing", data && data->playing_daily() && data->has_hidden_cell()},
                 {"available", daily && !daily->list_of_language().empty()}};
+  j["saves"] = {{"failing", s.prefs().save_failing()}, {"notice", shown(s, s.find_any("save_notice"))}};
   j["wheel"] = wheel_state(s, gui);
   j["powers"] = nlohmann::json::array();
   for (int i = 0; i < 4; ++i) j["powers"].push_back(gui ? gui->stored_power(gui->Get_power_name(i)) : -1);

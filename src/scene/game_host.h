@@ -47,6 +47,9 @@ class GameHost : public eng::ConsoleHost {
   /// `clock YYYY-MM-DD` (fixes the date the game sees; `clock` alone tells it).
   bool game_command(const std::vector<std::string>& words, std::string& reply) override;
 
+  /// Saves again a store whose last save failed (at a quit, a relaunch, a page put out of sight).
+  void flush_saves();
+
   /// The screen changed size (pixels): the camera takes it and the screens are laid out for it
   /// at once, before the next drawing.
   void set_screen_size(eng::Vec2 pixels);

@@ -5,6 +5,7 @@
 #include "board/read_data.h"
 #include "bonus/bonus_words.h"
 #include "flow/licence_notices.h"
+#include "flow/save_watch.h"
 #include "bonus/daily_puzzle.h"
 #include "entry/controle_manager.h"
 #include "entry/drawline.h"
@@ -265,6 +266,9 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   build_celebration(c, screens.lev.panel);
   build_hand_hint(c, screens.play.root, g.game_manager);
   build_bonus_and_daily(s, g, screens, options);
+  auto& saves = s.get(g.gui)->add<save_watch>();
+  saves.notice = build_save_notice(c);
+  saves.gui = g.gui;
   add_screen_layout(s, g.canvas);
 
   // The developer's overlay: off in the shipped scene.

@@ -73,6 +73,8 @@ eng::ObjectId build_prize_wheel(const BuildContext& c, eng::ObjectId card);
 
 /// The message panel `info` with its six messages.
 eng::ObjectId build_info_panel(const BuildContext& c);
+/// The notice "save_notice" of saves that fail, over every screen (save_notice_scene.cpp).
+eng::ObjectId build_save_notice(const BuildContext& c);
 
 struct PowerButtons {
   std::vector<eng::ObjectId> Power_btn;  // btn_power_0 .. 3: dice, fire, rocket, hint

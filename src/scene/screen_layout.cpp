@@ -229,6 +229,7 @@ void pin_bars(screen_layout& l, eng::Scene& s) {
   l.pins.push_back(both(id("coin_pill"), at(From::Centre, {-kCoinsFromRight, 0}, {0.5f, 0})));
   l.pins.push_back({id("word_Display"), at(From::Centre, {0, -kCounterBelowTop}, {0, 0.5f}),
                     at(From::BoardColumn, {0, -kCounterBelowTop}, {0, 0.5f})});
+  l.pins.push_back(both(id("save_notice"), at(From::Centre, {0, theme::kSaveNoticeY - theme::kCanvas.y * 0.5f}, {0, 0.5f})));
   l.pins.push_back({id("info"), at(From::Board, {0, kInfoFromBoardPortrait}), at(From::Board, {0, kInfoFromBoardLandscape})});
   // Over the board, the message pill and its messages keep to the board's column.
   if (const eng::GameObject* info = s.get(id("info"))) {

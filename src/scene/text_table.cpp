@@ -77,6 +77,8 @@ constexpr InterfaceText kTexts[] = {
     {"info.5", "The prize wheel opens at level 20", "Şans çarkı 20. seviyede açılır"},
     {"info.6", "Your purchase will complete later", "Satın alımın daha sonra tamamlanacak"},
     {"info.7", "Every level is done! Playing again from level 1", "Tüm seviyeler bitti! Yeniden 1. seviyeden"},
+    // Shown while saves fail (save_watch).
+    {"save.failing", "Progress cannot be saved", "İlerleme kaydedilemiyor"},
     // The power box's reasons, as the powers put them.
     {"power.locked_dice", "LOCKED /n NEED LEVEL UP 15", "KİLİTLİ /n 15. SEVİYEDE AÇILIR"},
     {"power.locked_fire", "LOCKED /n NEED LEVEL UP 10", "KİLİTLİ /n 10. SEVİYEDE AÇILIR"},

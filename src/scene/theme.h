@@ -137,6 +137,9 @@ inline constexpr float kLevCardY = 60;
 
 // Message panel: a pill between the title and the play button, over the board in play.
 inline constexpr eng::Vec2 kInfoPill{940, 150};
+// The notice of saves that fail, under the word counter; red, as nothing else on the screen is.
+inline constexpr float kSaveNoticeY = kCounterY - 130;
+inline constexpr eng::Color kSaveNoticeBack{0.62f, 0.10f, 0.12f, 1};
 inline constexpr float kInfoY = 170;
 
 // ---- Word entry (word-entry engineer): letter buttons, trace lines, sparks, glow, rocket, word

@@ -5,6 +5,7 @@
 
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
+#include "flow/save_watch.h"
 #include "flow/stored_values.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
@@ -56,6 +57,8 @@ void in_app_p::buy_pack(const char* productId) {
 }
 
 void in_app_p::BuyProductID(const std::string& productId) {
+  // A sale whose coins could not be kept is no sale: refused before the sheet opens.
+  if (auto* saves = object().get<save_watch>(); saves && saves->refuses_sale()) return;
   if (!IsInitialized()) {
     log().line("BuyProductID FAIL. Not initialized.");
     return;

@@ -1,6 +1,6 @@
 #pragma once
 // The real file system with a full disk at one chosen moment: the n-th change (a write, a flush,
-// a rename, a folder flush) fails with ENOSPC, and a failing write leaves half its bytes behind,
+// a rename, a folder flush) fails with ENOSPC (or every change, while `full`), and a failing write leaves half its bytes behind,
 // as a disk that fills up part-way does.
 #include <cerrno>
 #include <string>
@@ -13,6 +13,7 @@ namespace scene_test {
 class FullDiskFiles : public eng::PosixFileLayer {
  public:
   int fail_at = -1;  // the change that fails, counted from 1; -1: none
+  bool full = false;  // every change fails until room is made again
   int changes = 0;   // changes asked for so far
   bool failed() const { return fail_at > 0 && changes >= fail_at; }
 
@@ -32,7 +33,7 @@ class FullDiskFiles : public eng::PosixFileLayer {
   }
 
  private:
-  bool fails() { return ++changes == fail_at; }
+  bool fails() { return ++changes == fail_at || full; }
 };
 
 }  // namespace scene_test

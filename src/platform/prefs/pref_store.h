@@ -20,6 +20,9 @@ class PrefStore {
   /// Whether saves fail now: the values in memory are not all on the storage (the last save
   /// failed, or the storage cannot take them this session). The game says so while it lasts.
   virtual bool save_failing() const { return false; }
+  /// Whether a later save may work where this one failed (false: the storage is out of reach
+  /// for the whole session, and trying again is no use).
+  virtual bool saves_can_resume() const { return true; }
   /// Every key and value, in key order.
   virtual const std::map<std::string, int32_t, std::less<>>& entries() const = 0;
 };
@@ -53,6 +56,7 @@ class UnsavedPrefs : public MemoryPrefs {
  public:
   bool save() override { return false; }
   bool save_failing() const override { return true; }
+  bool saves_can_resume() const override { return false; }
 };
 
 }  // namespace eng
