@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The screens on three phone shapes (390x844 and 360x640 upright, 844x390 on its side): a script
-drives the real window at level 1216 (eight letters on the wheel) and the checks read the
+drives the real window at level 1226 (eight letters on the wheel) and the checks read the
 screenshots: the picture fills the window with no dark bands at its edges, each of the eight
 letter buttons is drawn with a clear gap to its neighbours, the board sits above the wheel
 upright and beside it on its side, and the prize wheel's card fits a short screen. The
@@ -32,7 +32,7 @@ def shoot(binary, size, out_dir, work):
     home, wheel, play = (os.path.join(out_dir, "%s_%s.png" % (n, tag)) for n in ("home", "wheel", "play"))
     script = [
         "pref lang 1",
-        "pref lev 1216",
+        "pref lev 1226",
         "restart",
         "wait 0.3",
         "screenshot " + home,

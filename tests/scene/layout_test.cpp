@@ -149,7 +149,7 @@ PlayGeometry play_geometry(Game& g) {
   return p;
 }
 
-Game playing(float w, float h, int level = 1216) {
+Game playing(float w, float h, int level = 1226) {
   Game g;
   g.run("pref lang 1");
   g.run("pref lev " + std::to_string(level));

@@ -42,6 +42,7 @@ bool Blocklist::load_folder(const std::filesystem::path& folder, DenyTier tier, 
   }
   std::sort(files.begin(), files.end());  // the same messages in the same order on every run
   bool never_found = false;
+  Blocklist moved(lang_);  // the "not an answer" words, which leave the "never" tier
   for (const auto& file : files) {
     std::ifstream in(file);
     std::string first;
@@ -59,7 +60,9 @@ bool Blocklist::load_folder(const std::filesystem::path& folder, DenyTier tier, 
     }
     never_found = never_found || *file_tier == DenyTier::Never;
     if (*file_tier == tier && !load_file(file, error)) return false;
+    if (tier == DenyTier::Never && *file_tier == DenyTier::NotAnswer && !moved.load_file(file, error)) return false;
   }
+  for (const auto& w : moved.words_) words_.erase(w);
   if (!never_found) {
     if (error) *error = "no deny list of the tier \"never\" for " + std::string(language_code(lang_)) + " in " + folder.string();
     return false;

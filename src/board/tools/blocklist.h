@@ -6,6 +6,8 @@
 // A line lists one or more words separated by spaces; each matches only itself, so a word's
 // forms are denied only when the line names them ("abuse abuses abused abusing"), one by one
 // or, with a final '+' ("kıç+"), all the regular forms the language's forms rule derives.
+// A word that a "not an answer" file lists is in that tier even when a "never" file lists it
+// too (the offensive-word lists come from outside and are not edited by hand).
 #include <filesystem>
 #include <optional>
 #include <string>

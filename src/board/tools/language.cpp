@@ -21,4 +21,6 @@ std::string language_codes() {
   return out;
 }
 
+bool has_wordnet_forms(Language lang) { return lang == Language::English; }
+
 }  // namespace levels

@@ -26,4 +26,8 @@ bool in_lower_alphabet(char32_t cp, Language lang);
 /// The codes of every row, "en|tr|..." for usage lines.
 std::string language_codes();
 
+/// True when the language's words are told apart from junk forms by WordNet (English; see
+/// word_forms.h): the dictionary maker, the answer pool and the validator then read it.
+bool has_wordnet_forms(Language lang);
+
 }  // namespace levels

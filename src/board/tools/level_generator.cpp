@@ -18,8 +18,20 @@ constexpr Step kSteps[] = {{0, 3}, {5, 4}, {35, 5}, {160, 6}, {550, 7}};
 // Past the last step the wheels mix six, seven and eight letters; the share of eight rises and
 // the share of six falls over kMixSpan levels, so the average keeps rising to the list's end.
 constexpr int kMixSpan = 9450;
-constexpr double kShorterShareFrom = 0.30, kShorterShareTo = 0.15;
-constexpr double kEightShareTo = 0.45;
+constexpr double kShorterShareFrom = 0.55, kShorterShareTo = 0.0;
+constexpr double kEightShareTo = 0.65;
+// Answers grow longer over the whole main list: past the last step the mean answer letters aim
+// at a line from kAnswerLettersFrom to kAnswerLettersTo at the list's end, and each level's
+// preference for longer answers (LevelPlan::long_preference) follows how far the levels of the
+// last kAnswerWindow fall short of the line (or exceed it).
+constexpr int kAnswerAimFrom = 1000;
+constexpr double kAnswerLettersFrom = 4.52, kAnswerLettersTo = 5.30;
+constexpr double kLongShareFrom = 0.20, kLongShareTo = 0.40;  // answers of 6 letters or more
+// Far behind the aim (by this many letters an answer), four-letter answers give way too.
+constexpr double kFarBehind = 0.08;
+constexpr int kAnswerWindow = 150;
+constexpr double kLongPreferenceBase = 0.3, kLongPreferenceGain = 30.0, kLongPreferenceMin = -1.0,
+                 kLongPreferenceMax = 4.0;
 constexpr int kEasyEvery = 7;         // every seventh level is a breather
 
 // Planned words per level: a rise by level number alone, so a step to longer wheels never
@@ -29,7 +41,7 @@ struct WordsPoint {
   double words;
 };
 constexpr WordsPoint kWordsCurve[] = {{0, 2.0},    {5, 3.0},    {35, 4.0},   {160, 5.0},
-                                      {550, 7.0},  {1450, 7.6}, {4000, 8.0}, {10000, 8.6}};
+                                      {550, 7.0},  {1450, 7.6}, {4000, 8.0}, {10000, 8.0}};
 
 double words_at(int i) {
   for (std::size_t k = 1; k < std::size(kWordsCurve); ++k) {
@@ -163,13 +175,43 @@ bool LevelGenerator::repeats_earlier(const std::vector<int>& answers) const {
   return false;
 }
 
+double LevelGenerator::answer_letters_target(int i) {
+  double t = std::clamp(static_cast<double>(i - kAnswerAimFrom) / (10000 - kAnswerAimFrom), 0.0, 1.0);
+  return kAnswerLettersFrom + (kAnswerLettersTo - kAnswerLettersFrom) * t;
+}
+
+double LevelGenerator::long_preference_at(int i) const {
+  if (options_.daily || i < kAnswerAimFrom) return 0;
+  double want = 0, have = 0, want_long = 0, have_long = 0, answers = 0;
+  for (int j = std::max(0, i - kAnswerWindow); j < i; ++j) {
+    const auto& l = level_letters_[j];
+    double t = std::clamp(static_cast<double>(j - kAnswerAimFrom) / (10000 - kAnswerAimFrom), 0.0, 1.0);
+    want += answer_letters_target(j) * l.answers;
+    want_long += (kLongShareFrom + (kLongShareTo - kLongShareFrom) * t) * l.answers;
+    have += l.letters;
+    have_long += l.long_answers;
+    answers += l.answers;
+  }
+  if (answers == 0) return 0;
+  // Behind on either count: the share of long answers weighs as letters (a long answer has
+  // about three letters more than a short one).
+  double short_by = std::max((want - have) / answers, 3.0 * (want_long - have_long) / answers);
+  return std::clamp(kLongPreferenceBase + kLongPreferenceGain * short_by, kLongPreferenceMin, kLongPreferenceMax);
+}
+
 void LevelGenerator::record(const std::u32string& letters, const std::vector<int>& answers) {
   used_keys_.insert(WordIndex::key(letters));
   int level = static_cast<int>(level_sizes_.size());
+  LevelLetters l;
+  l.answers = static_cast<int>(answers.size());
   for (int w : answers) {
     ++uses_[w];
     levels_with_[w].push_back(level);
+    int n = static_cast<int>(index_.vocab().words[w].text.size());
+    l.letters += n;
+    l.long_answers += n >= 6;
   }
+  level_letters_.push_back(l);
   level_sizes_.push_back(static_cast<int>(answers.size()));
 }
 
@@ -197,6 +239,13 @@ bool LevelGenerator::keeps(int i, const LevelPlan& plan, board::lev_word& out) {
     }
   }
   if (!covered_words(cells).empty() || repeats_earlier(answers)) return false;
+  // While the last levels fall short of the answer-length aim, a kept level whose answers are
+  // shorter than the aim gives way to a new one.
+  if (long_preference_at(i) > kLongPreferenceBase) {
+    int letters_sum = 0;
+    for (int w : answers) letters_sum += static_cast<int>(words[w].text.size());
+    if (letters_sum < answer_letters_target(i) * static_cast<double>(answers.size())) return false;
+  }
   // Close enough to this level's plan: one letter either way, at most one word fewer.
   int letters = static_cast<int>(wheel->size());
   if (std::abs(letters - plan.letters) > 1 || static_cast<int>(answers.size()) < plan.words - 1) return false;
@@ -247,10 +296,25 @@ bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
       for (int w : spellable_memo(base)) {
         if (w == base || words[w].commonness > std::min(1.0, cap + 0.1)) continue;
         if (words[w].late && !plan.late_words) continue;
-        double score = words[w].commonness + 0.12 * uses_[w] + rng_.unit() * 0.25;
+        double score = words[w].commonness + 0.12 * uses_[w] + rng_.unit() * 0.25 -
+                       plan.long_preference * static_cast<double>(words[w].text.size() - kMinWordLetters) /
+                           (kMaxWordLetters - kMinWordLetters);
         cands.push_back({score, w});
       }
       if (static_cast<int>(cands.size()) + 1 < need) continue;
+      // Behind the answer-length aim: no three-letter answers where the wheel spells enough
+      // longer words.
+      if (plan.long_preference > kLongPreferenceBase) {
+        const bool far = plan.long_preference > kLongPreferenceBase + kLongPreferenceGain * kFarBehind;
+        for (std::size_t shortest = far ? 4 : 3; shortest >= 3; --shortest) {
+          auto longer = cands;
+          std::erase_if(longer, [&](const auto& c) { return words[c.second].text.size() <= shortest; });
+          if (static_cast<int>(longer.size()) + 1 >= need) {
+            cands = std::move(longer);
+            break;
+          }
+        }
+      }
       std::sort(cands.begin(), cands.end());
       std::vector<int> chosen{base};
       for (auto& c : cands) {
@@ -285,6 +349,7 @@ std::vector<board::lev_word> LevelGenerator::generate() {
   out.reserve(options_.count);
   for (int i = 0; i < options_.count; ++i) {
     LevelPlan plan = options_.daily ? daily_plan_for(i, plan_rng_) : plan_for(i, plan_rng_);
+    plan.long_preference = long_preference_at(i);
     board::lev_word rec;
     if (!keeps(i, plan, rec) && !make_level(plan, rec)) {
       // Near the end of the pool the plan's word count may find no base: fewer words, never

@@ -36,6 +36,9 @@ struct LevelPlan {
   double commonness_cap = 0.3;  // answers come from the most common share of their length
   bool easy = false;
   bool late_words = false;  // words marked late in the vocabulary may be answers
+  // How strongly longer answers are preferred to shorter ones among the words a wheel spells:
+  // rises with the level so that answers grow longer over the whole list, not only the wheels.
+  double long_preference = 0;
 };
 
 /// Two levels are near-duplicates when they share at least kNearDuplicateShared answers and the
@@ -82,6 +85,10 @@ class LevelGenerator {
   // True when answers (vocabulary indices) would make a near-duplicate of an earlier level.
   bool repeats_earlier(const std::vector<int>& answers) const;
   void record(const std::u32string& letters, const std::vector<int>& answers);
+  // The mean answer letters the main list aims at by level i, and level i's preference for
+  // longer answers from how the last levels compare with that aim.
+  static double answer_letters_target(int i);
+  double long_preference_at(int i) const;
 
   const WordIndex& index_;
   GeneratorOptions options_;
@@ -95,6 +102,10 @@ class LevelGenerator {
   std::unordered_map<std::string, int> index_of_;          // UTF-8 word -> vocabulary index
   std::vector<std::vector<int>> levels_with_;               // word -> levels that use it
   std::vector<int> level_sizes_;                            // answers per level so far
+  struct LevelLetters {
+    int answers = 0, letters = 0, long_answers = 0;  // long: six letters or more
+  };
+  std::vector<LevelLetters> level_letters_;                 // per level so far
 };
 
 }  // namespace levels

@@ -335,7 +335,7 @@ std::optional<std::u32string> letter_set_of(const board::lev_word& rec) {
 }
 
 struct LevelShape {
-  int letters = 0, words = 0, longest = 0, long_words = 0;
+  int letters = 0, words = 0, longest = 0, long_words = 0, answer_letters = 0;
 };
 
 // A record's answers, across then down.
@@ -347,13 +347,23 @@ std::vector<std::string> answers_of_record(const board::lev_word& rec) {
   return ws;
 }
 
-// The checks against the other lists: the bonus dictionary and the main list's letter sets.
+// The checks against the other lists and data: the bonus dictionary, the word forms and the main
+// list's letter sets.
 void check_against_other_lists(const board::lev_word& rec, const std::vector<std::string>& ws,
                                const ListCheckOptions& options, int n, std::vector<Fault>& out) {
   if (options.dictionary) {
     for (const auto& w : ws) {
       if (!options.dictionary->count(w)) {
         out.push_back(Fault{n, "dictionary", "word " + w + " is not in the bonus dictionary"});
+      }
+    }
+  }
+  if (options.forms) {
+    for (const auto& w : ws) {
+      std::string lower = w;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (auto why = options.forms->junk_fault(lower)) {
+        out.push_back(Fault{n, "junk", "word " + w + " is no headword and no regular form of one: " + *why});
       }
     }
   }
@@ -379,6 +389,7 @@ LevelShape shape_of(const board::lev_word& rec, const std::vector<std::string>& 
   for (const auto& w : ws) {
     int len = static_cast<int>(text::length(w).value_or(0));
     shape.longest = std::max(shape.longest, len);
+    shape.answer_letters += len;
     if (len >= 6) ++shape.long_words;
     ++fig.answer_uses[w];
   }
@@ -424,6 +435,7 @@ void add_curve_blocks(const std::vector<LevelShape>& shapes, ListFigures& fig) {
     b.last = last;
     int answers = 0, long_words = 0;
     for (int k = first; k < last; ++k) {
+      b.answer_letters += shapes[k].answer_letters;
       b.letters += shapes[k].letters;
       b.words += shapes[k].words;
       b.longest += shapes[k].longest;
@@ -433,7 +445,44 @@ void add_curve_blocks(const std::vector<LevelShape>& shapes, ListFigures& fig) {
     double count = last - first;
     b.letters /= count, b.words /= count, b.longest /= count;
     b.long_share = answers ? static_cast<double>(long_words) / answers : 0;
+    b.answer_letters = answers ? b.answer_letters / answers : 0;
     fig.blocks.push_back(b);
+  }
+}
+
+// The climb from block to block (a last block shorter than the others is left out: its
+// figures are those of a few levels).
+void check_curve(const std::vector<BlockAverages>& blocks, std::vector<Fault>& out) {
+  auto full = [&](std::size_t i) { return blocks[i].last - blocks[i].first + 1 == kCurveBlock; };
+  auto fault = [&](std::size_t i, std::string what) {
+    char range[40];
+    std::snprintf(range, sizeof range, "levels %d-%d", blocks[i].first, blocks[i].last);
+    out.push_back(Fault{blocks[i].first, "curve", std::string(range) + ": " + what});
+  };
+  for (std::size_t i = 1; i < blocks.size() && full(i); ++i) {
+    const auto &a = blocks[i - 1], &b = blocks[i];
+    char buf[160];
+    if (b.answer_letters < a.answer_letters) {
+      std::snprintf(buf, sizeof buf, "mean answer letters fall from %.3f to %.3f", a.answer_letters, b.answer_letters);
+      fault(i, buf);
+    }
+    if (b.long_share < a.long_share) {
+      std::snprintf(buf, sizeof buf, "the share of answers of 6 letters or more falls from %.1f%% to %.1f%%",
+                    100 * a.long_share, 100 * b.long_share);
+      fault(i, buf);
+    }
+    if (b.words < a.words - kCurveWordsDrop) {
+      std::snprintf(buf, sizeof buf, "words per level fall from %.2f to %.2f", a.words, b.words);
+      fault(i, buf);
+    }
+    if (i >= 2) {
+      const auto& c = blocks[i - 2];
+      if (!(b.answer_letters > c.answer_letters) || !(b.long_share > c.long_share)) {
+        std::snprintf(buf, sizeof buf, "no rise over 1,000 levels (answer letters %.3f to %.3f, long %.1f%% to %.1f%%)",
+                      c.answer_letters, b.answer_letters, 100 * c.long_share, 100 * b.long_share);
+        fault(i, buf);
+      }
+    }
   }
 }
 
@@ -498,6 +547,7 @@ std::vector<Fault> LevelValidator::check_list(std::istream& in, const ListCheckO
   fig.levels = n;
   check_near_duplicates(answers_of, n, fig, out);
   add_curve_blocks(shapes, fig);
+  if (options.curve) check_curve(fig.blocks, out);
   if (min_levels > 0 && n < min_levels) {
     out.push_back(Fault{n, "count", "the list has " + std::to_string(n) + " levels, expected at least " +
                                         std::to_string(min_levels)});

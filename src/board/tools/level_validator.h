@@ -12,6 +12,7 @@
 #include "board/level_rules.h"
 #include "board/tools/blocklist.h"
 #include "board/tools/language.h"
+#include "board/tools/word_forms.h"
 
 namespace levels {
 
@@ -30,6 +31,11 @@ struct ListCheckOptions {
   // Bonus dictionary words (UTF-8): an answer missing from it is a "dictionary" fault. Null for
   // no dictionary.
   const std::unordered_set<std::string>* dictionary = nullptr;
+  // The language's word forms: an answer they call junk is a "junk" fault (HIMS, KNIFES, DRYS).
+  // Null for no such check.
+  const WordForms* forms = nullptr;
+  // Check the climb of a main list (rule "curve", see kCurveBlock).
+  bool curve = false;
 };
 
 /// Averages of one block of levels: the difficulty curve as the validator reports it.
@@ -38,6 +44,7 @@ struct BlockAverages {
   double letters = 0;             // wheel letters
   double words = 0;               // answers
   double longest = 0;             // letters of the longest answer
+  double answer_letters = 0;      // letters of an answer, over all the block's answers
   double long_share = 0;          // share of answers with six letters or more
 };
 
@@ -49,7 +56,11 @@ struct ListFigures {
   std::unordered_map<std::string, int> answer_uses;  // distinct answers with their level counts
   std::vector<BlockAverages> blocks;                 // of kCurveBlock levels each
 };
-inline constexpr int kCurveBlock = 100;
+inline constexpr int kCurveBlock = 500;
+/// The climb a main list keeps from block to block (rule "curve"): mean answer letters and the
+/// share of long answers never fall and rise over every two blocks (1,000 levels); words per
+/// level never fall by more than kCurveWordsDrop.
+inline constexpr double kCurveWordsDrop = 0.2;
 /// Near-duplicates allowed: one pair per this many levels, never two within kNearDuplicateGap.
 inline constexpr int kNearDuplicateEvery = 1000;
 inline constexpr int kNearDuplicateGap = 200;

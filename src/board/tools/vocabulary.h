@@ -17,6 +17,7 @@ struct VocabWord {
   double count = 0;        // occurrences in the frequency source
   double commonness = 0;   // 0 for the most frequent word of its length, 1 for the rarest
   bool late = false;       // common enough only for the late levels (see LevelPlan::late_words)
+  int spoken_rank = 0;     // English: rank among SUBTLEX's words (case merged, 1 = most frequent); 0 unknown
 };
 
 /// What one source file gave: lines (or entries) read, malformed ones skipped, words kept.
@@ -52,7 +53,8 @@ VocabularyResult load_vocabulary(Language lang, const std::filesystem::path& cac
                                  const Blocklist& blocked, const VocabularyOptions& options = {});
 
 /// The bonus-word pool of one language: every real word of 3 to 8 letters the word data knows,
-/// without frequency limits (English: SCOWL tiers 10 to 35 that a spelling list confirms;
+/// without frequency limits (English: the Debian spelling lists' lower-case words, US and UK,
+/// but for the junk forms WordNet shows up;
 /// Turkish: dictionary roots of any part of speech that hunspell-tr lists in lower case).
 /// Deny lists applied; upper case, unsorted.
 struct DictionaryWordsResult {

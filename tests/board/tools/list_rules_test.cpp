@@ -97,14 +97,16 @@ TEST(NotAnswerWords, RefusedWithTheirOwnRuleAndOnlyWhenListed) {
 }
 
 // A deny folder's files load by the tier their first line names, for their language only; a
-// line's words each match only themselves.
+// line's words each match only themselves; a "not an answer" entry takes its word out of "never".
 TEST(DenyLists, EachFileCountsForTheTierItsHeaderNames) {
   auto dir = std::filesystem::temp_directory_path() / "wordgame-deny-tiers";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "naughty-en.txt") << "# tier: never\ndamn\n";
   std::ofstream(dir / "never-en.txt") << "# tier: never\n# the forms on the line\nabuse abuses\n";
-  std::ofstream(dir / "not-answer-en.txt") << "# tier: not an answer\ninmate inmates\n";
+  std::ofstream(dir / "not-answer-en.txt") << "# tier: not an answer\ninmate inmates\ngay\n";
+  std::ofstream(dir / "naughty-fr.txt") << "# tier: never\ngay\n";  // another language's
+  std::ofstream(dir / "rare-en.txt") << "# tier: never\ngay\n";
   std::ofstream(dir / "never-tr.txt") << "# tier: never\nkötü\n";
   Blocklist never(Language::English), not_answer(Language::English);
   std::string err;
@@ -116,7 +118,7 @@ TEST(DenyLists, EachFileCountsForTheTierItsHeaderNames) {
   };
   const Case cases[] = {{U"DAMN", true, false},    {U"DAMNED", false, false}, {U"ABUSE", true, false},
                         {U"ABUSES", true, false},  {U"ABUSED", false, false}, {U"INMATES", false, true},
-                        {U"KÖTÜ", false, false},   {U"THE", false, false}};
+                        {U"KÖTÜ", false, false},   {U"THE", false, false},    {U"GAY", false, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(never.blocks(c.word), c.never) << text::encode(c.word);
     EXPECT_EQ(not_answer.blocks(c.word), c.not_answer) << text::encode(c.word);
