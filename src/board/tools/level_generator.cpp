@@ -25,7 +25,7 @@ constexpr double kEightShareTo = 0.65;
 // preference for longer answers (LevelPlan::long_preference) follows how far the levels of the
 // last kAnswerWindow fall short of the line (or exceed it).
 constexpr int kAnswerAimFrom = 1000;
-constexpr double kAnswerLettersFrom = 4.52, kAnswerLettersTo = 5.30;
+constexpr double kAnswerLettersFrom = 4.46, kAnswerLettersTo = 5.30;
 constexpr double kLongShareFrom = 0.20, kLongShareTo = 0.40;  // answers of 6 letters or more
 // Far behind the aim (by this many letters an answer), four-letter answers give way too.
 constexpr double kFarBehind = 0.08;
