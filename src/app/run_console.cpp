@@ -4,12 +4,20 @@
 #include <iostream>
 
 #include "app/desktop_services.h"
+#include "app/folder_writer.h"
 #include "scene/game_host.h"
 
 namespace app {
 
 int run_headless(const Options& opts) {
   game::GameOptions g = game_options(opts);
+  // One writer per data folder, held until the run ends.
+  std::string busy;
+  const eng::FolderLock lock = lock_data_folder(g, /*read_only=*/false, busy);
+  if (!busy.empty()) {
+    std::cerr << "wordgame: " << busy << "; quit it first, or give this run another --data-dir\n";
+    return 3;
+  }
   std::ifstream script;
   if (!open_script(opts, script)) return 2;
   std::istream& in = opts.script.empty() ? std::cin : script;

@@ -32,6 +32,9 @@
 #include "scene/theme.h"
 #include "sound/clips.h"
 
+// Whether another tab of this origin holds the page's lock on the stored progress (index.html).
+EM_JS(int, wg_open_elsewhere, (), { return window.wordgame && window.wordgame.openElsewhere ? 1 : 0; });
+
 namespace app {
 
 namespace {
@@ -198,7 +201,13 @@ int run_web() {
   }
   // "?dict-host=HOST[:PORT]" turns the online dictionary probe on, as --dict-host does.
   options.services.dict_host = eng::page_query_value("dict-host");
-  options.open_prefs = [game](eng::Log& log) { return eng::StoragePrefs::open(game->storage, kPrefsKey, log); };
+  // A tab that finds the game open in another (the page's lock) reads the stored progress and
+  // never writes it, so it cannot save over the tab that holds the lock.
+  options.open_prefs = [game](eng::Log& log) {
+    if (!wg_open_elsewhere()) return eng::StoragePrefs::open(game->storage, kPrefsKey, log);
+    log.line("prefs: the game is open in another tab of this browser; this one plays without saving");
+    return eng::StoragePrefs::load_only(game->storage, kPrefsKey, log);
+  };
   options.store_area = &game->storage;
   // The browser's outside services: its fetch for the web client, a new tab for addresses.
   auto services = [](eng::Services& services, eng::Log& log) {

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/desktop_services.h"
+#include "app/folder_writer.h"
 #include "app/window_host.h"
 #include "platform/backends/desktop/glfw_window.h"
 #include "platform/backends/desktop/openal_device.h"
@@ -75,6 +76,9 @@ int run_interactive(eng::GlfwWindow& window, WindowHost& host, eng::Renderer& re
 int run_window(const Options& opts) {
   const auto t_start = Clock::now();
   game::GameOptions g = game_options(opts);
+  // One writer per data folder, held until the window closes; a second window plays unsaved.
+  std::string busy;
+  const eng::FolderLock lock = lock_data_folder(g, /*read_only=*/true, busy);
   std::ifstream script;
   if (!open_script(opts, script)) return 2;
 

@@ -130,7 +130,9 @@ void GameHost::launch() {
   // Logged so that a run seen to go wrong can be played again with --seed.
   if (!options_.fixed_seed) log_.line("random: seed " + std::to_string(seed) + " from the system's entropy");
   services_ = std::make_unique<eng::Services>();
-  auto store = std::make_unique<eng::LocalStore>(options_.data_dir, options_.services.store_catalogue, log_,
+  // A store in memory keeps its payments in memory too: the folder is not this game's to write.
+  auto store = std::make_unique<eng::LocalStore>(prefs_in_memory_ ? std::string() : options_.data_dir,
+                                                 options_.services.store_catalogue, log_,
                                                  options_.files ? *options_.files : eng::system_files());
   if (options_.store_area && !prefs_in_memory_) store->keep_in(*options_.store_area, kStorePaymentsKey);
   services_->local_store = store.get();

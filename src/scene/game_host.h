@@ -66,6 +66,8 @@ class GameHost : public eng::ConsoleHost {
   bool prefs_in_memory() const { return prefs_in_memory_; }
 
   static constexpr const char* kPrefsFile = "prefs.dat";
+  /// The data folder's lock file: the game that holds its lock is the folder's one writer.
+  static constexpr const char* kLockFile = "wordgame.lock";
   /// The storage-area key of the local store's unacknowledged payments (GameOptions::store_area).
   static constexpr const char* kStorePaymentsKey = "wordgame.store_payments";
 

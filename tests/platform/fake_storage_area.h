@@ -1,6 +1,7 @@
 #pragma once
 // A key-value storage area (the browser's local storage) as a map, with the refusals a browser
 // can give, for tests of what keeps its data there.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ class FakeArea : public StorageArea {
   std::map<std::string, std::string> values;
   bool usable = true;
   bool refuse_writes = false;  // QuotaExceededError on every set and copy
+  std::size_t quota = SIZE_MAX;  // bytes of keys and values the area holds at most
 
   bool available(std::string& error) override {
     if (!usable) error = "SecurityError: storage is disabled";
@@ -27,7 +29,10 @@ class FakeArea : public StorageArea {
   }
   bool contains(const std::string& key) override { return values.count(key) != 0; }
   bool set(const std::string& key, std::string_view bytes, std::string& error) override {
-    if (refuse_writes) {
+    std::size_t after = key.size() + bytes.size();
+    for (const auto& [k, v] : values)
+      if (k != key) after += k.size() + v.size();
+    if (refuse_writes || after > quota) {
       error = "QuotaExceededError: the quota has been exceeded";
       return false;
     }

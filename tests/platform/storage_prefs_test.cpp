@@ -1,6 +1,6 @@
 // The preference store in a key-value storage area (the browser's local storage): round trips,
-// values that do not load (kept aside exactly, never dropped), an area that refuses to copy or
-// to save, and an area that cannot be used at all.
+// values that do not load (replaced by what still parses, then kept aside exactly where the
+// quota allows), an area that refuses to copy or to save, and an area that cannot be used at all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,7 +77,7 @@ TEST(StoragePrefs, AValueThatDoesNotLoadIsKeptAsideExactlyAndTheGameStartsFromWh
     EXPECT_EQ(opened.kept_aside, aside);
     EXPECT_EQ(area.values[aside], c.value);
     EXPECT_EQ(area.values[std::string(kKey) + ".corrupt-" + FilePrefs::utc_stamp(kNoon)], "an older copy");
-    EXPECT_EQ(area.values.count(kKey), 0u);
+    EXPECT_EQ(area.values[kKey], stored(c.salvaged));
     ASSERT_EQ(log.recorded().size(), 1u);
     EXPECT_EQ(log.recorded()[0], std::string("prefs: the stored value wordgame.prefs does not load (") + c.reason +
                                      "); kept it as " + aside + c.ending);
@@ -90,25 +90,52 @@ TEST(StoragePrefs, AValueThatDoesNotLoadIsKeptAsideExactlyAndTheGameStartsFromWh
   }
 }
 
-TEST(StoragePrefs, AValueThatCannotBeKeptAsideIsLeftUntouchedAndTheStoreLivesInMemory) {
+// A damaged value and a quota too tight for a copy of it: the salvaged records replace it, the
+// copy is left out with a log line, and every later save reaches the area.
+TEST(StoragePrefs, ADamagedValueWhoseCopyDoesNotFitIsReplacedAndSavesGoOn) {
   FakeArea area;
-  area.values[kKey] = "not ours";
+  const std::string damaged = "5 coins 950\n" + std::string(5000, 'x') + "\n3 lev 12\n";
+  area.values[kKey] = damaged;
+  area.quota = std::string(kKey).size() + damaged.size() + 10;  // full but for a few bytes
+  Log log;
+  auto opened = open(area, log);
+  EXPECT_FALSE(opened.in_memory);
+  EXPECT_FALSE(opened.store->save_failing());
+  EXPECT_TRUE(opened.kept_aside.empty());
+  EXPECT_EQ(area.values[kKey], stored({{"coins", 950}, {"lev", 12}}));
+  ASSERT_EQ(log.recorded().size(), 1u);
+  EXPECT_NE(log.recorded()[0].find("; no copy kept (QuotaExceededError"), std::string::npos) << log.recorded()[0];
+  opened.store->set("coins", 990);
+  EXPECT_TRUE(opened.store->save());
+  Log again;
+  EXPECT_EQ(open(area, again).store->get("coins"), 990);
+  EXPECT_TRUE(again.recorded().empty());
+}
+
+// An area that takes no write at all: the damaged value stays as it is, and the first save that
+// can replaces it and keeps the copy.
+TEST(StoragePrefs, AValueThatCannotBeReplacedYetIsLeftUntouchedUntilASaveCan) {
+  FakeArea area;
+  area.values[kKey] = "not ours\n5 coins 10\n";
   area.refuse_writes = true;
   Log log;
   auto opened = open(area, log);
-  EXPECT_TRUE(opened.in_memory);
-  opened.store->set("coins", 10);
-  EXPECT_FALSE(opened.store->save());  // nothing is stored, and the store says so
+  EXPECT_FALSE(opened.in_memory);
+  EXPECT_TRUE(opened.store->save_failing());
+  EXPECT_EQ(opened.store->get("coins"), 10);
+  opened.store->set("lev", 4);
+  EXPECT_FALSE(opened.store->save());
   EXPECT_EQ(area.values.size(), 1u);
-  EXPECT_EQ(area.values[kKey], "not ours");
+  EXPECT_EQ(area.values[kKey], "not ours\n5 coins 10\n");
   ASSERT_EQ(log.recorded().size(), 1u);
-  EXPECT_EQ(log.recorded()[0],
-            "prefs: the stored value wordgame.prefs does not load (not a preference file) and cannot be kept aside "
-            "(QuotaExceededError: the quota has been exceeded); it is left untouched and preferences are kept in "
-            "memory only this session");
+  EXPECT_NE(log.recorded()[0].find("cannot replace it yet (QuotaExceededError"), std::string::npos) << log.recorded()[0];
+  area.refuse_writes = false;
+  EXPECT_TRUE(opened.store->save());
+  EXPECT_EQ(area.values[kKey], stored({{"coins", 10}, {"lev", 4}}));
+  EXPECT_EQ(area.values[std::string(kKey) + ".corrupt-" + FilePrefs::utc_stamp(kNoon)], "not ours\n5 coins 10\n");
 }
 
-TEST(StoragePrefs, WhenEveryNameForTheCopyIsTakenTheValueIsLeftUntouched) {
+TEST(StoragePrefs, WhenEveryNameForTheCopyIsTakenTheValueIsReplacedWithoutACopy) {
   FakeArea area;
   area.values[kKey] = "not ours";
   const std::string base = std::string(kKey) + ".corrupt-" + FilePrefs::utc_stamp(kNoon);
@@ -117,14 +144,14 @@ TEST(StoragePrefs, WhenEveryNameForTheCopyIsTakenTheValueIsLeftUntouched) {
   const std::size_t before = area.values.size();
   Log log;
   auto opened = open(area, log);
-  EXPECT_TRUE(opened.in_memory);
+  EXPECT_FALSE(opened.in_memory);
   EXPECT_TRUE(opened.kept_aside.empty());
   EXPECT_EQ(area.values.size(), before);
-  EXPECT_EQ(area.values[kKey], "not ours");
+  EXPECT_EQ(area.values[kKey], stored({}));
   ASSERT_EQ(log.recorded().size(), 1u);
   EXPECT_EQ(log.recorded()[0],
-            "prefs: the stored value wordgame.prefs does not load (not a preference file) and cannot be kept aside "
-            "(every name is taken); it is left untouched and preferences are kept in memory only this session");
+            "prefs: the stored value wordgame.prefs does not load (not a preference file); no copy kept (every name "
+            "is taken) and started with empty preferences");
 }
 
 TEST(StoragePrefs, AFailedSaveKeepsTheValuesAndTheStoredOne) {
@@ -140,7 +167,7 @@ TEST(StoragePrefs, AFailedSaveKeepsTheValuesAndTheStoredOne) {
   ASSERT_EQ(log.recorded().size(), 1u);
   EXPECT_EQ(log.recorded()[0],
             "prefs: cannot save wordgame.prefs in the browser's storage (QuotaExceededError: the quota has been "
-            "exceeded); the values are kept in memory");
+            "exceeded); the values are kept in memory and saved again later");
   area.refuse_writes = false;
   EXPECT_TRUE(opened.store->save());
   EXPECT_EQ(area.values[kKey], stored({{"coins", 90}}));

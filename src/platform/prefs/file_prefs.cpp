@@ -286,7 +286,7 @@ std::string FilePrefs::utc_stamp(int64_t seconds) {
 int64_t FilePrefs::wall_clock() { return static_cast<int64_t>(std::time(nullptr)); }
 
 FilePrefs::FilePrefs(std::string folder, std::string path, Log& log, FileLayer& files)
-    : folder_(std::move(folder)), path_(std::move(path)), previous_path_(previous_name(path_)), log_(log), files_(files) {}
+    : SavedPrefs(log, path), folder_(std::move(folder)), path_(std::move(path)), previous_path_(previous_name(path_)), files_(files) {}
 
 
 FilePrefs::~FilePrefs() = default;
@@ -352,37 +352,31 @@ FilePrefs::Opened FilePrefs::open(const std::string& folder, const std::string& 
   return result;
 }
 
+FilePrefs::Opened FilePrefs::load_only(const std::string& folder, const std::string& file_name, FileLayer& files) {
+  using prefs_repair::StoreFile;
+  const std::string dir = folder.empty() ? std::string(".") : folder;
+  const prefs_repair::Names names{dir, join(dir, file_name), previous_name(join(dir, file_name))};
+  StoreFile main = prefs_repair::look_at(files, names.path);
+  if (main.kind == StoreFile::Kind::good) return memory_only(main.entries);
+  if (main.kind == StoreFile::Kind::unreadable) return memory_only({});
+  return memory_only(prefs_repair::recover(files, names, main, prefs_repair::look_at(files, names.previous)).loaded);
+}
+
 bool FilePrefs::save() {
   if (repair_) {
     const prefs_repair::Names names{folder_, path_, previous_path_};
     const prefs_repair::Repaired done = prefs_repair::repair(files_, names, values_, *repair_);
-    if (!done.ok) return failed(done.failure);
+    if (!done.ok) return save_failed(done.failure);
     log_.line("prefs: repaired " + path_ + (repair_->main_copy.empty() ? "" : "; kept the damaged file as " + repair_->main_copy));
     repair_.reset();
-    return succeeded();
+    return save_succeeded();
   }
   const Replaced r = replace_file(files_, folder_, path_, encode(values_), previous_path_);
-  if (r.ok()) return succeeded();
+  if (r.ok()) return save_succeeded();
   if (std::string_view(r.failed_step) == "flushing the folder")
-    return failed("saved " + path_ + " but cannot flush its folder (" + r.status.text() +
+    return save_failed("saved " + path_ + " but cannot flush its folder (" + r.status.text() +
                   "); the save may not survive a power loss");
-  return failed("cannot save " + path_ + " (" + r.failed_step + " failed: " + r.status.text() + ")");
-}
-
-bool FilePrefs::succeeded() {
-  ++saves_;
-  if (failing_) log_.line("prefs: saves to " + path_ + " work again (" + std::to_string(failed_saves_) + " failed before)");
-  failing_ = false;
-  failed_saves_ = 0;
-  return true;
-}
-
-bool FilePrefs::failed(const std::string& why) {
-  // One line when saves start to fail, not one at every retry.
-  if (!failing_) log_.line("prefs: " + why + "; the values are kept in memory and saved again later");
-  failing_ = true;
-  ++failed_saves_;
-  return false;
+  return save_failed("cannot save " + path_ + " (" + r.failed_step + " failed: " + r.status.text() + ")");
 }
 
 }  // namespace eng

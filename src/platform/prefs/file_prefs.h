@@ -32,7 +32,7 @@ namespace prefs_repair {
 struct Progress;
 }
 
-class FilePrefs : public MemoryPrefs {
+class FilePrefs : public SavedPrefs {
  public:
   using Entries = std::map<std::string, int32_t, std::less<>>;
   /// Seconds since 1970-01-01 UTC; names the copy of a file that failed to load.
@@ -52,13 +52,16 @@ class FilePrefs : public MemoryPrefs {
   static Opened open(const std::string& folder, const std::string& file_name, Log& log,
                      FileLayer& files = system_files(), Clock clock = wall_clock);
 
+  /// What open() would load from `folder`/`file_name`, read without writing anything, in a store
+  /// whose saves go nowhere: for a game on a folder another game writes (FolderLock).
+  static Opened load_only(const std::string& folder, const std::string& file_name, FileLayer& files = system_files());
+
   /// Writes a temporary file beside the real one, flushes it, renames the real one to the
   /// second generation and the temporary one in its place, and flushes the folder
   /// (replace_file). On failure: false, and the values stay in memory for the next save; one
   /// log line when saves start to fail and one when they work again. A store whose start-up
   /// repair could not finish (a full disk) finishes it here instead (prefs_repair.h).
   bool save() override;
-  bool save_failing() const override { return failing_; }
   ~FilePrefs() override;
 
   const std::string& path() const { return path_; }
@@ -113,17 +116,12 @@ class FilePrefs : public MemoryPrefs {
 
  private:
   FilePrefs(std::string folder, std::string path, Log& log, FileLayer& files);
-  bool succeeded();
-  bool failed(const std::string& why);
 
   std::string folder_;
   std::string path_;
   std::string previous_path_;
-  Log& log_;
   FileLayer& files_;
   std::unique_ptr<prefs_repair::Progress> repair_;  // a start-up repair still to finish
-  bool failing_ = false;                            // the last save failed
-  int failed_saves_ = 0;                            // in a row, for the log
 };
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/log.h"
+
 namespace eng {
 
 class PrefStore {
@@ -48,6 +50,26 @@ class MemoryPrefs : public PrefStore {
  protected:
   std::map<std::string, int32_t, std::less<>> values_;
   int saves_ = 0;
+};
+
+/// A store written to a storage that can refuse a save (a full disk, a quota): it keeps whether
+/// saves fail and says so in the log once when they start to fail and once when they work again,
+/// not at every retry. `where` names the storage in those lines.
+class SavedPrefs : public MemoryPrefs {
+ public:
+  bool save_failing() const override { return failing_; }
+
+ protected:
+  SavedPrefs(Log& log, std::string where) : log_(log), where_(std::move(where)) {}
+  /// A save that worked; true.
+  bool save_succeeded();
+  /// A save that failed, and why; false.
+  bool save_failed(const std::string& why);
+
+  Log& log_;
+  std::string where_;
+  bool failing_ = false;  // the last save failed
+  int failed_saves_ = 0;  // in a row, for the log
 };
 
 /// A store in memory for a session whose storage cannot be used: every save() says false, as

@@ -1,10 +1,10 @@
 #pragma once
 // The preference store kept as one value of a key-value storage area (the browser's local
 // storage). It makes the preference file's promises there: the value holds the file's bytes
-// (FilePrefs::encode), a save replaces it in one write, and a value that does not load is copied
-// aside, exactly as stored, under "<key>.corrupt-<stamp>" before the game starts from the
-// records of it that still parse (FilePrefs::salvage). Nothing is ever silently dropped: where the copy cannot be made the value is left alone
-// and the store lives in memory this session.
+// (FilePrefs::encode), a save replaces it in one write, and a value that does not load is replaced
+// by the records of it that still parse (FilePrefs::salvage), then copied aside, exactly as
+// stored, under "<key>.corrupt-<stamp>" where the quota leaves room for the copy (the log says
+// when it does not). A value that cannot be replaced yet stays as it is until a save can.
 #include <string>
 #include <string_view>
 
@@ -31,24 +31,32 @@ class StorageArea {
   virtual void remove(const std::string& key) = 0;
 };
 
-class StoragePrefs : public MemoryPrefs {
+class StoragePrefs : public SavedPrefs {
  public:
   /// Loads the value under `key` (none is an empty store). `area` and `log` must outlive the
   /// store. Never fails: problems give one log line each.
   static FilePrefs::Opened open(StorageArea& area, const std::string& key, Log& log,
                                 FilePrefs::Clock clock = FilePrefs::wall_clock);
+  /// The values under `key` (what still parses of a damaged value) in a store that never saves,
+  /// for a page that must not write the area (the game is open in another tab); touches nothing.
+  static FilePrefs::Opened load_only(StorageArea& area, const std::string& key, Log& log);
 
-  /// Writes the whole store under its key; on failure one log line, false, and the values stay.
+  /// Writes the whole store under its key; on failure false, and the values stay for the next
+  /// save (one log line when saves start to fail, one when they work again).
   bool save() override;
 
   const std::string& key() const { return key_; }
 
  private:
-  StoragePrefs(StorageArea& area, std::string key, Log& log) : area_(area), key_(std::move(key)), log_(log) {}
+  StoragePrefs(StorageArea& area, std::string key, Log& log) : SavedPrefs(log, key), area_(area), key_(std::move(key)) {}
+  /// Copies the damaged value aside where it fits, once; the end of the log line that tells it.
+  std::string keep_damaged_copy(std::string& kept_as);
 
   StorageArea& area_;
   std::string key_;
-  Log& log_;
+  std::string damaged_;     // a damaged value replaced or to be replaced, until its copy is tried
+  bool has_damaged_ = false;
+  std::string copy_stamp_;  // names that copy
 };
 
 }  // namespace eng
