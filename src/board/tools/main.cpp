@@ -6,7 +6,7 @@
 //                         [--dict DICT] [--report yes] [--data DIR]   (--data: Turkish junk rule)
 //   wordgame-levels words --lang LANG [--data DIR] [--deny DIR]
 //   wordgame-levels dict --lang LANG [--data DIR] [--deny DIR] [--out FILE]
-//   wordgame-levels check-dict FILE [--lang LANG] [--deny DIR]
+//   wordgame-levels check-dict FILE [--lang LANG] [--deny DIR] [--data DIR]   (--data: Turkish forms)
 // and the data-folder tools (convert, read-words, join-words, tag-add, tags, task-set): see
 // board/tools/data_commands.h.
 #include <algorithm>
@@ -87,7 +87,7 @@ int usage() {
                "                        [--data DIR]   (Turkish: also the forms rule; exit 77 without the data)\n"
                "  wordgame-levels words --lang LANG [--data .cache/word-data] [--deny assets/levels/deny]\n"
                "  wordgame-levels dict --lang LANG [--data .cache/word-data] [--deny assets/levels/deny] [--out FILE]\n"
-               "  wordgame-levels check-dict FILE [--lang LANG] [--deny assets/levels/deny]\n"
+               "  wordgame-levels check-dict FILE [--lang LANG] [--deny assets/levels/deny] [--data DIR]\n"
                "  LANG is one of %s\n"
                "%s",
                language_codes().c_str(), data_command_usage());
@@ -290,6 +290,16 @@ void print_report(const ListFigures& fig, const Blocklist& blocked, const Blockl
   }
 }
 
+// The Turkish forms rule needs the word data of --data (board/tools/turkish_forms.h). A check
+// that cannot run it ends with kSkipped, so a test is skipped where the data was never fetched.
+constexpr int kSkipped = 77;
+bool load_forms_data(const Args& a, TurkishWordData& data) {
+  std::string err;
+  if (load_turkish_word_data(opt(a, "data", ""), data, &err)) return true;
+  std::fprintf(stderr, "%s: the Turkish forms rule is not checked\n", err.c_str());
+  return false;
+}
+
 int cmd_check(const Args& a) {
   if (a.positional.size() != 1) return usage();
   const std::string& path = a.positional[0];
@@ -340,14 +350,8 @@ int cmd_check(const Args& a) {
   ListFigures fig;
   auto faults = v.check_list(in, lo, &fig);
   if (*lang == Language::Turkish && a.opts.count("data")) {
-    // The Turkish junk rule needs the word data (board/tools/turkish_forms.h); 77 when it is
-    // missing, so a test can be skipped where the data was never fetched.
     TurkishWordData data;
-    std::string err;
-    if (!load_turkish_word_data(opt(a, "data", ""), data, &err)) {
-      std::fprintf(stderr, "%s: the Turkish forms rule is not checked\n", err.c_str());
-      return 77;
-    }
+    if (!load_forms_data(a, data)) return kSkipped;
     Blocklist denied(*lang);
     denied.add_all(blocked);
     denied.add_all(not_answer);
@@ -429,6 +433,14 @@ int cmd_check_dict(const Args& a) {
     return 2;
   }
   auto faults = check_bonus_dictionary(in, *lang, blocked);
+  if (*lang == Language::Turkish && a.opts.count("data")) {
+    TurkishWordData data;
+    if (!load_forms_data(a, data)) return kSkipped;
+    in.clear();
+    in.seekg(0);
+    auto more = check_turkish_dictionary(in, data, blocked);
+    faults.insert(faults.end(), more.begin(), more.end());
+  }
   return report_faults(path, faults);
 }
 

@@ -653,6 +653,21 @@ std::vector<Fault> check_turkish_answers(std::istream& list, const TurkishWordDa
   return out;
 }
 
+std::vector<Fault> check_turkish_dictionary(std::istream& dict, const TurkishWordData& data, const Blocklist& never) {
+  std::vector<Fault> out;
+  std::string line;
+  for (int n = 1; std::getline(dict, line); ++n) {
+    if (line.empty() || line[0] == '#') continue;
+    auto upper = text::decode(line);
+    if (!upper) continue;  // check_bonus_dictionary reports it
+    std::u32string lower = *upper;
+    for (char32_t& c : lower) c = text::to_lower(c, text::Lang::Turkish);
+    if (form_of_denied_root(data, lower, [&](std::u32string_view root) { return never.blocks_forms_of(root); }))
+      out.push_back(Fault{n, "offensive", "word " + line + " is a form of a root on the deny tier \"never\""});
+  }
+  return out;
+}
+
 std::vector<std::u32string> turkish_dictionary_words(const TurkishWordData& data,
                                                      const std::function<bool(std::u32string_view)>& blocked,
                                                      const std::function<bool(std::u32string_view)>& blocked_root) {

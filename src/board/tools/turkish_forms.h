@@ -138,6 +138,10 @@ bool turkish_answer_allowed(const TurkishWordData& data, std::u32string_view upp
 /// rule "tier" for one that `denied` lists or that is a form of a root it lists with '+'.
 std::vector<Fault> check_turkish_answers(std::istream& list, const TurkishWordData& data, const Blocklist& denied);
 
+/// The dictionary's words that are forms of a root `never` lists with '+' (rule "offensive"; the
+/// words it lists as they stand are check_bonus_dictionary's).
+std::vector<Fault> check_turkish_dictionary(std::istream& dict, const TurkishWordData& data, const Blocklist& never);
+
 /// The Turkish bonus words, upper case and unsorted: every spelled root of the dictionary and
 /// every regular form hunspell-tr spells, with the core forms. `blocked` refuses a word as it
 /// stands; `blocked_root` refuses a root with all its forms (both take upper case).
