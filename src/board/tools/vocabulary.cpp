@@ -384,13 +384,6 @@ VocabularyResult load_english(const fs::path& cache, const Blocklist& blocked) {
   return {std::move(v), {}};
 }
 
-// Endings that make the everyday inflected forms of a noun or adjective: plural, possessive or
-// accusative, plural possessive, dative and locative. A corpus form is a pool word when it is a
-// pool root plus one of these (hunspell-tr has already confirmed its spelling).
-constexpr std::string_view kTurkishFormEndings[] = {
-    "ler", "lar", "leri", "ları", "ı", "i", "u", "ü", "sı", "si", "su", "sü",
-    "a", "e", "ya", "ye", "da", "de", "ta", "te"};
-
 // How common a Turkish word is, from the subtitle list's ranks and the corpus's counts.
 struct TurkishFrequency {
   std::unordered_map<std::string, int> subtitle_rank;  // the subtitle list is in frequency order
@@ -436,21 +429,10 @@ TurkishFrequency read_turkish_frequency(Loader& ld, const std::string& subtitles
   return f;
 }
 
-bool is_form_of_root(std::string_view w, const std::unordered_set<std::string>& roots) {
-  for (std::string_view end : kTurkishFormEndings) {
-    if (w.size() > end.size() && w.substr(w.size() - end.size()) == end &&
-        roots.count(std::string(w.substr(0, w.size() - end.size())))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The words being gathered: the vocabulary, the answers seen and the roots kept (lower case).
+// The words being gathered: the vocabulary and the answers seen.
 struct TurkishWords {
   Vocabulary v;
   std::unordered_set<std::u32string> seen;
-  std::unordered_set<std::string> roots;
 };
 
 // The dictionary's nouns and adjectives that hunspell-tr spells and the corpus uses often.
@@ -465,10 +447,8 @@ void add_turkish_roots(Loader& ld, const std::string& dict, const std::unordered
     if (!spelled.count(w)) return true;
     auto it = f.counts.find(w);
     if (it == f.counts.end() || it->second < kTurkishMinCount) return true;
-    // Two-letter roots (ev, el, su) are no answers, but their forms are.
     auto upper = text::decode(text::to_upper(w, text::Lang::Turkish));
     if (!upper || blocked.blocks(*upper)) return true;
-    out.roots.insert(w);
     auto up = answer_form(w, Language::Turkish);
     if (up && f.common(w, it->second)) add_word(out.v, out.seen, std::move(*up), f.frequency(w, it->second));
     return true;
@@ -489,8 +469,8 @@ bool add_turkish_forms(Loader& ld, const TurkishFrequency& f, const Blocklist& b
     } catch (const std::exception&) {
       return false;
     }
-    if (count < kTurkishMinCount) return true;
-    if (!is_form_of_root(w, out.roots) || !f.common(std::string(w), count)) return true;
+    // Any common form: the forms rule (load_turkish) keeps the regular forms of the roots.
+    if (count < kTurkishMinCount || !f.common(std::string(w), count)) return true;
     auto up = answer_form(w, Language::Turkish);
     if (!up || blocked.blocks(*up)) return true;
     add_word(out.v, out.seen, std::move(*up), f.frequency(std::string(w), count));

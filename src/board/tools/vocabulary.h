@@ -42,8 +42,8 @@ inline constexpr int kMinWordLetters = 3;
 inline constexpr int kMaxWordLetters = 8;
 
 struct VocabularyOptions {
-  // Turkish: add the corpus's inflected forms of the pool's roots (plural, possessive, dative,
-  // locative) to the roots.
+  // Turkish: add the corpus's common word forms and the subtitle list's words to the roots; the
+  // forms rule (board/tools/turkish_forms.h) keeps those that are regular forms of a root.
   bool turkish_forms = false;
 };
 

@@ -141,9 +141,9 @@ TEST_F(CacheDir, TurkishFormsAreCorpusInflectionsOfPoolRoots) {
   write("derived/tr-corpus-forms.txt",
         "kitaplar 5\n"    // plural
         "evde 6\n"        // locative
-        "evden 9\n"       // ablative: not one of the endings
+        "evden 9\n"       // ablative: any regular ending
         "kitapla 3\n"     // seen, but too rarely and not in the subtitle list
-        "kitapçı 9\n"     // a derived word, not one of the endings
+        "kitapçı 9\n"     // a derived word, no root of the data
         "koşular 4\n"     // not from a pool root
         "kötüler 6\n"     // denied root
         "evleri 1\n"      // seen once
@@ -157,7 +157,7 @@ TEST_F(CacheDir, TurkishFormsAreCorpusInflectionsOfPoolRoots) {
   auto r = load_vocabulary(Language::Turkish, dir_, b, VocabularyOptions{true});
   ASSERT_TRUE(r.vocab) << r.error;
   // The subtitle list's own words come in with the forms.
-  EXPECT_EQ(words(*r.vocab), (std::vector<std::string>{"BURADA", "EVDE", "KİTAP", "KİTAPLAR"}));
+  EXPECT_EQ(words(*r.vocab), (std::vector<std::string>{"BURADA", "EVDE", "EVDEN", "KİTAP", "KİTAPLAR"}));
 }
 
 TEST_F(CacheDir, CommonnessKeepsRareAndShortObscureWordsOut) {
