@@ -86,11 +86,14 @@ BENCHMARK(BM_CheckRecord)->Unit(benchmark::kMicrosecond);
 void BM_LoadLevelLists(benchmark::State& state) {
   eng::Log log;
   game::Auto_levels lists;
+  // Every language's level list, as each is read the first time it is wanted.
   for (auto _ : state) {
-    game::load_level_lists(lists, assets_dir(), log);
+    for (const auto& row : board::kLanguages) game::load_language_files({&lists, nullptr, nullptr}, row.id, assets_dir(), log);
     benchmark::DoNotOptimize(lists.list_levels_tr.size());
   }
-  state.counters["records"] = static_cast<double>(lists.list_levels_en.size() + lists.list_levels_tr.size());
+  double records = 0;
+  for (const auto& row : board::kLanguages) records += static_cast<double>(lists.list_of(row.id).size());
+  state.counters["records"] = records;
 }
 BENCHMARK(BM_LoadLevelLists)->Unit(benchmark::kMillisecond);
 

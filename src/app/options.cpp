@@ -130,7 +130,16 @@ game::GameOptions game_options(const Options& opts) {
   g.dev_overlay = opts.dev_overlay;
   if (!opts.dict_host.empty()) g.services.dict_host = opts.dict_host;
   g.assets_dir = opts.assets_dir.empty() ? find_assets_dir() : opts.assets_dir;
+  g.device_languages = device_languages();
   return g;
+}
+
+std::vector<std::string> device_languages() {
+  // The language messages are shown in, as POSIX takes it: LC_ALL, else LC_MESSAGES, else LANG.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* v = std::getenv(name); v && *v) return {v};
+  }
+  return {};
 }
 
 bool open_script(const Options& opts, std::ifstream& file) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "scene/game_options.h"
 
@@ -30,6 +31,8 @@ struct Options {
 
 /// The game's settings for this run (data folder, seed, Debug_mode, assets).
 game::GameOptions game_options(const Options& opts);
+/// The desktop's language setting (LC_ALL, else LC_MESSAGES, else LANG), empty when none is set.
+std::vector<std::string> device_languages();
 /// Opens --script into `file`; false (and one line on standard error) when it cannot be read.
 /// Without --script there is nothing to open and the result is true.
 bool open_script(const Options& opts, std::ifstream& file);

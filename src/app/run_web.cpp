@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <iostream>
@@ -128,6 +129,12 @@ EM_JS(void, wg_page_ready, (), {
   if (typeof page.onready === "function") page.onready();
 });
 
+// The browser's preferred languages, most preferred first, one a line.
+EM_JS(char*, wg_page_languages, (), {
+  var langs = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
+  return stringToNewUTF8(Array.prototype.join.call(langs, "\n"));
+});
+
 EM_JS(void, wg_page_failed, (const char* message), {
   var page = window.wordgame = window.wordgame || {};
   page.error = UTF8ToString(message);
@@ -190,6 +197,19 @@ int run_web() {
 
   game::GameOptions options;
   options.assets_dir = kAssets;
+  if (char* langs = wg_page_languages()) {
+    std::string line;
+    for (const char* p = langs;; ++p) {
+      if (*p == '\n' || *p == '\0') {
+        if (!line.empty()) options.device_languages.push_back(line);
+        line.clear();
+        if (*p == '\0') break;
+      } else {
+        line += *p;
+      }
+    }
+    std::free(langs);
+  }
   // "?seed=N" repeats a run (tests, replays); without it every load and restart seeds afresh.
   options.fixed_seed = false;
   if (const std::string seed = eng::page_query_value("seed"); !seed.empty()) {

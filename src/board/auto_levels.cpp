@@ -89,6 +89,13 @@ Auto_levels::Reload Auto_levels::reload_lists() {
   return last_reload_;
 }
 
+void Auto_levels::need(board::Language lang) const {
+  bool& asked = asked_[static_cast<std::size_t>(lang)];
+  if (asked || !load_language) return;
+  asked = true;
+  load_language(lang);
+}
+
 void Auto_levels::update() {
   if (!Create_lev) return;
   reload_lists();

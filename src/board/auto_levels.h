@@ -1,12 +1,16 @@
 #pragma once
-// The two level lists delivered with the scene, one record a line: English and Turkish. Sits on
-// "Main Camera" next to read_Data, which takes the list of the stored language at each build.
+// The level lists delivered with the scene, one record a line, one a language of the language
+// table (board/language_table.h). Sits on "Main Camera" next to read_Data, which takes the list of
+// the stored language at each build; a language's files are read the first time it is wanted.
+#include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/language_table.h"
 #include "platform/scene/component.h"
 
 namespace game {
@@ -45,6 +49,23 @@ class Auto_levels : public eng::ComponentOf<Auto_levels> {
   bool Create_lev = false;  // tool mode: reload the lists from the data folder
   LevelList list_levels_en;  // English records
   LevelList list_levels_tr;  // Turkish records
+  LevelList list_levels_de;  // German records
+  LevelList list_levels_es;  // Spanish records
+  LevelList list_levels_fr;  // French records
+  /// The lists by language, in the language table's order (each row's `list_object`).
+  static constexpr LevelList Auto_levels::*kLists[] = {&Auto_levels::list_levels_en, &Auto_levels::list_levels_tr,
+                                                       &Auto_levels::list_levels_de, &Auto_levels::list_levels_es,
+                                                       &Auto_levels::list_levels_fr};
+  static_assert(std::size(kLists) == board::kLanguageCount, "a language row without its level list");
+  LevelList& list_of(board::Language lang) { return this->*kLists[static_cast<std::size_t>(lang)]; }
+  const LevelList& list_of(board::Language lang) const { return this->*kLists[static_cast<std::size_t>(lang)]; }
+
+  /// Reads a language's shipped files (level list, daily list, dictionary) into the scene; set
+  /// by the scene's builder. Called by need(), once a language.
+  std::function<void(board::Language)> load_language;
+  /// Makes sure `lang`'s files have been read (the first call for it reads them; a file missing
+  /// stays missing, with its log line, and is not asked for again).
+  void need(board::Language lang) const;
   std::string levels_folder;  // the data folder the tool mode reads (scene setting)
 
   static constexpr const char* kEnFile = "/en/all_levels.txt";
@@ -72,6 +93,7 @@ class Auto_levels : public eng::ComponentOf<Auto_levels> {
 
  private:
   Reload last_reload_;
+  mutable std::array<bool, board::kLanguageCount> asked_{};  // need() has loaded the language
 };
 
 }  // namespace game

@@ -85,6 +85,20 @@ std::optional<Language> language_from_stored(std::int32_t stored) {
   return std::nullopt;
 }
 
+std::optional<Language> language_from_tag(std::string_view tag) {
+  const std::size_t end = tag.find_first_of("-_.@");
+  std::string primary(tag.substr(0, end));
+  for (char& c : primary) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return language_from_code(primary);
+}
+
+Language device_language(std::span<const std::string> tags) {
+  for (const std::string& tag : tags) {
+    if (auto lang = language_from_tag(tag)) return *lang;
+  }
+  return Language::English;
+}
+
 bool in_alphabet(char32_t upper, Language lang) {
   return language_row(lang).alphabet.find(upper) != std::u32string_view::npos;
 }

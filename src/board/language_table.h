@@ -52,6 +52,13 @@ std::optional<Language> language_from_code(std::string_view code);
 /// The row of a stored "lang" value; nothing for 0 (not chosen) or a value no row has.
 std::optional<Language> language_from_stored(std::int32_t stored);
 
+/// The row of a device's language tag ("de-AT", "fr_FR.UTF-8", "es"): its primary subtag, in
+/// any case; nothing for a tag no row has ("C", "POSIX", "pt-BR").
+std::optional<Language> language_from_tag(std::string_view tag);
+/// The first of the device's preferred languages (most preferred first) that the table has, else
+/// English: the first-run choice.
+Language device_language(std::span<const std::string> tags);
+
 /// A word as the wheel writes it: upper-cased by the language's rule, each letter spelled as the
 /// row says. Nothing when a letter is outside the alphabet (a player's typed word, a source
 /// word). Works on any case.

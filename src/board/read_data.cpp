@@ -76,12 +76,10 @@ void read_Data::use_list_of_language() {
   lang = read_stored(scene().prefs(), keys::lang);
   const Auto_levels* lists = object().get<Auto_levels>();
   ENG_CHECK(lists);
-  if (lang == 1) {
-    list_levels = lists->list_levels_en;
-    list_name_ = "en";
-  } else if (lang == 2) {
-    list_levels = lists->list_levels_tr;
-    list_name_ = "tr";
+  if (const auto row = board::language_from_stored(lang)) {
+    lists->need(*row);
+    list_levels = lists->list_of(*row);
+    list_name_ = board::language_row(*row).code.data();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "board/auto_levels.h"
 #include "board/read_data.h"
 #include "bonus/bonus_rule.h"
 #include "economy/move_tiles.h"
@@ -26,7 +27,10 @@ const WordDictionary* bonus_words::dictionary() const {
   const read_Data* data = Read_Data.get(scene());
   if (!data) return nullptr;
   // The language of the board on screen, as its build took it.
-  return data->lang == 2 ? dict_tr.get() : data->lang == 1 ? dict_en.get() : nullptr;
+  const auto lang = board::language_from_stored(data->lang);
+  if (!lang) return nullptr;
+  if (const auto* lists = data->object().get<Auto_levels>()) lists->need(*lang);
+  return (this->*kDictionaries[static_cast<std::size_t>(*lang)]).get();
 }
 
 bonus_words::LevelKey bonus_words::level_key() const {

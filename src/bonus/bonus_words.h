@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "board/language_table.h"
 #include "bonus/bonus_pages.h"
 #include "bonus/word_dictionary.h"
 #include "platform/core/math.h"
@@ -27,7 +28,15 @@ class bonus_words : public eng::ComponentOf<bonus_words> {
   static constexpr int32_t kJarSize = 10;    // bonus words that fill the jar
   static constexpr int32_t kJarCoins = 25;   // what a full jar pays
 
-  std::shared_ptr<const WordDictionary> dict_en, dict_tr;  // null: no bonus words in that language
+  // By language (null: no bonus words in it), and in the language table's order.
+  std::shared_ptr<const WordDictionary> dict_en, dict_tr, dict_de, dict_es, dict_fr;
+  static constexpr std::shared_ptr<const WordDictionary> bonus_words::*kDictionaries[] = {
+      &bonus_words::dict_en, &bonus_words::dict_tr, &bonus_words::dict_de, &bonus_words::dict_es,
+      &bonus_words::dict_fr};
+  static_assert(std::size(kDictionaries) == board::kLanguageCount, "a language row without its dictionary");
+  std::shared_ptr<const WordDictionary>& dictionary_of(board::Language lang) {
+    return this->*kDictionaries[static_cast<std::size_t>(lang)];
+  }
   eng::Ref<read_Data> Read_Data;          // the level: its words, wheel letters and language
   eng::ObjectId gui;                      // carries GUI_Manager (the wallet) and Audio_Manager
   eng::ObjectId btn_bonus;                // the jar; the letters of a bonus word fly to it

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/auto_levels.h"
 #include "board/read_data.h"
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
@@ -51,11 +52,11 @@ int32_t daily_puzzle::record_of_day(int32_t day, int32_t n) {
 
 const LevelList& daily_puzzle::list_of_language(const char** name) const {
   static const LevelList none;
-  const int32_t lang = read_stored(scene().prefs(), keys::lang);
-  if (name) *name = lang == 2 ? "tr" : "en";
-  if (lang == 2) return daily_tr;
-  if (lang == 1) return daily_en;
-  return none;
+  const auto lang = board::language_from_stored(read_stored(scene().prefs(), keys::lang));
+  if (name) *name = board::language_row(lang.value_or(board::Language::English)).code.data();
+  if (!lang) return none;
+  if (const auto* lists = scene().component<Auto_levels>(Game_PLAY)) lists->need(*lang);
+  return this->*kDailyLists[static_cast<std::size_t>(*lang)];
 }
 
 bool daily_puzzle::done_today() const { return done_on(eng::days_from_civil(today())); }

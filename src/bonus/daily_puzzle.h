@@ -30,7 +30,13 @@ class daily_puzzle : public eng::ComponentOf<daily_puzzle> {
   static constexpr eng::CivilDate kFirstDay{2026, 1, 1};  // the day of the lists' line 0
   static constexpr float kRewardAfter = 2.0f;       // seconds from the finish to the reward
 
-  LevelList daily_en, daily_tr;          // the daily lists (empty: no daily puzzle in that language)
+  // The daily lists (empty: no daily puzzle in that language), in the language table's order.
+  LevelList daily_en, daily_tr, daily_de, daily_es, daily_fr;
+  static constexpr LevelList daily_puzzle::*kDailyLists[] = {&daily_puzzle::daily_en, &daily_puzzle::daily_tr,
+                                                             &daily_puzzle::daily_de, &daily_puzzle::daily_es,
+                                                             &daily_puzzle::daily_fr};
+  static_assert(std::size(kDailyLists) == board::kLanguageCount, "a language row without its daily list");
+  LevelList& daily_of(board::Language lang) { return this->*kDailyLists[static_cast<std::size_t>(lang)]; }
   const eng::Calendar* clock = nullptr;  // the host's calendar, which outlives the scene; null: the device's date
   eng::ObjectId Game_PLAY;               // the object carrying read_Data
   eng::ObjectId btn_daily;               // the home screen's button

@@ -229,8 +229,9 @@ eng::OpTable GUI_Manager::ops() const {
 void GUI_Manager::remap_refs(const eng::RefRemap& remap) {
   for (eng::ObjectId* id : {&P_Settings, &P_store, &P_wheel, &P_home, &P_lang, &_Wheel, &btn_music, &btn_sounds,
                             &btn_random, &btn_reward, &Game_PLAY, &buy_power, &Buy_btn, &stop_tap, &watch_ads_box,
-                            &info, &btn_en, &btn_tr})
+                            &info})
     *id = remap(*id);
+  for (auto& b : lang_buttons) b = remap(b);
   for (auto& b : Power_btn) b = remap(b);
   for (auto& b : buy_power_icons) b = remap(b);
   for (eng::ObjectId* id : {&info_txt.id, &audio_Manager.id, &ads_Manager.id, &Coins_Display.id, &lev_Display.id})

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "board/language_table.h"
 #include "economy/power_stock.h"
 #include "platform/scene/call_epochs.h"
 #include "platform/scene/component.h"
@@ -57,7 +58,12 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   int64_t coins_told = 0;               // net of the coin changes the wallet took on since start-up
   eng::Ref<eng::Text> lev_Display;      // level label of the play screen
   eng::ObjectId info;                   // message panel; child i is message i
-  eng::ObjectId btn_en, btn_tr;         // language buttons: child 0 not selected, child 1 selected
+  /// The language buttons, in the language table's order (btn_en, btn_tr, ...): child 0 the look
+  /// "not selected", child 1 "selected".
+  std::array<eng::ObjectId, board::kLanguageCount> lang_buttons;
+  /// The stored value of the language the first-run panel offers: the device's when it is one of
+  /// the table's, else English (scene, from the device's language settings).
+  int32_t first_run_language = 1;
 
   // Stored progress (flow/gui_manager.cpp).
   /// First-run values of the preference store (and the debug wipe before them).
@@ -172,7 +178,7 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void build_player_level();
   /// Sets `o` active when it exists.
   void set_active(eng::ObjectId o, bool on) const;
-  /// Marks language `lang` (1 English, 2 Turkish; any other value changes nothing) selected.
+  /// Marks the language of stored value `lang` selected (a value no row has changes nothing).
   void show_lang_choice(int32_t lang) const;
   /// Shows exactly one of the two looks (child 0, child 1) of a two-look button.
   void show_look(eng::ObjectId button, bool first) const;

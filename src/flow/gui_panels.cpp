@@ -63,27 +63,29 @@ void GUI_Manager::Show_LANG() {
   run_tap_panel();
   set_active(P_lang, true);
   if (Audio_Manager* a = audio()) a->Play_Box_FX(true);
-  show_look(btn_en, false);
-  show_look(btn_tr, true);
-  prefs.set(keys::lang, 1);
+  // The device's language when the table has it (the scene found it), else English; stored at
+  // once so the interface draws in it from the first frame.
+  const int32_t offered = board::language_from_stored(first_run_language) ? first_run_language : 1;
+  show_lang_choice(offered);
+  prefs.set(keys::lang, offered);
   prefs.save();
 }
 
 void GUI_Manager::btn_lang_clicked(int32_t index) {
   if (Audio_Manager* a = audio()) a->Play_btn_clicked();
   eng::PrefStore& prefs = scene().prefs();
-  const int32_t stored = read_stored(prefs, keys::lang);
-  if (stored != 1 && stored != 2) return;
-  if (index != 1 && index != 2) return;
+  if (!board::language_from_stored(read_stored(prefs, keys::lang))) return;
+  if (!board::language_from_stored(index)) return;
   show_lang_choice(index);
   prefs.set(keys::lang, index);
   prefs.save();
 }
 
 void GUI_Manager::show_lang_choice(int32_t lang) const {
-  if (lang != 1 && lang != 2) return;
-  show_look(btn_en, lang != 1);  // first look: not selected
-  show_look(btn_tr, lang != 2);
+  const auto chosen = board::language_from_stored(lang);
+  if (!chosen) return;
+  for (const auto& row : board::kLanguages)
+    show_look(lang_buttons[static_cast<std::size_t>(row.id)], row.id != *chosen);  // first look: not selected
 }
 
 void GUI_Manager::Show_P_lang(bool b) {

@@ -9,7 +9,8 @@ namespace game::keys {
 inline constexpr const char* game_install = "game_install";  // first-run marker (presence only)
 inline constexpr const char* lev = "lev";                    // level to play next, from 1
 inline constexpr const char* coins = "coins";                // coin balance
-inline constexpr const char* lang = "lang";                  // 0 not chosen, 1 English, 2 Turkish
+inline constexpr const char* lang = "lang";                  // 0 not chosen, else the stored value of a
+                                                             // language row: 1 en, 2 tr, 3 de, 4 es, 5 fr
 inline constexpr const char* music = "music";                // 1 on, 0 off
 inline constexpr const char* sounds = "sounds";              // 1 on, 0 off
 inline constexpr const char* power_dice = "power_dice";      // -1 locked, else uses left

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "board/language_table.h"
 #include "flow/pref_keys.h"
 #include "platform/prefs/pref_store.h"
 
@@ -14,7 +15,7 @@ namespace game {
 
 /// What a stored value outside its key's range reads as.
 enum class OutOfRange {
-  AsStored,  // the value itself: its readers tell the cases apart (a language other than 1 and 2)
+  AsStored,  // the value itself: its readers tell the cases apart (a language no row of the language table has)
   FirstRun,  // the key's first-run value (a switch that is neither on nor off)
   Zero,      // 0 (a power's stock below locked: none left)
   Clamp,     // the nearer end of the range (a count that ran past its cap stays at the cap)
@@ -40,7 +41,7 @@ inline constexpr int32_t kLastDay = 2932896;
 inline constexpr StoredRule rules[] = {
     {keys::lev, 1, kMax, OutOfRange::FirstRun},      // a level below 1 is level 1
     {keys::coins, 0, kMax, OutOfRange::Zero},         // a negative balance (an edited file) is none
-    {keys::lang, 0, 2, OutOfRange::AsStored},         // 0 not chosen, 1 English, 2 Turkish
+    {keys::lang, 0, static_cast<int32_t>(board::kLanguageCount), OutOfRange::AsStored},  // 0 not chosen, else a row's stored value
     {keys::music, 0, 1, OutOfRange::FirstRun},
     {keys::sounds, 0, 1, OutOfRange::FirstRun},
     {keys::power_dice, -1, kMax, OutOfRange::Zero},

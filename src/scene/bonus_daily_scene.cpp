@@ -94,22 +94,4 @@ DailyButton build_daily_button(const BuildContext& c, eng::ObjectId home) {
   return d;
 }
 
-void load_bonus_files(bonus_words& bonus, daily_puzzle& daily, const std::string& assets_dir, eng::Log& log) {
-  eng::DataFolder assets(assets_dir);
-  std::string missing;
-  auto read = [&](const char* name) {
-    std::string error;
-    auto text = assets.read_text(std::string("/levels/") + name, &error);
-    if (!text) missing += std::string(missing.empty() ? "" : ", ") + name + " (" + error + ")";
-    return text;
-  };
-  if (auto t = read("dict-en.txt")) bonus.dict_en = WordDictionary::parse(*t).dictionary;
-  if (auto t = read("dict-tr.txt")) bonus.dict_tr = WordDictionary::parse(*t).dictionary;
-  if (auto t = read("daily-en.txt")) daily.daily_en = LevelList(Auto_levels::split_records(*t));
-  if (auto t = read("daily-tr.txt")) daily.daily_tr = LevelList(Auto_levels::split_records(*t));
-  if (!missing.empty())
-    log.line("Bonus words and daily puzzle: not loaded from " + assets_dir + "/levels: " + missing +
-             "; those languages play without them");
-}
-
 }  // namespace game

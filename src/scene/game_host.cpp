@@ -1,6 +1,7 @@
 #include "scene/game_host.h"
 
 #include "board/auto_levels.h"
+#include "board/language_table.h"
 #include "board/read_data.h"
 #include "bonus/bonus_words.h"
 #include "flow/licence_notices.h"
@@ -242,7 +243,13 @@ std::vector<eng::ObjectId> GameHost::spell_buttons(std::string_view word, std::s
     error = "no letter wheel";
     return {};
   }
-  const std::vector<std::string> wanted = text::letters(word);
+  // A typed word is written as the wheel writes the board's language: "straße" spells STRASSE,
+  // "café" CAFE (a letter outside the alphabet stays, and no button will match it).
+  std::string written(word);
+  if (const auto lang = board::language_from_stored(data->lang)) {
+    if (auto w = board::wheel_form(word, *lang)) written = std::move(*w);
+  }
+  const std::vector<std::string> wanted = text::letters(written);
   if (wanted.empty()) {
     error = "spell takes a word of well-formed UTF-8";
     return {};

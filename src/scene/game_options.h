@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/calendar.h"
 #include "platform/core/log.h"
@@ -28,6 +29,9 @@ struct GameOptions {
   static constexpr const char* kGameScene = "game";
   static constexpr const char* kGridScene = "grid";
   ServiceSettings services; // store page, advert units, dictionary host
+  /// The device's preferred languages, most preferred first ("de-DE", "fr_FR.UTF-8"): the
+  /// first-run language panel offers the first the game has (else English). Empty: English.
+  std::vector<std::string> device_languages;
   /// Opens the preference store in place of the data folder's file (the browser's local
   /// storage); empty: the file in data_dir.
   std::function<eng::FilePrefs::Opened(eng::Log&)> open_prefs;

@@ -42,7 +42,7 @@ std::string_view english_of(std::string_view id) {
   return {};
 }
 
-Language language_of_stored(int32_t lang) { return lang == 2 ? Language::Turkish : Language::English; }
+Language language_of_stored(int32_t lang) { return board::language_from_stored(lang).value_or(Language::English); }
 
 InterfaceTexts::InterfaceTexts(std::span<const InterfaceText> table) {
   for (const InterfaceText& t : table) {
@@ -64,7 +64,7 @@ void InterfaceTexts::set_language(Language language, eng::Scene& scene) {
 }
 
 std::string_view InterfaceTexts::form(const InterfaceText& t) const {
-  return language_ == Language::Turkish ? t.tr : t.en;
+  return t.form(language_);
 }
 
 const InterfaceText* InterfaceTexts::entry(std::string_view id) const {

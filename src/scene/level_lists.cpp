@@ -1,25 +1,38 @@
-// The two level lists, read from the assets folder when the scene is built.
+// A language's shipped files, read from the assets folder the first time the language is wanted:
+// its level list, its daily list and its bonus dictionary, named by its row of the language table.
 #include "board/auto_levels.h"
+#include "bonus/bonus_words.h"
+#include "bonus/daily_puzzle.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "scene/scene_parts.h"
 
 namespace game {
 
-void load_level_lists(Auto_levels& lists, const std::string& assets_dir, eng::Log& log) {
+void load_language_files(const LanguageFiles& into, board::Language lang, const std::string& assets_dir,
+                         eng::Log& log) {
+  const board::LanguageRow& row = board::language_row(lang);
   eng::DataFolder assets(assets_dir);
-  auto load = [&](const char* name, LevelList& into) {
+  std::string missing;
+  auto read = [&](std::string_view name) {
     std::string error;
-    auto text = assets.read_text(std::string("/levels/") + name + ".txt", &error);
-    if (!text) {
-      log.line(std::string("Level list ") + name + " not loaded from " + assets_dir + "/levels: " + error);
-      into = LevelList();
-      return;
-    }
-    into = LevelList(Auto_levels::split_records(*text));
+    auto text = assets.read_text("/levels/" + std::string(name), &error);
+    if (!text) missing += (missing.empty() ? "" : ", ") + std::string(name) + " (" + error + ")";
+    return text;
   };
-  load("en", lists.list_levels_en);
-  load("tr", lists.list_levels_tr);
+  if (into.lists) {
+    auto text = read(row.level_list);
+    into.lists->list_of(lang) = text ? LevelList(Auto_levels::split_records(*text)) : LevelList();
+  }
+  if (into.daily) {
+    if (auto text = read(row.daily_list)) into.daily->daily_of(lang) = LevelList(Auto_levels::split_records(*text));
+  }
+  if (into.bonus) {
+    if (auto text = read(row.dictionary)) into.bonus->dictionary_of(lang) = WordDictionary::parse(*text).dictionary;
+  }
+  if (!missing.empty())
+    log.line("Language " + std::string(row.code) + ": not loaded from " + assets_dir + "/levels: " + missing +
+             "; it plays without them");
 }
 
 }  // namespace game

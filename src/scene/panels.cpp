@@ -111,23 +111,23 @@ eng::ObjectId wheel_panel(const BuildContext& c, Panels& out) {
 
 eng::ObjectId language_panel(const BuildContext& c, Panels& out) {
   eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_lang");
-  eng::GameObject& card = ui::card(c.scene, panel.id(), "lang_card", {0, 0}, theme::kSmallCard, "LANGUAGE");
+  eng::GameObject& card = ui::card(c.scene, panel.id(), "lang_card", {0, 0}, theme::kLangCard, "LANGUAGE");
   close_button(c, card, "btn_lang_close", "Show_P_lang");
-  // Child 0 is the look for "not selected", child 1 for "selected".
-  const float y0 = theme::kLangRowSpacing * 0.5f + theme::kCardRowsY;
-  out.btn_en = ui::two_look_button(c.scene, card.id(), "btn_en", {0, y0}, theme::kLangButton,
-                                   {"en_idle", theme::kLangIdle, "English", theme::kCardText},
-                                   {"en_selected", theme::kLangSelected, "English", theme::kAccentText}, c.gui,
-                                   "btn_lang_clicked", 1)
-                   .id();
-  out.btn_tr = ui::two_look_button(c.scene, card.id(), "btn_tr", {0, y0 - theme::kLangRowSpacing}, theme::kLangButton,
-                                   {"tr_idle", theme::kLangIdle, "T\u00fcrk\u00e7e", theme::kCardText},
-                                   {"tr_selected", theme::kLangSelected, "T\u00fcrk\u00e7e", theme::kAccentText},
-                                   c.gui, "btn_lang_clicked", 2)
-                   .id();
+  // One button a row of the language table, each language by its own name; child 0 is the look
+  // for "not selected", child 1 for "selected".
+  const float top = theme::kCardRowsY + theme::kLangRowSpacing * (board::kLanguageCount - 1) * 0.5f;
+  for (const auto& row : board::kLanguages) {
+    const std::string code(row.code), name(row.name);
+    const float y = top - theme::kLangRowSpacing * static_cast<float>(row.id);
+    out.lang_buttons[static_cast<std::size_t>(row.id)] =
+        ui::two_look_button(c.scene, card.id(), std::string(row.button), {0, y}, theme::kLangButton,
+                            {code + "_idle", theme::kLangIdle, name, theme::kCardText},
+                            {code + "_selected", theme::kLangSelected, name, theme::kAccentText}, c.gui,
+                            "btn_lang_clicked", row.stored)
+            .id();
+  }
   // After btn_lang_clicked has stored the choice, the interface switches to it at once.
-  for (eng::ObjectId b : {out.btn_en, out.btn_tr})
-    c.scene.get(b)->add<eng::Button>().bind(c.gui, "use_stored_language");
+  for (eng::ObjectId b : out.lang_buttons) c.scene.get(b)->add<eng::Button>().bind(c.gui, "use_stored_language");
   return panel.id();
 }
 

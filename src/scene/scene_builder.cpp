@@ -101,11 +101,9 @@ read_Data& build_level_reader(eng::Scene& s, eng::ObjectId main_camera, const Ga
   auto& data = s.get(main_camera)->add<read_Data>();
   auto& lists = s.get(main_camera)->add<Auto_levels>();
   s.get(main_camera)->add<generate_lev>();
-  load_level_lists(lists, options.assets_dir, s.log());
   // The tool mode's folder: the one given for the lists, else the data folder.
   lists.levels_folder = options.levels_dir.empty() ? options.data_dir : options.levels_dir;
   if (!options.levels_dir.empty()) lists.reload_lists();
-  data.list_levels = lists.list_levels_en;
   return data;
 }
 
@@ -155,8 +153,9 @@ Screens build_screens(const BuildContext& c, const GameScene& g, GUI_Manager& gu
   return out;
 }
 
-void wire_gui_manager(GUI_Manager& gui, const GameScene& g, const Screens& k, bool debug_mode) {
-  gui.Debug_mode = debug_mode;
+void wire_gui_manager(GUI_Manager& gui, const GameScene& g, const Screens& k, const GameOptions& options) {
+  gui.Debug_mode = options.debug_mode;
+  gui.first_run_language = board::language_row(board::device_language(options.device_languages)).stored;
   gui.P_Settings = k.panels.P_Settings;
   gui.P_store = k.panels.P_store;
   gui.P_wheel = k.panels.P_wheel;
@@ -164,8 +163,7 @@ void wire_gui_manager(GUI_Manager& gui, const GameScene& g, const Screens& k, bo
   gui._Wheel = k.panels._Wheel;
   gui.btn_music = k.panels.btn_music;
   gui.btn_sounds = k.panels.btn_sounds;
-  gui.btn_en = k.panels.btn_en;
-  gui.btn_tr = k.panels.btn_tr;
+  gui.lang_buttons = k.panels.lang_buttons;
   gui.Game_PLAY = g.main_camera;
   gui.Coins_Display = {k.coins};
   gui.lev_Display = {k.play.lev_Display};
@@ -215,7 +213,17 @@ void build_entry(eng::Scene& s, const GameScene& g, const Screens& k) {
 void build_bonus_and_daily(eng::Scene& s, const GameScene& g, const Screens& k, const GameOptions& options) {
   auto& bonus = s.get(g.game_manager)->add<bonus_words>();
   auto& daily = s.get(g.gui)->add<daily_puzzle>();
-  load_bonus_files(bonus, daily, options.assets_dir, s.log());
+  // A language's files are read when it is first wanted (the stored one at start-up, another
+  // when chosen), into the three components that hold them; lists the tool mode or a test put
+  // in place stay.
+  if (auto* lists = s.component<Auto_levels>(g.main_camera)) {
+    lists->load_language = [&s, g, assets = options.assets_dir](board::Language lang) {
+      LanguageFiles into{s.component<Auto_levels>(g.main_camera), s.component<daily_puzzle>(g.gui),
+                         s.component<bonus_words>(g.game_manager)};
+      if (into.lists && !into.lists->list_of(lang).empty()) into.lists = nullptr;
+      load_language_files(into, lang, assets, s.log());
+    };
+  }
   bonus.Read_Data = {g.main_camera};
   bonus.gui = g.gui;
   bonus.btn_bonus = k.jar.btn_bonus;
@@ -257,7 +265,7 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   const BuildContext c{s, g.canvas, g.gui, g.main_camera};
   const Screens screens = build_screens(c, g, gui, data);
   build_services(s, g.gui, screens.rate_prompt, screens.panels, options.services);
-  wire_gui_manager(gui, g, screens, options.debug_mode);
+  wire_gui_manager(gui, g, screens, options);
   auto& notices = s.get(g.gui)->add<licence_notices>();
   notices.gui = g.gui;
   notices.P_notices = screens.panels.P_notices;

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "board/language_table.h"
 // The scene builder's areas, each in its own source: the play screen, the home screen, the
 // panels, the board and letter templates, and the level lists. Internal to src/scene.
 #include <string>
@@ -60,7 +63,8 @@ void build_hand_hint(const BuildContext& c, eng::ObjectId play_screen, eng::Obje
 
 struct Panels {
   eng::ObjectId P_Settings, P_store, P_wheel, P_lang, P_notices, _Wheel;
-  eng::ObjectId btn_music, btn_sounds, btn_en, btn_tr;
+  eng::ObjectId btn_music, btn_sounds;
+  std::array<eng::ObjectId, board::kLanguageCount> lang_buttons;  // btn_en, btn_tr, ...: the table's order
   std::vector<eng::ObjectId> pack_prices;  // the store rows' price texts, in pack order
   std::vector<eng::ObjectId> pack_rows;    // the store rows (buttons), in pack order
   eng::ObjectId store_note;                // the store's line under its rows (empty unless it failed)
@@ -115,9 +119,6 @@ struct BoardTemplates {
 };
 BoardTemplates build_board_templates(const BuildContext& c);
 
-/// Fills both lists from `assets_dir`/levels/en.txt and tr.txt; a missing file logs one line and
-/// leaves its list empty.
-void load_level_lists(Auto_levels& lists, const std::string& assets_dir, eng::Log& log);
 
 struct BonusJar {
   eng::ObjectId btn_bonus;   // the jar, a button opening P_bonus
@@ -136,8 +137,16 @@ struct DailyButton {
 /// The home screen's daily puzzle button (calls Start_Daily on "GUI"), its mark and the streak.
 DailyButton build_daily_button(const BuildContext& c, eng::ObjectId home);
 
-/// The dictionaries and the daily lists from `assets_dir`/levels (dict-en.txt, dict-tr.txt,
-/// daily-en.txt, daily-tr.txt); the missing ones are named in one log line and stay empty.
-void load_bonus_files(bonus_words& bonus, daily_puzzle& daily, const std::string& assets_dir, eng::Log& log);
+/// Where a language's files go: its level list, its daily list, its dictionary (null: left out).
+struct LanguageFiles {
+  Auto_levels* lists = nullptr;
+  daily_puzzle* daily = nullptr;
+  bonus_words* bonus = nullptr;
+};
+/// Reads `lang`'s files from `assets_dir`/levels, as its row of the language table names them
+/// (en.txt, daily-en.txt, dict-en.txt, ...); the missing ones are named in one log line and stay
+/// empty (a missing level list empties the language's list).
+void load_language_files(const LanguageFiles& into, board::Language lang, const std::string& assets_dir,
+                         eng::Log& log);
 
 }  // namespace game

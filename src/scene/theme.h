@@ -117,7 +117,9 @@ inline constexpr eng::Vec2 kWideButton{520, 140};
 inline constexpr eng::Vec2 kSwitchButton{200, 110};
 inline constexpr float kSwitchRowSpacing = 170;
 inline constexpr eng::Vec2 kLangButton{600, 130};
-inline constexpr float kLangRowSpacing = 170;
+inline constexpr float kLangRowSpacing = 160;
+// The language card: its title, then one row a language (five), with the card's margin below.
+inline constexpr eng::Vec2 kLangCard{860, 1010};
 inline constexpr eng::Vec2 kStoreCard{860, 760};  // room under the rows for the store's note
 inline constexpr float kStoreNoteHeight = 60;
 inline constexpr eng::Vec2 kSettingsCard{860, 800};  // the two switches and the licences button

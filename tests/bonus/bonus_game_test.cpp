@@ -139,7 +139,7 @@ TEST(BonusWords, MissingFilesLeaveBonusOffAndTheDailyUnavailable) {
   Assets a(false);
   BonusGame g(a);
   int lines = 0;
-  for (const std::string& l : g.host->log().recorded()) lines += l.find("Bonus words and daily puzzle") != std::string::npos;
+  for (const std::string& l : g.host->log().recorded()) lines += l.find("Language en: not loaded") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(g.text("daily_caption"), "DAILY: none");
   EXPECT_EQ(g.daily()["available"], false);

@@ -92,12 +92,16 @@ TEST(InterfaceTexts, TheTableIsUnambiguousCompleteAndInTheFont) {
     EXPECT_TRUE(ids.insert(t.id).second) << "two rows with the id " << t.id;
     // Texts are found by their English: two rows with one English could not both be drawn.
     EXPECT_TRUE(english.insert(t.en).second) << "two rows with the English " << t.en;
-    EXPECT_STRNE(t.tr, "") << t.id;
-    EXPECT_EQ(std::string(t.en).find("{}") == std::string::npos, std::string(t.tr).find("{}") == std::string::npos)
-        << t.id;
-    auto decoded = text::decode(t.tr);
-    ASSERT_TRUE(decoded) << t.id;
-    for (char32_t c : *decoded) EXPECT_NE(glyphs.find(c), std::u32string::npos) << t.id << " U+" << std::hex << int(c);
+    // Every language has its form (an empty one does not compile), with the English's "{}".
+    for (const auto& row : board::kLanguages) {
+      const char* form = t.form(row.id);
+      SCOPED_TRACE(std::string(t.id) + " " + std::string(row.code));
+      EXPECT_STRNE(form, "");
+      EXPECT_EQ(std::string(t.en).find("{}") == std::string::npos, std::string(form).find("{}") == std::string::npos);
+      auto decoded = text::decode(form);
+      ASSERT_TRUE(decoded);
+      for (char32_t c : *decoded) EXPECT_NE(glyphs.find(c), std::u32string::npos) << " U+" << std::hex << int(c);
+    }
   }
 }
 

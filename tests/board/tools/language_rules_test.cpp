@@ -69,4 +69,18 @@ TEST(LanguageRules, CodesAndStoredValuesFindTheirRows) {
   EXPECT_FALSE(board::language_from_code("xx").has_value());
 }
 
+TEST(LanguageRules, DeviceLanguageTags) {
+  struct Case {
+    const char* tag;
+    std::optional<Language> lang;
+  };
+  const Case cases[] = {
+      {"de", Language::German},       {"de-AT", Language::German},       {"DE_ch", Language::German},
+      {"fr_FR.UTF-8", Language::French}, {"es-419", Language::Spanish},  {"tr_TR@euro", Language::Turkish},
+      {"en-GB", Language::English},   {"C", std::nullopt},               {"C.UTF-8", std::nullopt},
+      {"POSIX", std::nullopt},        {"pt-BR", std::nullopt},           {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(board::language_from_tag(c.tag), c.lang) << c.tag;
+}
+
 }  // namespace
