@@ -129,10 +129,18 @@ EM_JS(void, wg_page_ready, (), {
   if (typeof page.onready === "function") page.onready();
 });
 
-// The browser's preferred languages, most preferred first, one a line.
+// The browser's preferred languages, most preferred first, one a line, in a malloc'd UTF-8
+// buffer (at most 300 characters: a few language tags).
 EM_JS(char*, wg_page_languages, (), {
-  var langs = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
-  return stringToNewUTF8(Array.prototype.join.call(langs, "\n"));
+  var v = "";
+  try {
+    var langs = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
+    v = Array.prototype.join.call(langs, "\n").slice(0, 300);
+  } catch (e) { v = ""; }
+  var n = lengthBytesUTF8(v) + 1;
+  var p = _malloc(n);
+  stringToUTF8(v, p, n);
+  return p;
 });
 
 EM_JS(void, wg_page_failed, (const char* message), {

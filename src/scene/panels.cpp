@@ -78,14 +78,20 @@ eng::ObjectId store_panel(const BuildContext& c, Panels& out) {
     const float icon_x = -theme::kPackRow.x * 0.5f + theme::kPackRow.y * 0.5f;
     ui::image(c.scene, row.id(), "coin_icon", {icon_x, 0}, {theme::kPackIconSize, theme::kPackIconSize},
               theme::kCoinGold, ui::icon("coin"));
+    // The caption and the price have a part of the row each, so a long caption ("10000 monedas")
+    // shrinks within its part rather than running into the price.
     const float text_left = icon_x + theme::kPackRow.y * 0.5f, text_right = -icon_x;
-    const eng::Vec2 text_at{(text_left + text_right) * 0.5f, 0}, text_size{text_right - text_left, theme::kPackRow.y};
-    ui::text(c.scene, row.id(), "caption", text_at, text_size, kPacks[i][1], theme::kLabelFont, theme::kCardText)
+    const float split = text_left + (text_right - text_left) * theme::kPackCaptionShare;
+    // Below the row's full height, so an accent (PIÈCES) keeps clear of its edge.
+    const float text_h = theme::kPackRow.y * 0.8f;
+    const eng::Vec2 caption_at{(text_left + split) * 0.5f, 0}, caption_size{split - text_left, text_h};
+    const eng::Vec2 price_at{(split + text_right) * 0.5f, 0}, price_size{text_right - split, text_h};
+    ui::text(c.scene, row.id(), "caption", caption_at, caption_size, kPacks[i][1], theme::kLabelFont, theme::kCardText)
         .get<eng::Text>()
         ->set_align(eng::Text::Align::Left);
     // The price the store gives, at the row's right end (empty until the store has initialised).
     eng::GameObject& price =
-        ui::text(c.scene, row.id(), "pack_price", text_at, text_size, "", theme::kLabelFont, theme::kCardText);
+        ui::text(c.scene, row.id(), "pack_price", price_at, price_size, "", theme::kLabelFont, theme::kCardText);
     price.get<eng::Text>()->set_align(eng::Text::Align::Right);
     out.pack_prices.push_back(price.id());
     out.pack_rows.push_back(row.id());

@@ -129,6 +129,7 @@ inline constexpr float kNoticesFont = 36;
 inline constexpr eng::Vec2 kPackRow{680, 110};
 inline constexpr float kPackRowSpacing = 140;
 inline constexpr float kPackIconSize = 70;
+inline constexpr float kPackCaptionShare = 0.6f;  // of a pack row's text: the caption's part, the price the rest
 inline constexpr float kPanelPopSeconds = 0.18f;  // a card's pop-in when its panel opens
 inline constexpr float kPanelPopFrom = 0.85f;     // scale the pop-in starts at (it stays opaque)
 

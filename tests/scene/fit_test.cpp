@@ -202,9 +202,7 @@ TEST(Fit, EveryTextAndControlKeepsInsideItsBoxAndClearOfTheOthersOnEveryScreen) 
       Game g;
       g.run("pref lang " + std::to_string(lang));
       g.run("restart");
-      const std::size_t last = game::language_of_stored(lang) == game::Language::Turkish
-                                   ? g.lists().list_levels_tr.size()
-                                   : g.lists().list_levels_en.size();
+      const std::size_t last = g.lists().list_of(game::language_of_stored(lang)).size();
       g.run("pref lev " + std::to_string(last));
       g.run("pref coins 999999");
       g.run("pref power_dice 0");
