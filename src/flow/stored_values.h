@@ -60,10 +60,10 @@ inline constexpr StoredRule rules[] = {
     // The bonus slots' fixed keys; the count is at most the dictionary's size as well (its
     // reader checks that), and each listed index must be stored.
     {keys::bonus_main_level, 0, kMax, OutOfRange::Zero},
-    {keys::bonus_main_lang, 0, 2, OutOfRange::Zero},
+    {keys::bonus_main_lang, 0, static_cast<int32_t>(board::kLanguageCount), OutOfRange::Zero},
     {keys::bonus_main_n, 0, kMax, OutOfRange::Zero},
     {keys::bonus_daily_level, 0, kMax, OutOfRange::Zero},
-    {keys::bonus_daily_lang, 0, 2, OutOfRange::Zero},
+    {keys::bonus_daily_lang, 0, static_cast<int32_t>(board::kLanguageCount), OutOfRange::Zero},
     {keys::bonus_daily_n, 0, kMax, OutOfRange::Zero},
     {keys::daily_last, 0, kLastDay, OutOfRange::Zero},  // a day past the calendar is no day
     {keys::daily_streak, 0, kMaxStreak, OutOfRange::Clamp},
