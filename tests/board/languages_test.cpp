@@ -11,6 +11,7 @@
 
 #include "board/language_table.h"
 #include "bonus/bonus_words.h"
+#include "platform/render/font_atlas.h"
 #include "platform/text/utf8.h"
 #include "scene/game_fixture.h"
 
@@ -32,6 +33,13 @@ TEST(LanguageTable, EveryRowHasItsShippedFiles) {
       EXPECT_GT(std::filesystem::file_size(f, ec), 0u) << f << " is missing or empty";
     }
   }
+}
+
+TEST(LanguageTable, TheFontDrawsEveryLetterOfEveryAlphabet) {
+  const std::u32string glyphs = eng::FontAtlas::game_glyph_set();
+  for (const auto& row : board::kLanguages)
+    for (char32_t c : row.alphabet)
+      EXPECT_NE(glyphs.find(c), std::u32string::npos) << row.code << " U+" << std::hex << static_cast<int>(c);
 }
 
 // The letters of `word` can be taken from `wheel`, each at most once.
