@@ -20,6 +20,12 @@ std::string level_label(int32_t level) { return "LEVEL: " + std::to_string(level
 constexpr int32_t kRateLevel = 15;  // the start-up at this level offers the rate prompt again
 }  // namespace
 
+void GUI_Manager::awake() {
+  scene().watch_pref(keys::music, object_id(), "music_stored");
+  scene().watch_pref(keys::sounds, object_id(), "sounds_stored");
+  scene().watch_pref(keys::lang, object_id(), "lang_stored");
+}
+
 void GUI_Manager::start() { Update_Home_page(); }
 
 void GUI_Manager::prepare_Game_data() {
@@ -198,6 +204,10 @@ eng::OpTable GUI_Manager::ops() const {
       eng::op<&GUI_Manager::Upate_Settings>("Upate_Settings"),
       eng::op<&GUI_Manager::btn_Music_clicked>("btn_Music_clicked"),
       eng::op<&GUI_Manager::btn_Sounds_clicked>("btn_Sounds_clicked"),
+      eng::op<&GUI_Manager::toggle_setting>("toggle_setting"),
+      eng::op<&GUI_Manager::music_stored>("music_stored"),
+      eng::op<&GUI_Manager::sounds_stored>("sounds_stored"),
+      eng::op<&GUI_Manager::lang_stored>("lang_stored"),
       eng::op<&GUI_Manager::Show_LANG>("Show_LANG"),
       eng::op<&GUI_Manager::btn_lang_clicked>("btn_lang_clicked"),
       eng::op<&GUI_Manager::Show_P_lang>("Show_P_lang"),
@@ -224,18 +234,6 @@ eng::OpTable GUI_Manager::ops() const {
       eng::op<&GUI_Manager::put_back_waiting_fire>("put_back_waiting_fire"),
   };
   return table;
-}
-
-void GUI_Manager::remap_refs(const eng::RefRemap& remap) {
-  for (eng::ObjectId* id : {&P_Settings, &P_store, &P_wheel, &P_home, &P_lang, &_Wheel, &btn_music, &btn_sounds,
-                            &btn_random, &btn_reward, &Game_PLAY, &buy_power, &Buy_btn, &stop_tap, &watch_ads_box,
-                            &info})
-    *id = remap(*id);
-  for (auto& b : lang_buttons) b = remap(b);
-  for (auto& b : Power_btn) b = remap(b);
-  for (auto& b : buy_power_icons) b = remap(b);
-  for (eng::ObjectId* id : {&info_txt.id, &audio_Manager.id, &ads_Manager.id, &Coins_Display.id, &lev_Display.id})
-    *id = remap(*id);
 }
 
 }  // namespace game

@@ -37,9 +37,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   eng::ObjectId P_home;                 // home screen
   eng::ObjectId P_lang;                 // language panel
   eng::ObjectId _Wheel;                 // the prize wheel
-  eng::ObjectId btn_music, btn_sounds;  // switches: child 0 the on look, child 1 the off look
-  int32_t btn_state_music = 1;          // in-memory music switch, 1 on, 0 off
-  int32_t btn_state_sounds = 1;         // in-memory sound switch
+  int32_t btn_state_music = 1;          // stored "music", 1 on, 0 off (kept by music_stored)
+  int32_t btn_state_sounds = 1;         // stored "sounds" (kept by sounds_stored)
   eng::ObjectId btn_random, btn_reward; // unused
   std::vector<eng::ObjectId> Power_btn; // the four power buttons, in power-index order
   eng::ObjectId Game_PLAY;              // the object carrying read_Data
@@ -81,9 +80,19 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void Home_page();
 
   // Settings, language and panels (flow/gui_panels.cpp).
+  /// Reads the stored music and sound settings.
   void Upate_Settings();
+  /// A tap on the music switch: its cue, then the stored value flips (music_stored follows).
   void btn_Music_clicked();
+  /// A tap on the sound switch: its cue under the old setting, then the stored value flips.
   void btn_Sounds_clicked();
+  /// A tap on an on/off setting's switch: the close cue, then stored `key` goes from 1 to 0 or
+  /// from 0 to 1 and is saved; what shows or reads the setting follows the store's notice.
+  void toggle_setting(std::string key);
+  // Told by the store when these stored values change, whoever changed them.
+  void music_stored(int32_t value);
+  void sounds_stored(int32_t value);
+  void lang_stored(int32_t value);
   void Show_LANG();
   /// 1 English, 2 Turkish.
   void btn_lang_clicked(int32_t index);
@@ -167,9 +176,10 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   /// At start-up: gives the prize of a spin that was paid for but not finished.
   void give_pending_wheel_prize();
 
+  /// Watches the stored values it shows or plays by (music, sounds, lang).
+  void awake() override;
   void start() override;
   eng::OpTable ops() const override;
-  void remap_refs(const eng::RefRemap& remap) override;
 
  private:
   Audio_Manager* audio() const;

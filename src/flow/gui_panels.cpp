@@ -17,45 +17,37 @@ constexpr int32_t kWheelLevel = 20;   // the prize wheel opens from this level
 void GUI_Manager::Upate_Settings() {
   const eng::PrefStore& prefs = scene().prefs();
   btn_state_music = read_stored(prefs, keys::music);
-  show_look(btn_music, btn_state_music == 1);
   btn_state_sounds = read_stored(prefs, keys::sounds);
-  show_look(btn_sounds, btn_state_sounds == 1);
 }
 
-void GUI_Manager::btn_Music_clicked() {
-  Audio_Manager* a = audio();
-  if (a) a->Play_Box_FX(false);
-  eng::PrefStore& prefs = scene().prefs();
-  btn_state_music = read_stored(prefs, keys::music);
-  eng::AudioSource* source = a ? a->MBG.get(scene()) : nullptr;
-  if (btn_state_music == 1) {
-    show_look(btn_music, false);
-    btn_state_music = 0;
-    if (source) source->stop();
-  } else if (btn_state_music == 0) {
-    show_look(btn_music, true);
-    btn_state_music = 1;
-    if (source) source->play();
-  }
-  prefs.set(keys::music, btn_state_music);
-  prefs.save();
-}
+void GUI_Manager::btn_Music_clicked() { toggle_setting(keys::music); }
 
-void GUI_Manager::btn_Sounds_clicked() {
-  // The close cue plays under the old setting, so switching sound off still makes this one sound.
+// The close cue plays under the old setting, so switching sound off still makes this one sound.
+void GUI_Manager::btn_Sounds_clicked() { toggle_setting(keys::sounds); }
+
+void GUI_Manager::toggle_setting(std::string key) {
   if (Audio_Manager* a = audio()) a->Play_Box_FX(false);
   eng::PrefStore& prefs = scene().prefs();
-  btn_state_sounds = read_stored(prefs, keys::sounds);
-  if (btn_state_sounds == 1) {
-    show_look(btn_sounds, false);
-    btn_state_sounds = 0;
-  } else if (btn_state_sounds == 0) {
-    show_look(btn_sounds, true);
-    btn_state_sounds = 1;
-  }
-  prefs.set(keys::sounds, btn_state_sounds);
+  const int32_t stored = read_stored(prefs, key);
+  if (stored != 0 && stored != 1) return;  // neither on nor off: a tap leaves it
+  prefs.set(key, 1 - stored);
   prefs.save();
 }
+
+void GUI_Manager::music_stored(int32_t) {
+  const int32_t was = btn_state_music;
+  btn_state_music = read_stored(scene().prefs(), keys::music);
+  if (btn_state_music == was) return;
+  Audio_Manager* a = audio();
+  eng::AudioSource* source = a ? a->MBG.get(scene()) : nullptr;
+  if (!source) return;
+  if (btn_state_music == 0) source->stop();
+  if (btn_state_music == 1) source->play();
+}
+
+void GUI_Manager::sounds_stored(int32_t) { btn_state_sounds = read_stored(scene().prefs(), keys::sounds); }
+
+void GUI_Manager::lang_stored(int32_t value) { show_lang_choice(value); }
 
 void GUI_Manager::Show_LANG() {
   eng::PrefStore& prefs = scene().prefs();

@@ -12,6 +12,7 @@
 #include "platform/prefs/file_prefs.h"
 #include "platform/prefs/storage_prefs.h"
 #include "scene/service_settings.h"
+#include "scene/settings_rows.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ struct GameOptions {
   /// The device's preferred languages, most preferred first ("de-DE", "fr_FR.UTF-8"): the
   /// first-run language panel offers the first the game has (else English). Empty: English.
   std::vector<std::string> device_languages;
+  /// The Settings card's rows (a test puts in its own table).
+  std::span<const SettingRow> settings_rows = kSettingRows;
   /// Opens the preference store in place of the data folder's file (the browser's local
   /// storage); empty: the file in data_dir.
   std::function<eng::FilePrefs::Opened(eng::Log&)> open_prefs;

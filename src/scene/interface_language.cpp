@@ -10,6 +10,8 @@ void interface_language::use_stored_language() {
   texts_.set_language(language_of_stored(read_stored(scene().prefs(), keys::lang)), scene());
 }
 
+void interface_language::awake() { scene().watch_pref(keys::lang, object_id(), "use_stored_language"); }
+
 void interface_language::on_removed() {
   if (scene().text_locale() == &texts_) scene().set_text_locale(nullptr);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the interface in the player's language, on "GUI": it owns the scene's InterfaceTexts
 // (the scene draws every interface text through it), takes the stored language at start-up and
-// switches at once when the language buttons store a new one (each button calls
-// use_stored_language after GUI_Manager's btn_lang_clicked has stored the choice).
+// switches at once whenever the stored "lang" changes (it watches the key: a language button, the
+// first-run choice, the console).
 #include "platform/scene/component.h"
 #include "scene/interface_texts.h"
 
@@ -16,6 +16,7 @@ class interface_language : public eng::ComponentOf<interface_language> {
   /// Draws the interface in the stored "lang" at once.
   void use_stored_language();
 
+  void awake() override;
   // Again at start-up: a debug build's first-run data may have cleared the stored choice.
   void start() override { use_stored_language(); }
   void on_removed() override;

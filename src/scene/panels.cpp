@@ -1,5 +1,5 @@
-// The panels opened over either screen: settings (music and sound switches), coin store, prize
-// wheel, language; the level-complete panel; the message panel; the tap-blocking panel.
+// The panels opened over either screen: settings (settings_card.cpp), coin store, prize wheel,
+// language; the level-complete panel; the message panel; the tap-blocking panel.
 #include "economy/coins_count.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -15,39 +15,6 @@ namespace {
 // The close button in a card's top-right corner.
 void close_button(const BuildContext& c, eng::GameObject& card, const char* name, const char* op) {
   ui::close_button(c.scene, card, name, c.gui, op);
-}
-
-// A row of a card: a caption on the left half, aligned to the card's padding.
-void row_caption(const BuildContext& c, eng::GameObject& card, const char* name, float y, const char* caption) {
-  const float left = -card.size().x * 0.5f + theme::kCardPadding;
-  eng::GameObject& t = ui::text(c.scene, card.id(), name, {left * 0.5f, y}, {-left, 80}, caption, theme::kButtonFont,
-                                theme::kCardText);
-  t.get<eng::Text>()->set_align(eng::Text::Align::Left);
-}
-
-eng::ObjectId settings_panel(const BuildContext& c, Panels& out) {
-  eng::GameObject& panel = ui::backdrop_panel(c.scene, c.canvas, "P_Settings");
-  eng::GameObject& card = ui::card(c.scene, panel.id(), "settings_card", {0, 0}, theme::kSettingsCard, "SETTINGS");
-  close_button(c, card, "btn_settings_close", "Show_P_Settings");
-  const float y0 = theme::kSwitchRowSpacing * 0.5f + theme::kCardRowsY;
-  const float x = card.size().x * 0.22f;
-  row_caption(c, card, "music_caption", y0, "Music");
-  out.btn_music = ui::two_look_button(c.scene, card.id(), "btn_music", {x, y0}, theme::kSwitchButton,
-                                      {"music_on", theme::kSwitchOn, "ON", theme::kAccentText},
-                                      {"music_off", theme::kSwitchOff, "OFF", theme::kCardText}, c.gui,
-                                      "btn_Music_clicked")
-                      .id();
-  const float y1 = y0 - theme::kSwitchRowSpacing;
-  row_caption(c, card, "sounds_caption", y1, "Sounds");
-  out.btn_sounds = ui::two_look_button(c.scene, card.id(), "btn_sounds", {x, y1}, theme::kSwitchButton,
-                                       {"sounds_on", theme::kSwitchOn, "ON", theme::kAccentText},
-                                       {"sounds_off", theme::kSwitchOff, "OFF", theme::kCardText}, c.gui,
-                                       "btn_Sounds_clicked")
-                       .id();
-  // Under the switches: the licences of the font, the word data and the libraries.
-  ui::text_button(c.scene, card.id(), "btn_licences", {0, y1 - theme::kSwitchRowSpacing * 0.9f},
-                  theme::kLicencesButton, "LICENCES", c.gui, "Show_P_notices", true);
-  return panel.id();
 }
 
 // The body is the text table's "notices.body", short enough for the card; the full texts are in
@@ -132,8 +99,6 @@ eng::ObjectId language_panel(const BuildContext& c, Panels& out) {
                             "btn_lang_clicked", row.stored)
             .id();
   }
-  // After btn_lang_clicked has stored the choice, the interface switches to it at once.
-  for (eng::ObjectId b : out.lang_buttons) c.scene.get(b)->add<eng::Button>().bind(c.gui, "use_stored_language");
   return panel.id();
 }
 
@@ -141,7 +106,7 @@ eng::ObjectId language_panel(const BuildContext& c, Panels& out) {
 
 Panels build_panels(const BuildContext& c) {
   Panels p;
-  p.P_Settings = settings_panel(c, p);
+  p.P_Settings = build_settings_panel(c);
   p.P_store = store_panel(c, p);
   p.P_wheel = wheel_panel(c, p);
   p.P_lang = language_panel(c, p);

@@ -161,8 +161,6 @@ void wire_gui_manager(GUI_Manager& gui, const GameScene& g, const Screens& k, co
   gui.P_wheel = k.panels.P_wheel;
   gui.P_lang = k.panels.P_lang;
   gui._Wheel = k.panels._Wheel;
-  gui.btn_music = k.panels.btn_music;
-  gui.btn_sounds = k.panels.btn_sounds;
   gui.lang_buttons = k.panels.lang_buttons;
   gui.Game_PLAY = g.main_camera;
   gui.Coins_Display = {k.coins};
@@ -262,7 +260,7 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   language.use_stored_language();
   read_Data& data = build_level_reader(s, g.main_camera, options);
 
-  const BuildContext c{s, g.canvas, g.gui, g.main_camera};
+  const BuildContext c{s, g.canvas, g.gui, g.main_camera, options.settings_rows};
   const Screens screens = build_screens(c, g, gui, data);
   build_services(s, g.gui, screens.rate_prompt, screens.panels, options.services);
   wire_gui_manager(gui, g, screens, options);

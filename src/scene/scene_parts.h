@@ -4,10 +4,14 @@
 #include "board/language_table.h"
 // The scene builder's areas, each in its own source: the play screen, the home screen, the
 // panels, the board and letter templates, and the level lists. Internal to src/scene.
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/scene/handle.h"
+#include "scene/settings_rows.h"
 
 namespace eng {
 class Log;
@@ -25,6 +29,7 @@ struct BuildContext {
   eng::ObjectId canvas;
   eng::ObjectId gui;          // target of the flow, panel and coin buttons
   eng::ObjectId main_camera;  // target of the board's buttons
+  std::span<const SettingRow> settings_rows = kSettingRows;  // the Settings card's rows
 };
 
 struct PlayScreen {
@@ -63,13 +68,23 @@ void build_hand_hint(const BuildContext& c, eng::ObjectId play_screen, eng::Obje
 
 struct Panels {
   eng::ObjectId P_Settings, P_store, P_wheel, P_lang, P_notices, _Wheel;
-  eng::ObjectId btn_music, btn_sounds;
   std::array<eng::ObjectId, board::kLanguageCount> lang_buttons;  // btn_en, btn_tr, ...: the table's order
   std::vector<eng::ObjectId> pack_prices;  // the store rows' price texts, in pack order
   std::vector<eng::ObjectId> pack_rows;    // the store rows (buttons), in pack order
   eng::ObjectId store_note;                // the store's line under its rows (empty unless it failed)
 };
 Panels build_panels(const BuildContext& c);
+
+/// Where the Settings card's rows go: the card's size, the first row's centre (card units, from
+/// the card's centre) and the distance from one row's centre to the next one's below it.
+struct SettingsCardLayout {
+  eng::Vec2 size;
+  float first_row_y = 0;
+  float pitch = 0;
+};
+SettingsCardLayout settings_card_layout(std::size_t rows);
+/// "P_Settings": its card with a row for each of `c.settings_rows` (settings_card.cpp).
+eng::ObjectId build_settings_panel(const BuildContext& c);
 
 /// The prize wheel inside the wheel panel's `card`: lamps, wheel, pointer and spin button (bound
 /// to spin_wheel). Returns `_Wheel`, the object that turns and carries wheel_spin.

@@ -321,3 +321,11 @@ inline constexpr eng::Color kGlowColor{1, 0.85f, 0.35f, 0.8f};
 inline constexpr float kHandSize = 190;
 inline constexpr eng::Color kHand = kCoinGold;
 }  // namespace theme::finish
+
+// The Settings card (settings_card.cpp): its title, then its rows one pitch apart, then a margin;
+// its height follows the row count, its width is kSettingsCard's.
+namespace theme::settings {
+inline constexpr float kTitleRoom = 200;  // from the card's top to its first row's top
+inline constexpr float kRowPitch = kSwitchRowSpacing;
+inline constexpr float kBottomRoom = 90;  // under the last row
+}  // namespace theme::settings

@@ -82,6 +82,44 @@ TEST(Switches, OddStoredValuesReadAsOnAndTheSwitchesWorkAtOnce) {
   EXPECT_FALSE(g.state()["music"]["playing"]);
 }
 
+// A stored value changed from outside the switches (the console here; a purchase or a start-up
+// repair write the same way) shows on the switch, and the music follows, at once.
+TEST(Switches, FollowTheStoreWhoeverChangesIt) {
+  Settings g;
+  struct Case {
+    const char* command;
+    bool music_on, sounds_on, music_playing;
+  };
+  for (const Case& c : {Case{"pref music 0", false, true, false}, Case{"pref sounds 0", false, false, false},
+                        Case{"pref music 1", true, false, true}, Case{"pref sounds 1", true, true, true}}) {
+    ASSERT_EQ(g.run(c.command), "ok");
+    EXPECT_EQ(g.active("music_on"), c.music_on) << c.command;
+    EXPECT_EQ(g.active("music_off"), !c.music_on) << c.command;
+    EXPECT_EQ(g.active("sounds_on"), c.sounds_on) << c.command;
+    EXPECT_EQ(g.state()["music"]["playing"], c.music_playing) << c.command;
+    EXPECT_EQ(g.gui().btn_state_sounds, c.sounds_on ? 1 : 0) << c.command;
+  }
+  g.run("pref music 0");
+  g.run("tap btn_music");  // the tap reads the store as the console left it
+  EXPECT_TRUE(g.active("music_on"));
+  EXPECT_EQ(g.prefs().get("music"), 1);
+}
+
+TEST(Language, AStoredLanguageFromTheConsoleShowsAtOnce) {
+  Game g;
+  ASSERT_TRUE(g.active("P_lang"));
+  ASSERT_EQ(g.run("pref lang 2"), "ok");
+  EXPECT_TRUE(g.active("tr_selected"));
+  EXPECT_FALSE(g.active("en_selected"));
+  // The interface draws in Turkish at once: the card's title among its texts.
+  const eng::GameObject* card = g.find("lang_card");
+  ASSERT_TRUE(card);
+  std::string drawn;
+  for (eng::ObjectId c : card->children())
+    if (const eng::GameObject* o = g.scene().get(c); o && o->name() == "title") drawn = o->get<eng::Text>()->drawn();
+  EXPECT_EQ(drawn, "D\u0130L");
+}
+
 TEST(Language, ChoosingTurkishTakesEffectAtTheNextBuild) {
   Game g;
   g.run("tap btn_tr");

@@ -343,3 +343,42 @@ TEST(Fit, TheBonusPanelShowsAnyNumberOfWordsInsideItsCardAPageAtATime) {
 }
 
 }  // namespace
+
+// The Settings card laid out from its rows: with 1 to 7 rows (new switches and buttons among the
+// game's own) every caption, switch and button stays inside the card, clear of the others and of
+// the title, on three phone shapes; a new on/off row works from its one table row.
+TEST(Fit, TheSettingsCardFitsAnyNumberOfRows) {
+  ASSERT_TRUE(baked_font().loaded());
+  using Kind = game::SettingRow::Kind;
+  static constexpr game::SettingRow kPool[] = {
+      {"btn_left_handed", "left_handed", "left_handed", "settings.music", Kind::Switch, "toggle_setting"},
+      game::kSettingRows[0],
+      game::kSettingRows[1],
+      game::kSettingRows[2],
+      {"btn_hints", "hints", "hints", "settings.sounds", Kind::Switch, "toggle_setting"},
+      {"btn_more", "more", nullptr, "settings.licences", Kind::Button, "Show_P_notices"},
+      {"btn_vibrate", "vibrate", "vibrate", "settings.music", Kind::Switch, "toggle_setting"},
+  };
+  for (std::size_t n = 1; n <= std::size(kPool); ++n) {
+    Game g([n](game::GameOptions& o) { o.settings_rows = std::span(kPool, n); });
+    g.run("tap btn_lang_close");
+    for (eng::Vec2 screen : {eng::Vec2{360, 640}, eng::Vec2{390, 844}, eng::Vec2{844, 390}}) {
+      SCOPED_TRACE(testing::Message() << n << " rows, " << screen.x << "x" << screen.y);
+      g.host->set_screen_size(screen);
+      ASSERT_EQ(g.run("tap btn_settings"), "ok");
+      g.run("wait 0.3");  // past the card's pop-in
+      for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(g.active(kPool[i].name)) << kPool[i].name;
+      for (const std::string& f : faults_of(g, "settings")) ADD_FAILURE() << f;
+      g.run("tap btn_settings_close");
+    }
+  }
+  // The new row's switch: off while its key is absent, on and stored at a tap.
+  Game g([](game::GameOptions& o) { o.settings_rows = std::span(kPool, 2); });
+  g.run("tap btn_lang_close");
+  g.run("tap btn_settings");
+  EXPECT_TRUE(g.active("left_handed_off"));
+  ASSERT_EQ(g.run("tap btn_left_handed"), "ok");
+  EXPECT_EQ(g.prefs().get("left_handed"), 1);
+  EXPECT_TRUE(g.active("left_handed_on"));
+  EXPECT_FALSE(g.active("left_handed_off"));
+}

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "platform/prefs/pref_store.h"
 
 namespace eng {
@@ -6,8 +9,19 @@ void MemoryPrefs::set(std::string_view key, int32_t value) {
   auto it = values_.find(key);
   if (it == values_.end())
     values_.emplace(std::string(key), value);
+  else if (it->second == value)
+    return;
   else
     it->second = value;
+  watchers_.announce(key, value);
+}
+
+void MemoryPrefs::erase_all() {
+  std::vector<std::string> changed;
+  for (const auto& [key, value] : values_)
+    if (value != 0) changed.push_back(key);
+  values_.clear();
+  for (const auto& key : changed) watchers_.announce(key, 0);
 }
 
 bool SavedPrefs::save_succeeded() {

@@ -1,12 +1,14 @@
 #pragma once
 // The preference store: text keys (UTF-8) to 32-bit signed integers. An absent key reads as 0.
 // Every write is followed by an explicit save() by the caller; nothing is saved implicitly.
+// Every change of a value is announced at once to the watchers of its key (watchers()).
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/prefs/pref_watchers.h"
 
 namespace eng {
 
@@ -27,6 +29,12 @@ class PrefStore {
   virtual bool saves_can_resume() const { return true; }
   /// Every key and value, in key order.
   virtual const std::map<std::string, int32_t, std::less<>>& entries() const = 0;
+
+  /// Who is told of each change of a stored value, by key (set() and erase_all() tell them).
+  PrefWatchers& watchers() { return watchers_; }
+
+ protected:
+  PrefWatchers watchers_;
 };
 
 /// A store held in memory only: tests, and the game's fallback when its data folder cannot be
@@ -39,7 +47,9 @@ class MemoryPrefs : public PrefStore {
     return it == values_.end() ? 0 : it->second;
   }
   void set(std::string_view key, int32_t value) override;
-  void erase_all() override { values_.clear(); }
+  /// Empties the store; each key that held a value other than 0 is announced as 0 (an absent
+  /// key reads as 0).
+  void erase_all() override;
   bool save() override {
     ++saves_;
     return true;

@@ -7,7 +7,23 @@ namespace eng {
 
 Scene::Scene(Log& log, PrefStore& prefs, Random& random) : log_(log), prefs_(prefs), random_(random) {}
 
+PrefWatchId Scene::watch_pref(std::string_view key, ObjectId target, std::string op) {
+  PrefWatchId id = prefs_.watchers().watch(key, [this, target, op = std::move(op)](std::string_view, int32_t value) {
+    GameObject* o = get(target);
+    if (!o) return false;
+    for (auto& c : o->components())
+      if (c->call(op, OpArg{value})) return true;
+    log_.line("watch of a stored value: no operation named " + op + " on " + o->name());
+    return true;
+  });
+  // Watches of removed objects are dropped as their keys next change; the list keeps only live ones.
+  std::erase_if(pref_watches_, [this](PrefWatchId w) { return !prefs_.watchers().live(w); });
+  pref_watches_.push_back(id);
+  return id;
+}
+
 Scene::~Scene() {
+  for (PrefWatchId id : pref_watches_) prefs_.watchers().unwatch(id);
   scheduler_.clear();
   // Components may look at other objects while they go; clear the tracking first.
   updates_.clear();

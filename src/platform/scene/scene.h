@@ -105,6 +105,10 @@ class Scene {
   // Collaborators (owned by the host, which outlives the scene).
   Log& log() const { return log_; }
   PrefStore& prefs() const { return prefs_; }
+  /// Calls operation `op` (with the new value, an int) on the first component of `target` that
+  /// has it, each time the stored value of `key` changes, whoever changes it. The watch ends
+  /// with the target object (or with the scene), or by prefs().watchers().unwatch().
+  PrefWatchId watch_pref(std::string_view key, ObjectId target, std::string op);
   Random& random() const { return random_; }
   PointerInput& input() { return input_; }
   const PointerInput& input() const { return input_; }
@@ -163,6 +167,7 @@ class Scene {
 
   Log& log_;
   PrefStore& prefs_;
+  std::vector<PrefWatchId> pref_watches_;  // ended in ~Scene: the store outlives the scene
   Random& random_;
   AudioDevice* audio_ = nullptr;
   Services* services_ = nullptr;
