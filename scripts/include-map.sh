@@ -3,7 +3,9 @@
 # ("FROM -> TO COUNT"), the totals with and without the scene builder's folder, and the pairs that
 # include each other both ways. The engine (src/platform) and the mains (src/app) are left out:
 # the engine is layered on its own and the mains sit on top of everything. With --table it prints
-# the same counts as a Markdown table, one row a folder that includes, one column a folder included.
+# the same counts as a Markdown table, one row a folder that includes, one column a folder included;
+# with --update-doc it writes that table over the one in docs/ARCHITECTURE.md (which the ctest
+# architecture_doc compares with it).
 cd "$(dirname "$0")/.." || exit 1
 pairs() {
 for dir in src/*/; do
@@ -16,6 +18,19 @@ for dir in src/*/; do
     done
 done | sort | uniq -c
 }
+if [ "${1:-}" = "--update-doc" ]; then
+  doc=docs/ARCHITECTURE.md
+  table=$(mktemp) && out=$(mktemp) || exit 1
+  "$0" --table >"$table" || exit 1
+  # The first table after the heading of the include section is the one replaced.
+  awk -v table="$table" '
+    /^## [0-9]+\. How the game folders include one another/ { section = 1 }
+    section && !done && /^\| from \\ to \|/ { while ((getline l < table) > 0) print l; skipping = 1; done = 1; next }
+    skipping && /^\|/ { next }
+    { skipping = 0; print }' "$doc" >"$out" && cat "$out" >"$doc"
+  rm -f "$table" "$out"
+  exit 0
+fi
 if [ "${1:-}" = "--table" ]; then
   pairs | awk '
     { n[$2 " " $3] = $1; from[$2] = 1; to[$3] = 1 }
