@@ -38,7 +38,7 @@ void switch_row(const BuildContext& c, eng::GameObject& card, const SettingRow& 
 SettingsCardLayout settings_card_layout(std::size_t rows) {
   namespace t = theme::settings;
   SettingsCardLayout l;
-  l.size = {theme::kSettingsCard.x, t::kTitleRoom + t::kRowPitch * static_cast<float>(rows) + t::kBottomRoom};
+  l.size = {theme::kSettingsCardWidth, t::kTitleRoom + t::kRowPitch * static_cast<float>(rows) + t::kBottomRoom};
   l.first_row_y = l.size.y * 0.5f - t::kTitleRoom - t::kRowPitch * 0.5f;
   l.pitch = t::kRowPitch;
   return l;

@@ -122,7 +122,7 @@ inline constexpr float kLangRowSpacing = 160;
 inline constexpr eng::Vec2 kLangCard{860, 1010};
 inline constexpr eng::Vec2 kStoreCard{860, 760};  // room under the rows for the store's note
 inline constexpr float kStoreNoteHeight = 60;
-inline constexpr eng::Vec2 kSettingsCard{860, 800};  // the two switches and the licences button
+inline constexpr float kSettingsCardWidth = 860;  // its height follows its rows (theme::settings)
 inline constexpr eng::Vec2 kLicencesButton{420, 100};
 inline constexpr eng::Vec2 kNoticesCard{960, 1000};
 inline constexpr float kNoticesFont = 36;
@@ -323,7 +323,7 @@ inline constexpr eng::Color kHand = kCoinGold;
 }  // namespace theme::finish
 
 // The Settings card (settings_card.cpp): its title, then its rows one pitch apart, then a margin;
-// its height follows the row count, its width is kSettingsCard's.
+// its height follows the row count, its width is kSettingsCardWidth.
 namespace theme::settings {
 inline constexpr float kTitleRoom = 200;  // from the card's top to its first row's top
 inline constexpr float kRowPitch = kSwitchRowSpacing;
