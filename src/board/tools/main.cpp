@@ -7,6 +7,7 @@
 //   wordgame-levels words --lang LANG [--data DIR] [--deny DIR]
 //   wordgame-levels dict --lang LANG [--data DIR] [--deny DIR] [--out FILE]
 //   wordgame-levels check-dict FILE [--lang LANG] [--deny DIR] [--data DIR]   (--data: Turkish forms)
+//   wordgame-levels meanings --lang en|tr --words DICT --levels LIST[,LIST] (board/tools/meanings_command.h)
 // and the data-folder tools (convert, read-words, join-words, tag-add, tags, task-set): see
 // board/tools/data_commands.h.
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "board/tools/data_commands.h"
 #include "board/tools/level_generator.h"
 #include "board/tools/level_validator.h"
+#include "board/tools/meanings_command.h"
 #include "board/tools/turkish_forms.h"
 #include "board/tools/vocabulary.h"
 #include "board/tools/word_forms.h"
@@ -88,9 +90,10 @@ int usage() {
                "  wordgame-levels words --lang LANG [--data .cache/word-data] [--deny assets/levels/deny]\n"
                "  wordgame-levels dict --lang LANG [--data .cache/word-data] [--deny assets/levels/deny] [--out FILE]\n"
                "  wordgame-levels check-dict FILE [--lang LANG] [--deny assets/levels/deny] [--data DIR]\n"
+               "%s"
                "  LANG is one of %s\n"
                "%s",
-               language_codes().c_str(), data_command_usage());
+               kMeaningsUsage, language_codes().c_str(), data_command_usage());
   return 2;
 }
 
@@ -454,6 +457,7 @@ int main(int argc, char** argv) {
   if (a.command == "words") return cmd_words(a);
   if (a.command == "dict") return cmd_dict(a);
   if (a.command == "check-dict") return cmd_check_dict(a);
+  if (a.command == "meanings") return run_meanings_command(a.opts);
   if (is_data_command(a.command)) return run_data_command(a.command, a.positional, a.opts);
   return usage();
 }
