@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/cell_meaning.h"
 #include "board/fire_pick.h"
 #include "board/read_data.h"
 #include "platform/scene/game_object.h"
@@ -132,9 +133,14 @@ void animation_cell::Letter_Rotate(float waitTime) {
 }
 
 void animation_cell::pointer_clicked(const eng::PointerEvent&) {
-  // Outside a fire flight the reveal would show the letter without counting it.
-  if (!scene().find("fire_")) return;
-  start_rotate_cell();
+  eng::Scene& s = scene();
+  if (s.find("fire_")) {
+    start_rotate_cell();
+    return;
+  }
+  // Outside a fire flight the reveal would show the letter without counting it; the tap asks
+  // for the meaning of a found word through the cell instead.
+  if (cell_meaning* card = s.component<cell_meaning>(meaning_card)) card->cell_tapped(object().name());
 }
 
 eng::OpTable animation_cell::ops() const {

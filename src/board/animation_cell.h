@@ -43,8 +43,9 @@ class animation_cell : public eng::ComponentOf<animation_cell> {
 
   /// Whether a tap on this object runs start_rotate_cell(). Set on board cells by the scene; a
   /// tap only counts while a fire flight waits for its target, so a tap can never show a
-  /// letter without counting it.
+  /// letter without counting it. Outside a fire flight the tap goes to `meaning_card`.
   bool takes_fire_taps = false;
+  eng::ObjectId meaning_card;  // the object carrying the meaning card (scene); none: no card
   bool handles_pointer() const override { return takes_fire_taps; }
   void pointer_clicked(const eng::PointerEvent&) override;
 

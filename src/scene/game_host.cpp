@@ -9,6 +9,7 @@
 #include "flow/gui_manager.h"
 #include "flow/pref_keys.h"
 #include "flow/stored_values.h"
+#include "meaning/meaning_card.h"
 #include "platform/prefs/file_prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/local_ad_network.h"
@@ -86,6 +87,16 @@ nlohmann::json wheel_state(const eng::Scene& s, const GUI_Manager* gui) {
           {"pending", read_stored(s.prefs(), keys::wheel_pending)},
           {"prize", w ? w->index_spin() : -1},
           {"lit", lit}};
+}
+
+// The meaning card while it is open: the word, its part of speech and senses ("" and none
+// without a meaning), and whether it waits for its book.
+nlohmann::json meaning_state(const meaning_card* card) {
+  if (!card || !card->is_open()) return nullptr;
+  return {{"word", card->shown_word()},
+          {"pos", card->shown_pos()},
+          {"senses", card->shown_senses()},
+          {"loading", card->loading()}};
 }
 
 }  // namespace
@@ -210,6 +221,8 @@ nlohmann::json GameHost::state() {
                 {"available", daily && !daily->list_of_language().empty()}};
   j["saves"] = {{"failing", s.prefs().save_failing()}, {"notice", shown(s, s.find_any("save_notice"))}};
   j["wheel"] = wheel_state(s, gui);
+  j["meaning"] = meaning_state(s.component<meaning_card>(roots_.gui));
+  if (j["meaning"] != nullptr) j["panels"].push_back("P_meaning");
   j["powers"] = nlohmann::json::array();
   for (int i = 0; i < 4; ++i) j["powers"].push_back(gui ? gui->stored_power(gui->Get_power_name(i)) : -1);
   j["power_box"] = gui ? power_box(s, *gui) : nlohmann::json(nullptr);
@@ -295,7 +308,7 @@ bool GameHost::game_command(const std::vector<std::string>& words, std::string& 
   if (words[0] == "key") {
     auto key = words.size() == 2 ? eng::key_from_name(words[1]) : std::nullopt;
     if (!key) {
-      reply = "error: key takes one key name (space)";
+      reply = "error: key takes one key name (space, back)";
       return true;
     }
     scene_->keys().push_down(*key);

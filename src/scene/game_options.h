@@ -47,6 +47,9 @@ struct GameOptions {
   /// The clock the game asks for the date (the daily puzzle); null: the device's date. Outlives
   /// every launch (the host's own, unless given).
   eng::Calendar* calendar = nullptr;
+  /// Whether the page is still fetching a file of the assets folder (the meanings files come
+  /// after the first frame); empty: every file is there or missing for good.
+  std::function<bool(const std::string& path)> meanings_still_coming;
 };
 
 }  // namespace game

@@ -120,6 +120,7 @@ struct Screens {
   Panels panels;
   BonusJar jar;
   PowerBoxes boxes;
+  MeaningCard meaning;
   BoardTemplates templates;
   PowerTemplates groups;
   eng::ObjectId rate_prompt;
@@ -143,6 +144,7 @@ Screens build_screens(const BuildContext& c, const GameScene& g, GUI_Manager& gu
   out.panels = build_panels(c);
   out.jar = build_bonus_jar(c, out.play.root, g.game_manager);
   out.boxes = build_power_boxes(c);
+  out.meaning = build_meaning_card(c);
   build_service_screens(c);
   // Messages draw above the full-screen adverts: a power unlocked by a level advance is told
   // over the interstitial of that advance, not under it.
@@ -275,6 +277,7 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   auto& saves = s.get(g.gui)->add<save_watch>();
   saves.notice = build_save_notice(c);
   saves.gui = g.gui;
+  wire_meaning_card(s, screens.meaning, g.gui, g.main_camera, screens.templates.cell, options);
   add_screen_layout(s, g.canvas);
 
   // The developer's overlay: off in the shipped scene.

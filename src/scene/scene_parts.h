@@ -22,6 +22,7 @@ namespace game {
 class Auto_levels;
 class bonus_words;
 class daily_puzzle;
+struct GameOptions;
 
 /// What every area needs: where to put its objects and whom its buttons call.
 struct BuildContext {
@@ -151,6 +152,17 @@ struct DailyButton {
 };
 /// The home screen's daily puzzle button (calls Start_Daily on "GUI"), its mark and the streak.
 DailyButton build_daily_button(const BuildContext& c, eng::ObjectId home);
+
+struct MeaningCard {
+  eng::ObjectId P_meaning;                 // the panel (inactive); a tap on it closes the card
+  eng::ObjectId word, pos, senses, source;  // the card's texts
+};
+/// The meaning card's panel P_meaning over the canvas, its card and texts.
+MeaningCard build_meaning_card(const BuildContext& c);
+/// The card's component on `gui`, reading the level on `main_camera`; board cells made from
+/// `cell_template` hand it their taps.
+void wire_meaning_card(eng::Scene& s, const MeaningCard& m, eng::ObjectId gui, eng::ObjectId main_camera,
+                       eng::ObjectId cell_template, const GameOptions& options);
 
 /// Where a language's files go: its level list, its daily list, its dictionary (null: left out).
 struct LanguageFiles {

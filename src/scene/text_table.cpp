@@ -216,14 +216,16 @@ constexpr InterfaceText kTexts[] = {
      "WORD RING: MIT licence. /n Font: DejaVu Sans Bold (Bitstream Vera licence; DejaVu changes public "
      "domain). /n Words: SCOWL by Kevin Atkinson; SUBTLEX-US; Starlang NLP Toolkit (ISC); hunspell-tr "
      "(MPL-2.0); igerman98 by Björn Jacke (GPL); wspanish (public domain); hunspell-es (GPL/LGPL/MPL); "
-     "wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles). /n Deny lists derived from "
+     "wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles)."
+     " /n Meanings: WordNet 3.0 (Princeton University, WordNet licence); KeNet, the Turkish WordNet (Starlang, ISC). /n Deny lists derived from "
      "\"List of Dirty, Naughty, Obscene, and Otherwise Bad Words\" by Shutterstock and contributors, CC "
      "BY 4.0. /n Code: stb, nlohmann/json, Emscripten (MIT); GLFW (zlib); OpenAL Soft (LGPL); curl. /n "
      "Full texts: THIRD_PARTY_NOTICES.txt beside the game.",
      "KELİME HALKASI: MIT lisansı. /n Yazı tipi: DejaVu Sans Bold (Bitstream Vera lisansı; DejaVu "
      "değişiklikleri kamu malı). /n Kelimeler: Kevin Atkinson'ın SCOWL'u; SUBTLEX-US; Starlang NLP "
      "Toolkit (ISC); hunspell-tr (MPL-2.0); Björn Jacke'nin igerman98'i (GPL); wspanish (kamu malı); "
-     "hunspell-es (GPL/LGPL/MPL); wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles). "
+     "hunspell-es (GPL/LGPL/MPL); wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles)."
+     " /n Anlamlar: WordNet 3.0 (Princeton Üniversitesi, WordNet lisansı); KeNet, Türkçe WordNet (Starlang, ISC). "
      "/n Yasaklı kelime listeleri, Shutterstock ve katkıda bulunanların \"List of Dirty, Naughty, "
      "Obscene, and Otherwise Bad Words\" listesinden türetildi, CC BY 4.0. /n Kod: stb, nlohmann/json, "
      "Emscripten (MIT); GLFW (zlib); OpenAL Soft (LGPL); curl. /n Tam metinler: oyunun yanındaki "
@@ -231,14 +233,16 @@ constexpr InterfaceText kTexts[] = {
      "WORTRING: MIT-Lizenz. /n Schrift: DejaVu Sans Bold (Bitstream-Vera-Lizenz; Änderungen von DejaVu "
      "gemeinfrei). /n Wörter: SCOWL von Kevin Atkinson; SUBTLEX-US; Starlang NLP Toolkit (ISC); "
      "hunspell-tr (MPL-2.0); igerman98 von Björn Jacke (GPL); wspanish (gemeinfrei); hunspell-es "
-     "(GPL/LGPL/MPL); wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles). /n "
+     "(GPL/LGPL/MPL); wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles)."
+     " /n Bedeutungen: WordNet 3.0 (Princeton University, WordNet-Lizenz); KeNet, das türkische WordNet (Starlang, ISC). /n "
      "Sperrlisten abgeleitet von \"List of Dirty, Naughty, Obscene, and Otherwise Bad Words\" von "
      "Shutterstock und Mitwirkenden, CC BY 4.0. /n Code: stb, nlohmann/json, Emscripten (MIT); GLFW "
      "(zlib); OpenAL Soft (LGPL); curl. /n Volltexte: THIRD_PARTY_NOTICES.txt neben dem Spiel.",
      "ARO DE PALABRAS: licencia MIT. /n Fuente: DejaVu Sans Bold (licencia Bitstream Vera; cambios de "
      "DejaVu de dominio público). /n Palabras: SCOWL de Kevin Atkinson; SUBTLEX-US; Starlang NLP Toolkit "
      "(ISC); hunspell-tr (MPL-2.0); igerman98 de Björn Jacke (GPL); wspanish (dominio público); "
-     "hunspell-es (GPL/LGPL/MPL); wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles). "
+     "hunspell-es (GPL/LGPL/MPL); wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles)."
+     " /n Significados: WordNet 3.0 (Princeton University, licencia WordNet); KeNet, el WordNet turco (Starlang, ISC). "
      "/n Listas de exclusión derivadas de \"List of Dirty, Naughty, Obscene, and Otherwise Bad Words\" de "
      "Shutterstock y colaboradores, CC BY 4.0. /n Código: stb, nlohmann/json, Emscripten (MIT); GLFW "
      "(zlib); OpenAL Soft (LGPL); curl. /n Textos completos: THIRD_PARTY_NOTICES.txt junto al juego.",
@@ -246,10 +250,24 @@ constexpr InterfaceText kTexts[] = {
      "de DejaVu dans le domaine public). /n Mots : SCOWL de Kevin Atkinson ; SUBTLEX-US ; Starlang NLP "
      "Toolkit (ISC) ; hunspell-tr (MPL-2.0) ; igerman98 de Björn Jacke (GPL) ; wspanish (domaine public) "
      "; hunspell-es (GPL/LGPL/MPL) ; wfrench (GPL) ; hunspell-fr (MPL-2.0) ; FrequencyWords "
-     "(OpenSubtitles). /n Listes d'exclusion dérivées de \"List of Dirty, Naughty, Obscene, and Otherwise "
+     "(OpenSubtitles)."
+     " /n Définitions : WordNet 3.0 (Princeton University, licence WordNet) ; KeNet, le WordNet turc (Starlang, ISC). /n Listes d'exclusion dérivées de \"List of Dirty, Naughty, Obscene, and Otherwise "
      "Bad Words\" de Shutterstock et contributeurs, CC BY 4.0. /n Code : stb, nlohmann/json, Emscripten "
      "(MIT) ; GLFW (zlib) ; OpenAL Soft (LGPL) ; curl. /n Textes complets : THIRD_PARTY_NOTICES.txt à "
      "côté du jeu."},
+    // The meaning card: its notes, the source line and the parts of speech.
+    {"meaning.none", "No meaning found", "Anlamı bulunamadı", "Keine Bedeutung gefunden", "No se encontró el significado",
+     "Aucune définition trouvée"},
+    {"meaning.loading", "Loading…", "Yükleniyor…", "Wird geladen…", "Cargando…", "Chargement…"},
+    {"meaning.source", "Source: {}", "Kaynak: {}", "Quelle: {}", "Fuente: {}", "Source : {}"},
+    {"meaning.noun", "noun", "isim", "Substantiv", "sustantivo", "nom"},
+    {"meaning.verb", "verb", "fiil", "Verb", "verbo", "verbe"},
+    {"meaning.adjective", "adjective", "sıfat", "Adjektiv", "adjetivo", "adjectif"},
+    {"meaning.adverb", "adverb", "zarf", "Adverb", "adverbio", "adverbe"},
+    {"meaning.conjunction", "conjunction", "bağlaç", "Konjunktion", "conjunción", "conjonction"},
+    {"meaning.interjection", "interjection", "ünlem", "Interjektion", "interjección", "interjection"},
+    {"meaning.particle", "particle", "edat", "Partikel", "partícula", "particule"},
+    {"meaning.pronoun", "pronoun", "zamir", "Pronomen", "pronombre", "pronom"},
 };
 
 }  // namespace

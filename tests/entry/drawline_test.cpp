@@ -52,7 +52,7 @@ TEST(Drawline, FromTheCornerUntilSpaceThenFromThatPoint) {
   // The key counts in one frame only.
   g.frames(1);
   EXPECT_NEAR(g.line().startVertex.x, p1.x / 540, 1e-6);
-  EXPECT_EQ(g.run("key enter"), "error: key takes one key name (space)");
+  EXPECT_EQ(g.run("key enter"), "error: key takes one key name (space, back)");
 }
 
 TEST(Drawline, WithoutAMaterialLogsEveryFrameAndDrawsNothing) {

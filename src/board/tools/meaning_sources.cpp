@@ -58,6 +58,11 @@ std::string turkish_infinitive(const std::string& stem) {
   return {};
 }
 
+// English words the detachment rules would take for a form of another word (ITS is no plural
+// of IT, HIS none of HI): pronouns and determiners.
+const std::unordered_set<std::string> kNotForms = {"its", "his", "hers", "ours", "yours", "theirs", "us",
+                                                   "this", "thus", "these", "those", "whose", "yes", "as"};
+
 bool ends_with(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
@@ -236,6 +241,7 @@ std::vector<std::pair<std::string, char>> Lexicon::heads_of(const std::string& f
   for (const auto& [base, pos] : listed) add_stem(base, pos);
   if (language == Language::Turkish) add_stem(form, 'v');
   if (language == Language::English) {
+    if (kNotForms.count(form)) return out;
     for (const Detach& d : kDetachRules)
       if (ends_with(form, d.ending) && form.size() > d.ending.size())
         add(form.substr(0, form.size() - d.ending.size()) + std::string(d.base), d.pos);

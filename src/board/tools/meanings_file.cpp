@@ -196,15 +196,27 @@ MeaningsBuild build_meanings(const Lexicon& lexicon, const SenseFilter& filter, 
       b.filtered_out_words.push_back(word);  // it has senses, every one of them filtered
       continue;
     }
+    // Of the headwords the form may belong to, the one whose part of speech is met most
+    // (KNOWS is the verb's, not the noun's; the first one found on a tie).
+    const std::vector<Group>* best = nullptr;
+    std::string best_head;
+    char best_pos = '\0';
+    double best_weight = -1;
     for (const auto& [head, pos] : lexicon.heads_of(lemma)) {
       const auto& groups = groups_for(head);
-      if (std::none_of(groups.begin(), groups.end(), [&](const Group& g) { return pos == '\0' || g.pos == pos; }))
-        continue;
-      const std::string head_word = upper_word(head, lexicon.language);
-      lines[word] = word + "\t>" + head_word + "\t" + (pos ? pos : '*');
-      lines.emplace(head_word, entry_line(head_word, groups));
+      for (const Group& g : groups)
+        if ((pos == '\0' || g.pos == pos) && g.weight > best_weight) {
+          best = &groups;
+          best_head = head;
+          best_pos = pos;
+          best_weight = g.weight;
+        }
+    }
+    if (best) {
+      const std::string head_word = upper_word(best_head, lexicon.language);
+      lines[word] = word + "\t>" + head_word + "\t" + (best_pos ? best_pos : '*');
+      lines.emplace(head_word, entry_line(head_word, *best));
       b.covered.insert(word);
-      break;
     }
   }
   for (auto& [word, line] : lines) {

@@ -8,9 +8,10 @@
 
 namespace eng {
 
-enum class Key : uint8_t { Space };
+// Back: the Escape key of a keyboard, the phone's back gesture as the page gets it.
+enum class Key : uint8_t { Space, Back };
 
-/// The key of a name as the console writes it ("space"), or nothing.
+/// The key of a name as the console writes it ("space", "back"), or nothing.
 std::optional<Key> key_from_name(std::string_view name);
 
 class KeyInput {

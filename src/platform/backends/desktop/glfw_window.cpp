@@ -146,6 +146,7 @@ void GlfwWindow::on_cursor(GLFWwindow* w, double x, double y) {
 void GlfwWindow::on_key(GLFWwindow* w, int key, int, int action, int) {
   auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
   if (action == GLFW_PRESS && key == GLFW_KEY_SPACE) self->keys_.push_back(Key::Space);
+  if (action == GLFW_PRESS && key == GLFW_KEY_ESCAPE) self->keys_.push_back(Key::Back);
 }
 
 void GlfwWindow::on_resize(GLFWwindow* w, int, int) {

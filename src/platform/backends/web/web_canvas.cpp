@@ -59,8 +59,13 @@ struct WebCanvasEvents {
 
   static EM_BOOL key(int, const EmscriptenKeyboardEvent* e, void* user) {
     auto* c = static_cast<WebCanvas*>(user);
-    if (e->repeat || std::strcmp(e->code, "Space") != 0) return EM_FALSE;
-    c->keys_.push_back(Key::Space);
+    if (e->repeat) return EM_FALSE;
+    if (std::strcmp(e->code, "Space") == 0)
+      c->keys_.push_back(Key::Space);
+    else if (std::strcmp(e->code, "Escape") == 0)
+      c->keys_.push_back(Key::Back);
+    else
+      return EM_FALSE;
     if (c->wake_) c->wake_();
     return EM_TRUE;  // no page scroll
   }

@@ -1,0 +1,106 @@
+// The meanings file from small WordNet and KeNet fixtures: forms reach their headword (the
+// exception lists, the detachment rules, the Turkish stems and endings), the commonest part of
+// speech comes first, and the family filter leaves out marked and filtered senses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "board/tools/meanings_file.h"
+
+namespace {
+
+using namespace levels;
+
+const std::string kFixtures = BOARD_TOOLS_FIXTURES;
+
+std::string line_of(const MeaningsBuild& b, const std::string& word) {
+  for (const auto& l : b.lines)
+    if (l.rfind(word + "\t", 0) == 0) return l;
+  return "(none)";
+}
+
+TEST(MeaningsFile, EnglishFormsReachTheirHeadwordAndTheFilterLeavesOutMarkedSenses) {
+  LexiconResult r = read_wordnet(kFixtures + "/wordnet");
+  ASSERT_EQ(r.error, "");
+  SenseFilter filter(Language::English);
+  filter.add("sexual");
+  const MeaningsBuild b = build_meanings(r.lexicon, filter, {"DOG", "DOGS", "RAN", "RUNS", "BIGGER", "CUR", "CAT", "ITS"});
+  struct Case {
+    const char* word;
+    const char* line;
+  };
+  const Case cases[] = {
+      // The example after the definition goes; the slur-domain and the sexual senses are left out.
+      {"DOG", "DOG\tn\ta member of the genus Canis"},
+      {"DOGS", "DOGS\t>DOG\tn"},
+      {"RAN", "RAN\t>RUN\tv"},     // the exception list
+      {"RUNS", "RUNS\t>RUN\tv"},   // both rules fit: the verb is met more often than the noun
+      {"BIGGER", "BIGGER\t>BIG\ta"},
+      {"RUN", "RUN\tv\tmove fast by using one's feet\tn\ta score in baseball"},
+      {"CUR", "(none)"},  // its only sense is filtered
+      {"CAT", "(none)"},  // not in the source
+      {"ITS", "(none)"},  // no plural of IT
+  };
+  for (const Case& c : cases) EXPECT_EQ(line_of(b, c.word), c.line) << c.word;
+  EXPECT_EQ(b.filtered_senses, 3u);
+  EXPECT_EQ(b.filtered_out_words, std::vector<std::string>{"CUR"});
+  EXPECT_TRUE(std::is_sorted(b.lines.begin(), b.lines.end()));
+  EXPECT_FALSE(b.covered.count("CUR") || b.covered.count("CAT"));
+  EXPECT_TRUE(b.covered.count("DOGS") && b.covered.count("RAN"));
+}
+
+TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConsonants) {
+  LexiconResult r = read_kenet(kFixtures + "/kenet.xml", kFixtures + "/kenet-stems.txt");
+  ASSERT_EQ(r.error, "");
+  SenseFilter filter(Language::Turkish);
+  filter.add("ARGO");  // any case: entries match whole words of the gloss in lower case
+  const MeaningsBuild b = build_meanings(r.lexicon, filter, {"KEDİ", "KEDİYE", "GELDİ", "GEL", "KİTABI", "ANKARA"});
+  struct Case {
+    const char* word;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"KEDİ", "KEDİ\tn\tEvcil, küçük memeli hayvan"},  // sense 2 is filtered
+      {"KEDİYE", "KEDİYE\t>KEDİ\t*"},                    // the dative ending
+      {"GELDİ", "GELDİ\t>GELMEK\tv"},                    // the stem, listed by its infinitive
+      {"GEL", "GEL\t>GELMEK\tv"},
+      {"KİTABI", "KİTABI\t>KİTAP\t*"},                   // B softened from P
+      {"KİTAP", "KİTAP\tn\tCiltli yapraklar & kapak"},
+      {"ANKARA", "(none)"},                              // names are no headwords
+  };
+  for (const Case& c : cases) EXPECT_EQ(line_of(b, c.word), c.line) << c.word;
+}
+
+TEST(MeaningsFile, TheFilterTakesTheNeverListsOnlyAndMatchesWholeWords) {
+  SenseFilter filter(Language::English);
+  std::string error;
+  ASSERT_TRUE(filter.load(kFixtures + "/deny-tiers", "", &error)) << error;
+  EXPECT_TRUE(filter.blocks("a Badword, said aloud"));
+  EXPECT_FALSE(filter.blocks("badwords and more"));          // an entry matches only itself
+  EXPECT_FALSE(filter.blocks("a score in baseball"));        // "not an answer" is no filter
+  EXPECT_TRUE(filter.blocks(std::string("bad \xff bytes")));  // malformed text is never shown
+}
+
+TEST(MeaningsFile, LongGlossesAreCutAtAClauseOrAWordAndTheSeparatorsGo) {
+  const std::string clause = std::string(40, 'a') + "; " + std::string(80, 'b');
+  EXPECT_EQ(shorten_gloss(clause), std::string(40, 'a'));
+  const std::string words = "word " + std::string(30, 'c') + " " + std::string(30, 'd') + " " + std::string(40, 'e');
+  const std::string cut = shorten_gloss(words);
+  EXPECT_EQ(cut, "word " + std::string(30, 'c') + " " + std::string(30, 'd') + "…");
+  EXPECT_EQ(shorten_gloss("one\ttwo|three"), "one two three");
+  // Letters, not bytes: 90 Turkish letters of two bytes each stay whole.
+  std::string turkish;
+  for (int i = 0; i < 90; ++i) turkish += "ş";
+  EXPECT_EQ(shorten_gloss(turkish), turkish);
+}
+
+TEST(MeaningsFile, TheWrittenFileNamesItsSourceFirst) {
+  MeaningsBuild b;
+  b.lines = {"A\tn\tfirst"};
+  std::ostringstream out;
+  write_meanings(out, "Fixture Net", {"made for a test"}, b);
+  EXPECT_EQ(out.str(), "# source: Fixture Net\n# made for a test\nA\tn\tfirst\n");
+}
+
+}  // namespace
