@@ -1,28 +1,19 @@
 #include "meaning/meaning_shelf.h"
 
+#include "board/language_table.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 
 namespace game {
 
-namespace {
-
-// The meanings file of each stored language, by the list's language code.
-struct MeaningFile {
-  int32_t lang;
-  const char* code;
-};
-constexpr MeaningFile kMeaningFiles[] = {{1, "en"}, {2, "tr"}};
-
-}  // namespace
-
 MeaningShelf::MeaningShelf(std::string assets_dir, eng::Log& log, StillComing still_coming)
     : assets_dir_(std::move(assets_dir)), log_(log), still_coming_(std::move(still_coming)) {}
 
 std::string MeaningShelf::file_of(int32_t lang) {
-  for (const MeaningFile& f : kMeaningFiles)
-    if (f.lang == lang) return std::string("/levels/meanings-") + f.code + ".txt";
-  return {};
+  // Named by the language's code; a language without a free sense source ships no file, and its
+  // words have no meaning.
+  const auto row = board::language_from_stored(lang);
+  return row ? "/levels/meanings-" + std::string(board::language_row(*row).code) + ".txt" : std::string();
 }
 
 MeaningShelf::Status MeaningShelf::book(int32_t lang, std::shared_ptr<const MeaningBook>& book) {

@@ -25,11 +25,11 @@ class MeaningShelf {
 
   MeaningShelf(std::string assets_dir, eng::Log& log, StillComing still_coming = {});
 
-  /// The book of stored language `lang` (1 English, 2 Turkish): read now when it is there, else
+  /// The book of stored language `lang` ("lang"'s value): read now when it is there, else
   /// Loading while it is still coming, else Missing. `book` is set when Ready.
   Status book(int32_t lang, std::shared_ptr<const MeaningBook>& book);
 
-  /// The file of a language under the assets folder ("/levels/meanings-en.txt"), or "".
+  /// The file of a stored language under the assets folder ("/levels/meanings-en.txt"), or "".
   static std::string file_of(int32_t lang);
 
  private:

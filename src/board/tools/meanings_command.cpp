@@ -109,6 +109,11 @@ int run_meanings_command(const std::map<std::string, std::string>& opts) {
     std::fprintf(stderr, "usage:\n%s", kMeaningsUsage);
     return 2;
   }
+  if (*lang != Language::English && *lang != Language::Turkish) {
+    std::fprintf(stderr, "meanings: no free sense source for %s (English: WordNet; Turkish: KeNet)\n",
+                 opt(opts, "lang", "").c_str());
+    return 2;
+  }
   const std::filesystem::path data = opt(opts, "data", ".cache/word-data");
   LexiconResult lex = *lang == Language::English
                           ? read_wordnet(data / "debian" / "wordnet")

@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::string_view kTierHeader = "# tier:";
 
+// The sections of a hand-kept "never" list whose words a gloss may not hold: sex, slurs and
+// mockery, swearing, and the forms of the offensive words. The list's other sections (names,
+// violence, drink, faith, fragments) keep words out of the answers, not out of a definition:
+// "a kind of weapon" or "a Turkish folk song" is fit for a child to read.
+constexpr std::string_view kFilteredSections[] = {"sexual", "demeaning", "swearing", "cinsel", "aşağılayıcı",
+                                                  "küfür", "forms of the words of naughty"};
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -103,15 +110,25 @@ std::string shorten_gloss(std::string_view gloss) {
   return text::encode(v.substr(0, cut));
 }
 
-bool SenseFilter::load_words(const std::filesystem::path& file, std::string* error) {
+bool SenseFilter::load_words(const std::filesystem::path& file, bool by_section, std::string* error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot read " + file.string();
     return false;
   }
+  bool taken = !by_section;
   for (std::string line; std::getline(in, line);) {
     std::string_view l = trim(line);
-    if (l.empty() || l[0] == '#') continue;
+    if (!l.empty() && l[0] == '#') {
+      // A comment line opens a section: taken when it names a filtered one.
+      if (by_section) {
+        std::string_view heading = trim(l.substr(1));
+        taken = std::any_of(std::begin(kFilteredSections), std::end(kFilteredSections),
+                            [&](std::string_view s) { return heading.rfind(s, 0) == 0; });
+      }
+      continue;
+    }
+    if (l.empty() || !taken) continue;
     // A list may give a word's forms on one line, separated by spaces; '!' marks an exact entry.
     std::size_t start = 0;
     while (start < l.size()) {
@@ -149,8 +166,8 @@ bool SenseFilter::load(const std::filesystem::path& deny_folder, const std::file
   if (!any_tier) never.push_back(deny_folder / ("naughty" + suffix));
   std::sort(never.begin(), never.end());
   for (const auto& f : never)
-    if (!load_words(f, error)) return false;
-  return gloss_list.empty() || load_words(gloss_list, error);
+    if (!load_words(f, f.filename().string().rfind("naughty-", 0) != 0, error)) return false;
+  return gloss_list.empty() || load_words(gloss_list, false, error);
 }
 
 void SenseFilter::add(std::string_view word) { words_.insert(lower_word(word, lang_)); }

@@ -30,9 +30,11 @@ class SenseFilter {
  public:
   explicit SenseFilter(Language lang) : lang_(lang) {}
   /// Loads the deny lists of the tier "never" from `deny_folder` (a list whose first line is
-  /// "# tier: never"; where no list names a tier, the offensive-word list naughty-<code>.txt),
-  /// and the gloss word list `gloss_list` (one word a line, '#' comments). Each entry matches
-  /// only itself, whole words of the gloss, in any case.
+  /// "# tier: never"; where no list names a tier, the offensive-word list naughty-<code>.txt):
+  /// the offensive-word list whole, of a hand-kept list the sections headed sexual, demeaning,
+  /// swearing (cinsel, aşağılayıcı, küfür) and the forms of the offensive words; and the gloss
+  /// word list `gloss_list` (one word a line, '#' comments). Each entry matches only itself,
+  /// whole words of the gloss, in any case.
   bool load(const std::filesystem::path& deny_folder, const std::filesystem::path& gloss_list, std::string* error);
   void add(std::string_view word);
   /// Whether the gloss holds a filtered word.
@@ -40,7 +42,8 @@ class SenseFilter {
   std::size_t size() const { return words_.size(); }
 
  private:
-  bool load_words(const std::filesystem::path& file, std::string* error);
+  /// `by_section`: only the words under a comment line that names a filtered section.
+  bool load_words(const std::filesystem::path& file, bool by_section, std::string* error);
   Language lang_;
   std::unordered_set<std::string> words_;  // lower case
 };

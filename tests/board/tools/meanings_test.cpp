@@ -72,11 +72,13 @@ TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConson
   for (const Case& c : cases) EXPECT_EQ(line_of(b, c.word), c.line) << c.word;
 }
 
-TEST(MeaningsFile, TheFilterTakesTheNeverListsOnlyAndMatchesWholeWords) {
+TEST(MeaningsFile, TheFilterTakesTheNeverListsOffensiveSectionsOnlyAndMatchesWholeWords) {
   SenseFilter filter(Language::English);
   std::string error;
   ASSERT_TRUE(filter.load(kFixtures + "/deny-tiers", "", &error)) << error;
-  EXPECT_TRUE(filter.blocks("a Badword, said aloud"));
+  EXPECT_TRUE(filter.blocks("a Badword, said aloud"));         // a hand-kept list's sexual section
+  EXPECT_TRUE(filter.blocks("offensive"));                    // the offensive-word list, whole
+  EXPECT_FALSE(filter.blocks("a town by the river Arda"));    // its names section keeps answers only
   EXPECT_FALSE(filter.blocks("badwords and more"));          // an entry matches only itself
   EXPECT_FALSE(filter.blocks("a score in baseball"));        // "not an answer" is no filter
   EXPECT_TRUE(filter.blocks(std::string("bad \xff bytes")));  // malformed text is never shown
