@@ -28,6 +28,10 @@ self.addEventListener("fetch", (event) => {
   const key = request.mode === "navigate" ? "index.html" : request;
   event.respondWith(
     caches.open(CACHE)
-      .then((cache) => cache.match(key, { ignoreSearch: true }))
-      .then((hit) => hit || fetch(request)));
+      .then((cache) => cache.match(key, { ignoreSearch: true })
+        .then((hit) => hit || fetch(request).then((response) => {
+          // Files the page fetches after its first frame (levels/...) are kept once fetched.
+          if (response.ok && new URL(request.url).pathname.includes("/levels/")) cache.put(request, response.clone());
+          return response;
+        }))));
 });

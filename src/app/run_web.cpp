@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/web_meanings.h"
 #include "app/window_host.h"
+#include "flow/pref_keys.h"
+#include "flow/stored_values.h"
 #include "board/packed_lists.h"
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/backends/frame_pacer.h"
@@ -237,6 +240,7 @@ int run_web() {
     return eng::StoragePrefs::load_only(game->storage, kPrefsKey, log);
   };
   options.store_area = &game->storage;
+  options.meanings_still_coming = app::meanings_still_coming;
   // The browser's outside services: its fetch for the web client, a new tab for addresses.
   auto services = [](eng::Services& services, eng::Log& log) {
     services.web = std::make_unique<eng::FetchWebClient>();
@@ -264,6 +268,13 @@ int run_web() {
   game->pacer.set_hidden(game->canvas.page_hidden());
   wg_page_ready();
   game->frames.request(0);
+  // The meanings of the player's language, after the first frame is on screen.
+  emscripten_set_timeout(
+      [](void* user) {
+        auto* g = static_cast<WebGame*>(user);
+        app::fetch_meanings(game::read_stored(g->host->game().prefs(), game::keys::lang));
+      },
+      0, game);
   // Sound after the first frame is on screen: a browser just started may take tens of
   // milliseconds to give the page its audio, and no sound plays before the player's first
   // touch anyway. The music already begun comes in as the device does.
@@ -283,6 +294,14 @@ int run_web() {
 }
 
 }  // namespace app
+
+/// Wakes the game when something it waits for arrived (a fetched file).
+extern "C" EMSCRIPTEN_KEEPALIVE void wordgame_wake() {
+  if (app::WebGame* game = app::g_game) {
+    game->pacer.wake();
+    game->frames.request(0);
+  }
+}
 
 /// The page's console: one command line in, its reply line out (window.wordgame.command).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* wordgame_command(const char* line) {

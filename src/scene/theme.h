@@ -332,17 +332,17 @@ inline constexpr float kBottomRoom = 90;  // under the last row
 
 // ---- The meaning card over the level: the word, its part of speech, its senses, the source. ----
 namespace theme::meaning {
-inline constexpr eng::Vec2 kCard{960, 1000};
+inline constexpr eng::Vec2 kCard{1000, 1000};
 inline constexpr float kWordY = 400;
-inline constexpr eng::Vec2 kWordSize{860, 110};
+inline constexpr eng::Vec2 kWordSize{900, 110};
 inline constexpr float kPosY = 310;
-inline constexpr eng::Vec2 kPosSize{860, 60};
+inline constexpr eng::Vec2 kPosSize{900, 60};
 inline constexpr float kPosFont = 40;
 inline constexpr float kSensesY = -20;
-inline constexpr eng::Vec2 kSensesSize{860, 560};
-inline constexpr float kSensesFont = 34;
+inline constexpr eng::Vec2 kSensesSize{900, 560};
+inline constexpr float kSensesFont = 30;
 inline constexpr float kSourceY = -440;
-inline constexpr eng::Vec2 kSourceSize{860, 50};
+inline constexpr eng::Vec2 kSourceSize{900, 50};
 inline constexpr float kSourceFont = 26;
 inline constexpr eng::Color kPosColor{0.35f, 0.45f, 0.75f, 1};
 inline constexpr eng::Color kSourceColor{0.45f, 0.47f, 0.58f, 1};

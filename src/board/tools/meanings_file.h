@@ -24,7 +24,7 @@ namespace levels {
 /// Senses to show for each part of speech.
 inline constexpr std::size_t kSensesShown = 3;
 /// Longest gloss kept, in code points (about two lines of the card).
-inline constexpr std::size_t kMaxGlossLetters = 90;
+inline constexpr std::size_t kMaxGlossLetters = 84;
 
 class SenseFilter {
  public:

@@ -91,9 +91,9 @@ TEST(MeaningsFile, LongGlossesAreCutAtAClauseOrAWordAndTheSeparatorsGo) {
   const std::string cut = shorten_gloss(words);
   EXPECT_EQ(cut, "word " + std::string(30, 'c') + " " + std::string(30, 'd') + "…");
   EXPECT_EQ(shorten_gloss("one\ttwo|three"), "one two three");
-  // Letters, not bytes: 90 Turkish letters of two bytes each stay whole.
+  // Letters, not bytes: as many Turkish letters of two bytes each as a gloss may hold stay whole.
   std::string turkish;
-  for (int i = 0; i < 90; ++i) turkish += "ş";
+  for (std::size_t i = 0; i < kMaxGlossLetters; ++i) turkish += "ş";
   EXPECT_EQ(shorten_gloss(turkish), turkish);
 }
 
