@@ -25,6 +25,10 @@ EM_JS(void, wg_fetch_meanings, (const char* path), {
       try { FS.mkdirTree(file.substring(0, file.lastIndexOf("/"))); } catch (e) {}
       FS.writeFile(file, new Uint8Array(b));
       Module.wgMeanings[p] = 2;
+      // Fetched before the service worker took the page over (a first visit): asked for again
+      // through it once it has, so it keeps the file for an offline visit.
+      var sw = navigator.serviceWorker;
+      if (sw && !sw.controller) sw.addEventListener("controllerchange", function () { fetch(p.substring(1)); }, { once: true });
     })
     .catch(function (e) { console.warn("meanings: " + p + ": " + e); Module.wgMeanings[p] = 3; })
     .then(function () { Module._wordgame_wake(); });

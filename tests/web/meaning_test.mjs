@@ -1,0 +1,79 @@
+// The meaning card on the page: the meanings file is fetched only after the first frame, a found
+// word's card shows its senses from it, and after one visit a reload with the network gone still
+// shows them (the service worker kept the file).
+//
+// usage: node --test tests/web/meaning_test.mjs   (after scripts/build-web.sh)
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+
+import { command, commandJson, endSession, openGame, startSession } from "./harness.mjs";
+
+const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
+const FILE = "levels/meanings-en.txt";
+
+let server = null;
+let browser = null;
+let skipped = null;
+
+before(async () => {
+  ({ server, browser, skipped } = await startSession());
+});
+
+after(() => endSession({ server, browser }));
+
+async function until(page, ok, what, timeout = 15000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const v = await ok();
+    if (v) return v;
+    if (Date.now() > end) assert.fail(`timed out waiting for ${what}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+/** The first level's SIT found and its cell tapped: the card's state. */
+async function cardOfSit(page) {
+  assert.equal(await command(page, "tap btn_play"), "ok");
+  await command(page, "wait 1");
+  assert.equal(await command(page, "spell SIT"), "ok");
+  await command(page, "wait 1.5");
+  assert.equal(await command(page, "tap 0_0"), "ok");
+  return until(page, async () => {
+    const m = (await commandJson(page, "state")).meaning;
+    return m && !m.loading ? m : null;
+  }, "the card to fill in");
+}
+
+test("the meanings come after the first frame, fill a card, and stay for a reload offline", async (t) => {
+  if (skipped) return t.skip(skipped);
+  const context = await browser.newContext(VIEW);
+  const page = await openGame(context, server.url);
+  assert.equal(await command(page, "pref lang 1"), "ok");
+  assert.equal(await command(page, "pref lev 1"), "ok");
+  await page.reload();
+  await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+  const timing = await until(page, () => page.evaluate((f) => {
+    const e = performance.getEntriesByType("resource").find((r) => r.name.endsWith(f));
+    return e ? { start: e.startTime, firstFrame: window.wordgame.firstFrameMs } : null;
+  }, FILE), "the meanings fetch");
+  assert.ok(timing.start >= timing.firstFrame, `fetched at ${timing.start} ms, after the first frame at ${timing.firstFrame} ms`);
+
+  const card = await cardOfSit(page);
+  assert.equal(card.word, "SIT");
+  assert.equal(card.pos, "verb");
+  assert.match(card.senses[0], /^be seated/);
+
+  // Kept by the service worker once fetched; then nothing is asked of the network.
+  await until(page, () => page.evaluate(async (f) => {
+    for (const name of await caches.keys()) if (await (await caches.open(name)).match(f)) return true;
+    return false;
+  }, FILE), "the service worker to keep the meanings");
+  await context.setOffline(true);
+  const asked = server.requests.length;
+  await page.reload();
+  await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+  const offline = await cardOfSit(page);
+  assert.deepEqual(offline.senses, card.senses);
+  assert.equal(server.requests.length, asked, "nothing asked of the server");
+  await context.close();
+});
