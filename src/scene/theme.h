@@ -339,7 +339,7 @@ inline constexpr float kPosY = 310;
 inline constexpr eng::Vec2 kPosSize{900, 60};
 inline constexpr float kPosFont = 40;
 inline constexpr float kSensesY = -20;
-inline constexpr eng::Vec2 kSensesSize{900, 560};
+inline constexpr eng::Vec2 kSensesSize{940, 560};
 inline constexpr float kSensesFont = 30;
 inline constexpr float kSourceY = -440;
 inline constexpr eng::Vec2 kSourceSize{900, 50};

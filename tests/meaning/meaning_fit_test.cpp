@@ -58,6 +58,8 @@ TEST(MeaningFit, EverySenseOfTheShippedFilesTakesAtMostTwoLinesAndThreeFitTheBox
         all += (k ? "\n" : "") + line;
       }
       eng::layout_text(font, all, mc::kSensesFont, eng::Text::Align::Left, mc::kSensesSize, block);
+      // At the card's own font size: nothing had to shrink to fit.
+      EXPECT_EQ(block.size, mc::kSensesFont) << code << " " << book->word_at(i);
       EXPECT_LE(block.extent.y, mc::kSensesSize.y) << code << " " << book->word_at(i);
       EXPECT_LE(block.extent.x, mc::kSensesSize.x + 0.5f) << code << " " << book->word_at(i);
       ++checked;

@@ -501,6 +501,8 @@ describe("the installed app", () => {
       });
       const expected = {};
       for (const f of files) expected[f] = (await readFile(path.join(dir, f))).length;
+      // And what the page fetched after its first frame (the meanings), as this build serves it.
+      for (const f of Object.keys(cached)) if (f.startsWith("levels/")) expected[f] = (await readFile(path.join(dir, f))).length;
       assert.deepEqual(cached, expected, "the cache holds exactly the new build's files");
       assert.ok((await command(page, "state")).startsWith("{"), "the new build plays");
       await context.close();
