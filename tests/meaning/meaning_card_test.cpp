@@ -55,6 +55,7 @@ TEST(MeaningCard, AFoundWordShowsItsHeadwordPartOfSpeechAndFirstSense) {
       {1, "RAN", "RAN → RUN", "verb", "move fast by using one's feet"},
       {1, "BIGGEST", "BIGGEST → BIG", "adjective", "above average in size"},
       {2, "KEDİ", "KEDİ", "noun", "Kedigillerden"},
+      {2, "KEDİYE", "KEDİYE → KEDİ", "noun", "Kedigillerden"},
       {2, "GELDİ", "GELDİ → GELMEK", "verb", "Bir yere"},
       {2, "KİTABI", "KİTABI → KİTAP", "noun", ""},
   };

@@ -49,7 +49,7 @@ TEST(MeaningFit, EverySenseOfTheShippedFilesTakesAtMostTwoLinesAndThreeFitTheBox
     std::size_t checked = 0;
     for (std::size_t i = 0; i < book->size(); ++i) {
       auto m = book->find(book->word_at(i));
-      if (!m) continue;
+      if (!m || m->headword != book->word_at(i)) continue;  // a form shows its headword's senses
       std::string all;
       for (std::size_t k = 0; k < m->sense_count; ++k) {
         const std::string line = std::to_string(k + 1) + ". " + std::string(m->senses[k]);
