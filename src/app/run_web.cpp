@@ -15,6 +15,7 @@
 
 #include "app/web_meanings.h"
 #include "app/window_host.h"
+#include "board/language_table.h"
 #include "flow/pref_keys.h"
 #include "flow/stored_values.h"
 #include "board/packed_lists.h"
@@ -173,14 +174,19 @@ void expand_list_file(const std::string& path, eng::Log& log) {
   std::remove(path.c_str());
 }
 
-// The packed level lists and dictionaries, unpacked and expanded into the page's files.
+// One packed list, unpacked and expanded into the page's file. A file the build left out (a
+// dictionary or daily list not in the tree) is named by the scene's loader in its own log line.
+void unpack_level_list(const std::string& path, eng::Log& log) {
+  if (!std::ifstream(path + ".z").good()) return;
+  if (eng::unpack_file(path + ".z", path, log)) expand_list_file(path, log);
+}
+
+// Every language's packed level list, dictionary and daily list, as the language table names them.
 void unpack_level_lists(eng::Log& log) {
-  for (const char* list : {"en", "tr", "dict-en", "dict-tr", "daily-en", "daily-tr"}) {
-    std::string path = std::string(kAssets) + "/levels/" + list + ".txt";
-    // A file the build left out (a dictionary or daily list not in the tree) is named by the
-    // scene's loader in its own log line.
-    if (!std::ifstream(path + ".z").good()) continue;
-    if (eng::unpack_file(path + ".z", path, log)) expand_list_file(path, log);
+  for (const board::LanguageRow& row : board::kLanguages) {
+    for (std::string_view list : {row.level_list, row.dictionary, row.daily_list}) {
+      unpack_level_list(std::string(kAssets) + "/levels/" + std::string(list), log);
+    }
   }
 }
 

@@ -207,6 +207,30 @@ describe("the web page", () => {
     await context.close();
   });
 
+  test("German, Spanish and French each build their first level from the page's own lists", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    await until(page, (s) => s.panels.includes("P_lang"), "the language panel");
+    const stored = { de: 3, es: 4, fr: 5 };
+    for (const code of ["de", "es", "fr"]) {
+      await command(page, "wait 0.5");
+      assert.equal(await command(page, `tap btn_${code}`), "ok");
+      await until(page, (s) => s.lang === stored[code], `the ${code} list chosen`);
+      assert.equal(await command(page, "tap btn_lang_close"), "ok");
+      await until(page, (s) => !s.panels.includes("P_lang"), "the home screen");
+      assert.equal(await command(page, "tap btn_play"), "ok");
+      const level = await until(page, (s) => s.letters.length > 0 && s.word_list.length > 0 && s.panels.length === 0,
+                                `the first ${code} level`);
+      assert.equal(level.list, code);
+      assert.equal(await command(page, "tap btn_home"), "ok");
+      await until(page, (s) => s.panels.includes("P_home"), "home");
+      assert.equal(await command(page, "tap btn_lang"), "ok");
+      await until(page, (s) => s.panels.includes("P_lang"), "the language panel again");
+    }
+    await context.close();
+  });
+
   test("says clearly that WebGL is missing where it is", async (t) => {
     if (skipped) return t.skip(skipped);
     const context = await browser.newContext(VIEW);
