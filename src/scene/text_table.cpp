@@ -212,13 +212,15 @@ constexpr InterfaceText kTexts[] = {
      "No quedan letras ocultas",
      "Plus aucune lettre cachée"},
     // The licences panel. Names of works, licences and files stay as their owners wrote them.
+    // The deny lists' source is named by its package, naughty-words: its full title is in
+    // THIRD_PARTY_NOTICES.md, not drawn in a family game.
     {"notices.body",
      "WORD RING: MIT licence. /n Font: DejaVu Sans Bold (Bitstream Vera licence; DejaVu changes public "
      "domain). /n Words: SCOWL by Kevin Atkinson; SUBTLEX-US; Starlang NLP Toolkit (ISC); hunspell-tr "
      "(MPL-2.0); igerman98 by Björn Jacke (GPL); wspanish (public domain); hunspell-es (GPL/LGPL/MPL); "
      "wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles)."
      " /n Meanings: WordNet 3.0 (Princeton University, WordNet licence); KeNet, the Turkish WordNet (Starlang, ISC). /n Deny lists derived from "
-     "\"List of Dirty, Naughty, Obscene, and Otherwise Bad Words\" by Shutterstock and contributors, CC "
+     "naughty-words by Shutterstock and contributors, CC "
      "BY 4.0. /n Code: stb, nlohmann/json, Emscripten (MIT); GLFW (zlib); OpenAL Soft (LGPL); curl. /n "
      "Full texts: THIRD_PARTY_NOTICES.txt beside the game.",
      "KELİME HALKASI: MIT lisansı. /n Yazı tipi: DejaVu Sans Bold (Bitstream Vera lisansı; DejaVu "
@@ -226,8 +228,7 @@ constexpr InterfaceText kTexts[] = {
      "Toolkit (ISC); hunspell-tr (MPL-2.0); Björn Jacke'nin igerman98'i (GPL); wspanish (kamu malı); "
      "hunspell-es (GPL/LGPL/MPL); wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles)."
      " /n Anlamlar: WordNet 3.0 (Princeton Üniversitesi, WordNet lisansı); KeNet, Türkçe WordNet (Starlang, ISC). "
-     "/n Yasaklı kelime listeleri, Shutterstock ve katkıda bulunanların \"List of Dirty, Naughty, "
-     "Obscene, and Otherwise Bad Words\" listesinden türetildi, CC BY 4.0. /n Kod: stb, nlohmann/json, "
+     "/n Yasaklı kelime listeleri, Shutterstock ve katkıda bulunanların naughty-words listesinden türetildi, CC BY 4.0. /n Kod: stb, nlohmann/json, "
      "Emscripten (MIT); GLFW (zlib); OpenAL Soft (LGPL); curl. /n Tam metinler: oyunun yanındaki "
      "THIRD_PARTY_NOTICES.txt.",
      "WORTRING: MIT-Lizenz. /n Schrift: DejaVu Sans Bold (Bitstream-Vera-Lizenz; Änderungen von DejaVu "
@@ -235,7 +236,7 @@ constexpr InterfaceText kTexts[] = {
      "hunspell-tr (MPL-2.0); igerman98 von Björn Jacke (GPL); wspanish (gemeinfrei); hunspell-es "
      "(GPL/LGPL/MPL); wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles)."
      " /n Bedeutungen: WordNet 3.0 (Princeton University, WordNet-Lizenz); KeNet, das türkische WordNet (Starlang, ISC). /n "
-     "Sperrlisten abgeleitet von \"List of Dirty, Naughty, Obscene, and Otherwise Bad Words\" von "
+     "Sperrlisten abgeleitet von naughty-words von "
      "Shutterstock und Mitwirkenden, CC BY 4.0. /n Code: stb, nlohmann/json, Emscripten (MIT); GLFW "
      "(zlib); OpenAL Soft (LGPL); curl. /n Volltexte: THIRD_PARTY_NOTICES.txt neben dem Spiel.",
      "ARO DE PALABRAS: licencia MIT. /n Fuente: DejaVu Sans Bold (licencia Bitstream Vera; cambios de "
@@ -243,7 +244,7 @@ constexpr InterfaceText kTexts[] = {
      "(ISC); hunspell-tr (MPL-2.0); igerman98 de Björn Jacke (GPL); wspanish (dominio público); "
      "hunspell-es (GPL/LGPL/MPL); wfrench (GPL); hunspell-fr (MPL-2.0); FrequencyWords (OpenSubtitles)."
      " /n Significados: WordNet 3.0 (Princeton University, licencia WordNet); KeNet, el WordNet turco (Starlang, ISC). "
-     "/n Listas de exclusión derivadas de \"List of Dirty, Naughty, Obscene, and Otherwise Bad Words\" de "
+     "/n Listas de exclusión derivadas de naughty-words de "
      "Shutterstock y colaboradores, CC BY 4.0. /n Código: stb, nlohmann/json, Emscripten (MIT); GLFW "
      "(zlib); OpenAL Soft (LGPL); curl. /n Textos completos: THIRD_PARTY_NOTICES.txt junto al juego.",
      "ANNEAU DE MOTS : licence MIT. /n Police : DejaVu Sans Bold (licence Bitstream Vera ; modifications "
@@ -251,8 +252,7 @@ constexpr InterfaceText kTexts[] = {
      "Toolkit (ISC) ; hunspell-tr (MPL-2.0) ; igerman98 de Björn Jacke (GPL) ; wspanish (domaine public) "
      "; hunspell-es (GPL/LGPL/MPL) ; wfrench (GPL) ; hunspell-fr (MPL-2.0) ; FrequencyWords "
      "(OpenSubtitles)."
-     " /n Définitions : WordNet 3.0 (Princeton University, licence WordNet) ; KeNet, le WordNet turc (Starlang, ISC). /n Listes d'exclusion dérivées de \"List of Dirty, Naughty, Obscene, and Otherwise "
-     "Bad Words\" de Shutterstock et contributeurs, CC BY 4.0. /n Code : stb, nlohmann/json, Emscripten "
+     " /n Définitions : WordNet 3.0 (Princeton University, licence WordNet) ; KeNet, le WordNet turc (Starlang, ISC). /n Listes d'exclusion dérivées de naughty-words de Shutterstock et contributeurs, CC BY 4.0. /n Code : stb, nlohmann/json, Emscripten "
      "(MIT) ; GLFW (zlib) ; OpenAL Soft (LGPL) ; curl. /n Textes complets : THIRD_PARTY_NOTICES.txt à "
      "côté du jeu."},
     // The meaning card: its notes, the source line and the parts of speech.
