@@ -42,7 +42,7 @@ for lang in en tr; do
   [[ $lang == tr ]] && extra=(--stems "$work/stems-tr.txt")
   echo "== $lang"
   "$tool" meanings --lang "$lang" --data "$cache" --words "$levels/dict-$lang.txt" \
-    --levels "$levels/$lang.txt,$levels/daily-$lang.txt" --gloss-filter "assets/meanings/filter-$lang.txt" \
+    --levels "$levels/$lang.txt,$levels/daily-$lang.txt" --gloss-filter "assets/meanings/filter-$lang.txt" --rewordings "assets/meanings/reword-$lang.txt" \
     --common "$work/common-$lang.txt" "${extra[@]}" --out "$levels/meanings-$lang.txt"
   echo "size: $(wc -c < "$levels/meanings-$lang.txt") bytes, $(gzip -9 -c "$levels/meanings-$lang.txt" | wc -c) gzipped"
 done

@@ -124,7 +124,8 @@ int run_meanings_command(const std::map<std::string, std::string>& opts) {
   }
   SenseFilter filter(*lang);
   std::string error;
-  if (!filter.load(opt(opts, "deny", "assets/levels/deny"), opt(opts, "gloss-filter", ""), &error)) {
+  if (!filter.load(opt(opts, "deny", "assets/levels/deny"), opt(opts, "gloss-filter", ""), &error) ||
+      !filter.load_rewordings(opt(opts, "rewordings", ""), &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }

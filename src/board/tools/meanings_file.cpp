@@ -48,18 +48,21 @@ struct Group {
 
 // The word's senses grouped by part of speech: groups by how often they are met (ties by the
 // source's order), each group's senses in the source's order, filtered and shortened.
-std::vector<Group> groups_of(const std::vector<SourceSense>& senses, const SenseFilter& filter, std::size_t& filtered) {
+std::vector<Group> groups_of(const std::string& lemma, const std::vector<SourceSense>& senses, const SenseFilter& filter,
+                             std::size_t& filtered) {
   std::vector<Group> groups;
+  std::map<char, std::size_t> met;  // senses of each part met so far, for the rewordings' numbers
   for (std::size_t i = 0; i < senses.size(); ++i) {
     const SourceSense& s = senses[i];
     auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.pos == s.pos; });
     if (g == groups.end()) g = groups.insert(groups.end(), Group{s.pos, 0, i, {}});
     g->weight += s.weight;
-    if (s.flagged || filter.blocks(s.gloss)) {
+    const std::string_view source = filter.shown_gloss(lemma, s.pos, ++met[s.pos], s.gloss);
+    if (s.flagged || filter.blocks(source)) {
       ++filtered;
       continue;
     }
-    std::string gloss = shorten_gloss(s.gloss);
+    std::string gloss = shorten_gloss(source);
     if (gloss.empty() || !drawable(gloss) || g->glosses.size() >= kSensesShown) continue;
     if (std::find(g->glosses.begin(), g->glosses.end(), gloss) == g->glosses.end()) g->glosses.push_back(std::move(gloss));
   }
@@ -188,6 +191,36 @@ bool SenseFilter::blocks(std::string_view gloss) const {
   return false;
 }
 
+bool SenseFilter::load_rewordings(const std::filesystem::path& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return true;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f;
+    for (std::size_t at = 0;;) {
+      const std::size_t tab = line.find('\t', at);
+      f.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+      if (tab == std::string::npos) break;
+      at = tab + 1;
+    }
+    if (f.size() != 4 || f[0].empty() || f[1].size() != 1 || f[2].empty() ||
+        f[2].find_first_not_of("0123456789") != std::string::npos || f[3].empty()) {
+      if (error) *error = file.string() + ":" + std::to_string(number) + ": not LEMMA<tab>pos<tab>n<tab>gloss";
+      return false;
+    }
+    rewordings_[f[0] + '\t' + f[1] + '\t' + std::to_string(std::stoul(f[2]))] = f[3];
+  }
+  return true;
+}
+
+std::string_view SenseFilter::shown_gloss(std::string_view lemma, char pos, std::size_t n, std::string_view gloss) const {
+  if (rewordings_.empty()) return gloss;
+  const auto it = rewordings_.find(std::string(lemma) + '\t' + pos + '\t' + std::to_string(n));
+  return it == rewordings_.end() ? gloss : std::string_view(it->second);
+}
+
 MeaningsBuild build_meanings(const Lexicon& lexicon, const SenseFilter& filter, const std::vector<std::string>& words) {
   MeaningsBuild b;
   std::map<std::string, std::string> lines;  // by word: sorted by bytes
@@ -196,7 +229,7 @@ MeaningsBuild build_meanings(const Lexicon& lexicon, const SenseFilter& filter, 
     auto it = heads.find(lemma);
     if (it != heads.end()) return it->second;
     std::vector<Group> g;
-    if (const auto* senses = lexicon.senses(lemma)) g = groups_of(*senses, filter, b.filtered_senses);
+    if (const auto* senses = lexicon.senses(lemma)) g = groups_of(lemma, *senses, filter, b.filtered_senses);
     return heads.emplace(lemma, std::move(g)).first->second;
   };
   std::vector<std::string> sorted = words;

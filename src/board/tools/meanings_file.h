@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -37,6 +38,12 @@ class SenseFilter {
   /// whole words of the gloss, in any case.
   bool load(const std::filesystem::path& deny_folder, const std::filesystem::path& gloss_list, std::string* error);
   void add(std::string_view word);
+  /// Loads the plain rewordings of single glosses (a '#' comment or
+  /// "LEMMA <tab> pos <tab> n <tab> gloss": the n-th sense, from 1, of LEMMA's part of speech pos
+  /// in the source's order); a missing file is no rewording.
+  bool load_rewordings(const std::filesystem::path& file, std::string* error);
+  /// The gloss shown for the n-th sense (from 1) of `lemma`'s part `pos`: its rewording, else `gloss`.
+  std::string_view shown_gloss(std::string_view lemma, char pos, std::size_t n, std::string_view gloss) const;
   /// Whether the gloss holds a filtered word.
   bool blocks(std::string_view gloss) const;
   std::size_t size() const { return words_.size(); }
@@ -46,6 +53,7 @@ class SenseFilter {
   bool load_words(const std::filesystem::path& file, bool by_section, std::string* error);
   Language lang_;
   std::unordered_set<std::string> words_;  // lower case
+  std::unordered_map<std::string, std::string> rewordings_;  // "LEMMA\tpos\tn" -> gloss
 };
 
 struct MeaningsBuild {

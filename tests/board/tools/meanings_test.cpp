@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "board/tools/meanings_file.h"
@@ -103,6 +104,37 @@ TEST(MeaningsFile, TheWrittenFileNamesItsSourceFirst) {
   std::ostringstream out;
   write_meanings(out, "Fixture Net", {"made for a test"}, b);
   EXPECT_EQ(out.str(), "# source: Fixture Net\n# made for a test\nA\tn\tfirst\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A gloss reworded by hand replaces only the sense it names (LEMMA, part of speech, number); a
+// malformed line is refused with its file and line.
+TEST(MeaningsFile, ARewordingReplacesTheGlossItNamesOnly) {
+  LexiconResult r = read_wordnet(kFixtures + "/wordnet");
+  ASSERT_EQ(r.error, "");
+  const std::string file = testing::TempDir() + "/rewordings-test.txt";
+  {
+    std::ofstream out(file);
+    out << "# plain words\nrun\tv\t1\tgo quickly on foot\nrun\tn\t9\tnot a sense of the source\n";
+  }
+  SenseFilter filter(Language::English);
+  filter.add("sexual");
+  std::string error;
+  ASSERT_TRUE(filter.load_rewordings(file, &error)) << error;
+  const MeaningsBuild b = build_meanings(r.lexicon, filter, {"RUN", "DOG"});
+  EXPECT_EQ(line_of(b, "RUN"), "RUN\tv\tgo quickly on foot\tn\ta score in baseball");
+  EXPECT_EQ(line_of(b, "DOG"), "DOG\tn\ta member of the genus Canis");
+  {
+    std::ofstream out(file);
+    out << "run\tv\tfirst\tgo quickly\n";
+  }
+  SenseFilter bad(Language::English);
+  EXPECT_FALSE(bad.load_rewordings(file, &error));
+  EXPECT_NE(error.find("rewordings-test.txt:1:"), std::string::npos) << error;
+  EXPECT_TRUE(bad.load_rewordings(testing::TempDir() + "/no-such-rewordings.txt", &error));
 }
 
 }  // namespace
