@@ -23,6 +23,7 @@
 
 #include "board/lev_word.h"
 #include "board/tools/blocklist.h"
+#include "board/tools/command_output.h"
 #include "board/tools/bonus_dictionary.h"
 #include "board/tools/data_commands.h"
 #include "board/tools/level_generator.h"
@@ -152,23 +153,7 @@ int report_faults(const std::string& path, const Faults& faults) {
 // Writes to the file named by --out, or to standard output without it.
 template <class F>
 int write_output(const Args& a, F&& write) {
-  std::string out_path = opt(a, "out", "");
-  std::ofstream file;
-  if (!out_path.empty()) {
-    file.open(out_path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      std::fprintf(stderr, "cannot write %s\n", out_path.c_str());
-      return 2;
-    }
-  }
-  std::ostream& out = out_path.empty() ? std::cout : file;
-  write(out);
-  out.flush();
-  if (!out) {
-    std::fprintf(stderr, "write failed\n");
-    return 2;
-  }
-  return 0;
+  return write_command_output(opt(a, "out", ""), write);
 }
 
 // One tier of the deny folder (--deny) for the blocklist's language.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/lev_word.h"
+#include "board/tools/command_output.h"
 #include "board/tools/meanings_file.h"
 
 namespace levels {
@@ -144,28 +145,16 @@ int run_meanings_command(const std::map<std::string, std::string>& opts) {
   words.insert(words.end(), answers.begin(), answers.end());
   MeaningsBuild build = build_meanings(lex.lexicon, filter, words);
 
-  const std::string out_path = opt(opts, "out", "");
-  std::ofstream file;
-  if (!out_path.empty()) {
-    file.open(out_path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      std::fprintf(stderr, "cannot write %s\n", out_path.c_str());
-      return 2;
-    }
-  }
-  std::ostream& out = out_path.empty() ? std::cout : file;
-  const bool english = *lang == Language::English;
-  write_meanings(out, english ? "WordNet 3.0, Princeton University" : "KeNet, Turkish WordNet",
-                 {std::string("Meanings (") + (english ? "English" : "Turkish") +
-                      "), made by wordgame-levels meanings for the answers and bonus words; sources in SOURCES.md.",
-                  english ? "WordNet 3.0 (Debian wordnet-base, WordNet licence); senses ordered by cntlist.rev counts."
-                          : "KeNet (npm nlptoolkit-wordnet 1.0.7, ISC), in its sense order; stems by hunspell-tr."},
-                 build);
-  out.flush();
-  if (!out) {
-    std::fprintf(stderr, "write failed\n");
-    return 2;
-  }
+  const int written = write_command_output(opt(opts, "out", ""), [&](std::ostream& out) {
+    const bool english = *lang == Language::English;
+    write_meanings(out, english ? "WordNet 3.0, Princeton University" : "KeNet, Turkish WordNet",
+                   {std::string("Meanings (") + (english ? "English" : "Turkish") +
+                        "), made by wordgame-levels meanings for the answers and bonus words; sources in SOURCES.md.",
+                    english ? "WordNet 3.0 (Debian wordnet-base, WordNet licence); senses ordered by cntlist.rev counts."
+                            : "KeNet (npm nlptoolkit-wordnet 1.0.7, ISC), in its sense order; stems by hunspell-tr."},
+                   build);
+  });
+  if (written != 0) return written;
   long long missing = std::atoll(opt(opts, "missing", "20").c_str());
   report(build, answers, dict, common, *lang, missing > 0 ? static_cast<std::size_t>(missing) : 0);
   return 0;
