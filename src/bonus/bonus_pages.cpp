@@ -4,6 +4,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ void bonus_pages::draw_page() {
     const bool used = first + i < words_.size();
     t->set_text(used ? words_[first + i] : std::string());
     t->object().set_active(used);
+    // A slot's button (the scene binds it to the meaning card) carries the word it shows.
+    if (eng::Button* b = t->object().get<eng::Button>(); b && used) b->bind(b->target(), b->op(), words_[first + i]);
   }
   if (eng::Text* none = none_text.get(s)) none->object().set_active(words_.empty());
   const bool paged = pages() > 1;

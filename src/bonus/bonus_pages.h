@@ -3,7 +3,8 @@
 // a grid of word slots (as many words as there are slots, in the order found), with a page count
 // and the buttons to the page before and after when there is more than one page. Any number of
 // words stays inside the card; a word too long for its slot is drawn smaller (the text layout
-// fits it). With no word it shows its "none yet" text alone.
+// fits it). With no word it shows its "none yet" text alone. A slot with a button passes its
+// word to the button's operation (the meaning card's show_meaning).
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
 #include "scene/scene_parts.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
@@ -34,7 +35,8 @@ BonusJar build_bonus_jar(const BuildContext& c, eng::ObjectId play_screen, eng::
   ui::close_button(s, card, "btn_bonus_close", jar_owner, "Show_P_bonus");
   auto& pages = card.add<bonus_pages>();
   // The words in columns, row by row from the top; each slot is content (a word of the level's
-  // language, drawn as it is).
+  // language, drawn as it is), and a tap on it opens the word's meaning card over the panel (the
+  // page gives each slot's button its word).
   const float column = (bd::kPanelCard.x - 2 * theme::kCardPadding) / bd::kListColumns;
   for (int i = 0; i < bd::kListColumns * bd::kListRows; ++i) {
     const int row = i / bd::kListColumns, col = i % bd::kListColumns;
@@ -43,6 +45,8 @@ BonusJar build_bonus_jar(const BuildContext& c, eng::ObjectId play_screen, eng::
     eng::GameObject& slot = ui::as_content(ui::text(s, card.id(), "bonus_word_" + std::to_string(i), at,
                                                     {column, bd::kListRowPitch}, "", theme::kLabelFont,
                                                     theme::kCardText));
+    ui::add_image(slot, theme::kTapBlock, {}, true);
+    slot.add<eng::Button>().bind(c.gui, "show_meaning");
     slot.set_active(false);
     pages.slots.push_back({slot.id()});
   }

@@ -1,8 +1,9 @@
 // The meaning card through the real scene with the shipped meanings files: a found word's card
 // (headword, part of speech, first sense) in both languages, inflected forms too; a cell of a
 // word not found opens nothing; the fire's wait keeps its taps; the card closes on any tap or
-// Back and the level behind it is as it was; a word without a sense says so; and the page's late
-// file fills a card that said "Loading…".
+// Back and the level behind it is as it was; a word of the bonus panel opens its card over the
+// panel, which stays as it was; a word without a sense says so; and the page's late file fills a
+// card that said "Loading…".
 #include <filesystem>
 #include <fstream>
 
@@ -98,6 +99,65 @@ TEST(MeaningCard, ACellOfAWordNotFoundOpensNothingAndTheLevelStandsStill) {
   const nlohmann::json after = g.state();
   for (const char* field : {"word_list", "lettter_cell_pos", "coins", "counter", "bonus", "panels"})
     EXPECT_EQ(after[field], before[field]) << field;
+}
+
+TEST(MeaningCard, AWordOfTheBonusPanelOpensItsCardOverThePanelWhichStaysAsItWas) {
+  Game g;
+  // 30 words of the dictionary stored as found on level 1 (two pages of 24 slots), then ACT
+  // spelled on the board's wheel: the 31st, on the second page.
+  g.run("pref bonus_main_level 1");
+  g.run("pref bonus_main_lang 1");
+  for (int i = 0; i < 30; ++i) g.run("pref bonus_main_" + std::to_string(i) + " " + std::to_string(i));
+  g.run("pref bonus_main_n 30");
+  start(g, 1, {level_with("CAT")});
+  ASSERT_EQ(g.run("spell ACT"), "ok");
+  ASSERT_EQ(g.state()["bonus"]["found"].size(), 31u);
+  ASSERT_EQ(g.run("tap btn_bonus"), "ok");
+  ASSERT_EQ(g.run("tap btn_bonus_next"), "ok");
+  ASSERT_EQ(g.text("bonus_page"), "2/2");
+  ASSERT_EQ(g.text("bonus_word_6"), "ACT");
+
+  const auto tap_and_close = [&](const std::string& slot, const std::string& close) {
+    const std::string word = g.text(slot), page = g.text("bonus_page");
+    ASSERT_EQ(g.run("tap " + slot), "ok");
+    const nlohmann::json m = g.state()["meaning"];
+    ASSERT_FALSE(m.is_null()) << slot;
+    EXPECT_EQ(m["word"], word);
+    EXPECT_EQ(g.text("meaning_word").rfind(word, 0), 0u);  // a form goes on to its headword
+    EXPECT_TRUE(g.active("P_meaning"));
+    EXPECT_EQ(g.state()["panels"], nlohmann::json::array({"P_bonus", "P_meaning"}));
+    const nlohmann::json before = g.state();
+    if (close == "back") {
+      ASSERT_EQ(g.run("key back"), "ok");
+      g.run("frames 1");
+    } else {
+      ASSERT_EQ(g.run("tap " + close), "ok");
+    }
+    EXPECT_TRUE(g.state()["meaning"].is_null()) << slot << " closed by " << close;
+    // The panel is as it was: open, on the same page, with the same words.
+    EXPECT_EQ(g.state()["panels"], nlohmann::json::array({"P_bonus"}));
+    EXPECT_EQ(g.text("bonus_page"), page);
+    EXPECT_EQ(g.text(slot), word);
+    const nlohmann::json after = g.state();
+    for (const char* field : {"word_list", "lettter_cell_pos", "coins", "counter", "bonus"})
+      EXPECT_EQ(after[field], before[field]) << field;
+  };
+  // ACT's own card: its part of speech and senses from the book.
+  tap_and_close("bonus_word_6", "P_meaning");
+  ASSERT_EQ(g.run("tap bonus_word_6"), "ok");
+  EXPECT_EQ(g.state()["meaning"]["pos"], "noun");
+  EXPECT_FALSE(g.state()["meaning"]["senses"].empty());
+  ASSERT_EQ(g.run("tap bonus_word_6"), "ok");  // a second tap on the word closes it
+  EXPECT_TRUE(g.state()["meaning"].is_null());
+  EXPECT_EQ(g.state()["panels"], nlohmann::json::array({"P_bonus"}));
+  // Another slot of the page, closed by Back, and one closed by a tap on the spot of the bonus
+  // panel's close button (the meaning card takes it: the bonus panel stays open).
+  tap_and_close("bonus_word_0", "back");
+  tap_and_close("bonus_word_3", "btn_bonus_close");
+  // The first page's words carry their own words again.
+  ASSERT_EQ(g.run("tap btn_bonus_prev"), "ok");
+  ASSERT_EQ(g.text("bonus_page"), "1/2");
+  tap_and_close("bonus_word_23", "P_meaning");
 }
 
 TEST(MeaningCard, BackClosesTheCard) {
