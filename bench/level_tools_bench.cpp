@@ -81,9 +81,10 @@ BENCHMARK(BM_ConvertLevels)->Unit(benchmark::kMillisecond);
 
 void BM_ReloadLevelLists(benchmark::State& state) {
   Folder folder;
-  for (const char* lang : {"en", "tr"}) {
-    fs::create_directories(folder.path + "/" + lang);
-    fs::copy_file(bench::assets_dir() + "/levels/" + lang + ".txt", folder.path + "/" + lang + "/all_levels.txt");
+  for (const board::LanguageRow& row : board::kLanguages) {
+    const std::string code(row.code);
+    fs::create_directories(folder.path + "/" + code);
+    fs::copy_file(bench::assets_dir() + "/levels/" + std::string(row.level_list), folder.path + "/" + code + "/all_levels.txt");
   }
   game::GameOptions o;
   o.assets_dir = bench::assets_dir();
@@ -96,7 +97,9 @@ void BM_ReloadLevelLists(benchmark::State& state) {
     host.scene().log().clear();
     state.ResumeTiming();
   }
-  state.counters["records"] = static_cast<double>(lists->list_levels_en.size() + lists->list_levels_tr.size());
+  std::size_t records = 0;
+  for (const board::LanguageRow& row : board::kLanguages) records += lists->list_of(row.id).size();
+  state.counters["records"] = static_cast<double>(records);
 }
 BENCHMARK(BM_ReloadLevelLists)->Unit(benchmark::kMillisecond);
 

@@ -23,7 +23,7 @@ struct Options {
   bool play_after_script = false;  // --play: the window stays and plays once the script ends
   bool realtime = false;    // --realtime: a script's frames take real time (for sound tests)
   bool timing = false;      // --timing: start-up times on standard error
-  std::string levels_dir;   // --levels-dir: start on the lists of DIR/en and DIR/tr/all_levels.txt
+  std::string levels_dir;   // --levels-dir: start on the lists DIR/<code>/all_levels.txt, one a language
   std::string scene = "game";  // --scene game|grid
   bool dev_overlay = false;    // --dev-overlay: the developer's line overlay
   std::string dict_host;    // --dict-host HOST[:PORT]: the online dictionary probe's host

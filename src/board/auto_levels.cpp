@@ -30,7 +30,7 @@ void for_each_record(std::string_view text, F&& f) {
 // set ("<file>:<line>: <reason>") at the first fault. The file is read a line at a time and
 // refused as soon as it passes a cap (records, bytes, a line's length), before any record of
 // it is checked, so an outsized list costs no more than the cap to refuse.
-std::optional<std::vector<std::string>> read_checked(const eng::DataFolder& folder, const char* name,
+std::optional<std::vector<std::string>> read_checked(const eng::DataFolder& folder, const std::string& name,
                                                      std::string& error) {
   const std::string file = folder.root() + name;
   std::vector<std::string> records;
@@ -70,20 +70,32 @@ std::optional<std::vector<std::string>> read_checked(const eng::DataFolder& fold
 
 }  // namespace
 
+std::string Auto_levels::reload_file(board::Language lang) {
+  return "/" + std::string(board::language_row(lang).code) + "/all_levels.txt";
+}
+
 Auto_levels::Reload Auto_levels::reload_lists() {
   const eng::DataFolder folder(levels_folder);
   std::string error = "no data folder to read them from";
-  std::optional<std::vector<std::string>> en, tr;
-  if (!levels_folder.empty()) en = read_checked(folder, kEnFile, error);
-  if (en) tr = read_checked(folder, kTrFile, error);
-  if (!en || !tr) {
+  // Every row's list is read and checked before any list in play is replaced.
+  std::array<std::vector<std::string>, board::kLanguageCount> read;
+  bool ok = !levels_folder.empty();
+  for (const board::LanguageRow& row : board::kLanguages) {
+    if (!ok) break;
+    auto records = read_checked(folder, reload_file(row.id), error);
+    ok = records.has_value();
+    if (ok) read[static_cast<std::size_t>(row.id)] = std::move(*records);
+  }
+  if (!ok) {
     last_reload_ = {false, "Level lists not reloaded (the lists in play stay): " + error};
   } else {
-    const std::size_t n_en = en->size(), n_tr = tr->size();
-    list_levels_en = LevelList(std::move(*en));
-    list_levels_tr = LevelList(std::move(*tr));
-    last_reload_ = {true, "Level lists reloaded from " + levels_folder + ": en " + std::to_string(n_en) +
-                              " records, tr " + std::to_string(n_tr) + " records"};
+    std::string counts;
+    for (const board::LanguageRow& row : board::kLanguages) {
+      std::vector<std::string>& records = read[static_cast<std::size_t>(row.id)];
+      counts += (counts.empty() ? "" : ", ") + std::string(row.code) + " " + std::to_string(records.size()) + " records";
+      list_of(row.id) = LevelList(std::move(records));
+    }
+    last_reload_ = {true, "Level lists reloaded from " + levels_folder + ": " + counts};
   }
   log().line(last_reload_.message);
   return last_reload_;

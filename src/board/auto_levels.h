@@ -40,10 +40,11 @@ class LevelList {
   std::shared_ptr<const std::vector<std::string>> records_;
 };
 
-/// Holds the two lists and, in tool mode, reloads them from a data folder's "/en/all_levels.txt"
-/// and "/tr/all_levels.txt" once Create_lev is set (checked each frame). A reloaded list is
+/// Holds a list a language and, in tool mode, reloads every language's list from a data folder
+/// ("/<code>/all_levels.txt", one a row of the language table: "/en/all_levels.txt",
+/// "/tr/all_levels.txt", ...) once Create_lev is set (checked each frame). A reloaded list is
 /// checked record by record as a level build checks it; one bad record (or a missing file) keeps
-/// both lists in play as they were, with one log line naming the file and line.
+/// every list in play as it was, with one log line naming the file and line.
 class Auto_levels : public eng::ComponentOf<Auto_levels> {
  public:
   bool Create_lev = false;  // tool mode: reload the lists from the data folder
@@ -68,8 +69,8 @@ class Auto_levels : public eng::ComponentOf<Auto_levels> {
   void need(board::Language lang) const;
   std::string levels_folder;  // the data folder the tool mode reads (scene setting)
 
-  static constexpr const char* kEnFile = "/en/all_levels.txt";
-  static constexpr const char* kTrFile = "/tr/all_levels.txt";
+  /// The file a language's list is reloaded from, under levels_folder: "/<code>/all_levels.txt".
+  static std::string reload_file(board::Language lang);
   /// A reloaded list past either cap is refused as soon as it passes it (the shipped lists hold
   /// a few thousand records of a few hundred bytes).
   static constexpr std::size_t kMaxListRecords = 50000;
@@ -81,7 +82,7 @@ class Auto_levels : public eng::ComponentOf<Auto_levels> {
     std::string message;
   };
 
-  /// Reloads both lists from levels_folder now; on a fault the lists stay as they were.
+  /// Reloads every language's list from levels_folder now; on a fault the lists stay as they were.
   Reload reload_lists();
   const Reload& last_reload() const { return last_reload_; }
 

@@ -22,8 +22,8 @@ struct GameOptions {
   bool fixed_seed = true;   // false: each launch and restart seeds from the system's entropy
   bool debug_mode = false;  // the scene's Debug_mode setting for this run
   std::string assets_dir;   // the level lists and other shipped files
-  std::string levels_dir;   // a data folder whose en/ and tr/all_levels.txt replace the shipped
-                            // lists at start-up (empty: the shipped lists; reloads read data_dir)
+  std::string levels_dir;   // a data folder whose <code>/all_levels.txt (one a language) replace the
+                            // shipped lists at start-up (empty: the shipped lists; reloads read data_dir)
   std::string scene = "game";  // "game", or "grid": the letter-grid input alone
   bool dev_overlay = false;    // the developer's overlay (Drawline) on "Main Camera"
 

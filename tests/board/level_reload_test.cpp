@@ -1,10 +1,15 @@
 // The level lists reloaded from a data folder in tool mode: the console's reload-levels (through
 // Auto_levels' Create_lev), --levels-dir at start-up, and a bad list that keeps the old ones.
+// Every language of the language table has its list in the folder, under its code.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
+#include "board/language_table.h"
 #include "scene/game_fixture.h"
 
 namespace {
@@ -14,6 +19,15 @@ using scene_test::Game;
 const char* const kEnA = R"({"a":["CAT,0,2"],"d":["CAR,0,2"],"o":"3,3,TCAR"})";
 const char* const kEnB = R"({"a":["DOG,0,0"],"d":[],"o":"3,1,GOD"})";
 const char* const kTr = R"({"a":["KİTAP,0,0"],"d":[],"o":"5,1,PATİK"})";
+const char* const kDe = R"({"a":["BÄR,0,0"],"d":[],"o":"3,1,RÄB"})";
+const char* const kEs = R"({"a":["AÑO,0,0"],"d":[],"o":"3,1,OÑA"})";
+const char* const kFr = R"({"a":["MER,0,0"],"d":[],"o":"3,1,REM"})";
+
+// A list file a language, in the language table's order, and where the folder keeps it.
+using Lists = std::array<std::string, board::kLanguageCount>;
+const char* const kListFiles[] = {"/en/all_levels.txt", "/tr/all_levels.txt", "/de/all_levels.txt",
+                                  "/es/all_levels.txt", "/fr/all_levels.txt"};
+static_assert(std::size(kListFiles) == board::kLanguageCount);
 
 void put(const std::string& dir, const std::string& name, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(dir + name).parent_path());
@@ -26,23 +40,54 @@ bool logged(Game& g, const std::string& part) {
   return false;
 }
 
-void put_lists(const std::string& dir, const std::string& en, const std::string& tr) {
-  put(dir, "/en/all_levels.txt", en);
-  put(dir, "/tr/all_levels.txt", tr);
+void put_lists(const std::string& dir, const Lists& lists) {
+  for (std::size_t i = 0; i < lists.size(); ++i) put(dir, kListFiles[i], lists[i]);
 }
 
-TEST(LevelReload, ReloadLevelsReadsBothListsOfTheDataFolder) {
+// English and Turkish as given, the other languages one sound record each.
+void put_lists(const std::string& dir, const std::string& en, const std::string& tr) {
+  put_lists(dir, Lists{en, tr, kDe, kEs, kFr});
+}
+
+// The lists in play, one a language, to compare with same_as().
+std::vector<game::LevelList> lists_in_play(Game& g) {
+  std::vector<game::LevelList> out;
+  for (const board::LanguageRow& row : board::kLanguages) out.push_back(g.lists().list_of(row.id));
+  return out;
+}
+
+TEST(LevelReload, ReloadLevelsReadsEveryLanguagesListOfTheDataFolder) {
   Game g;
-  put_lists(g.dir.path, std::string(kEnA) + "\n\n" + kEnB + "\r\n", std::string(kTr) + "\n");
+  put_lists(g.dir.path, Lists{std::string(kEnA) + "\n\n" + kEnB + "\r\n", std::string(kTr) + "\n", kDe,
+                              std::string(kEs) + "\n" + kEs + "\n" + kEs, kFr});
   ASSERT_EQ(g.run("reload-levels"), "ok");
   EXPECT_FALSE(g.lists().Create_lev);
   ASSERT_EQ(g.lists().list_levels_en.size(), 2u);
   EXPECT_EQ(g.lists().list_levels_en[1], kEnB);
   ASSERT_EQ(g.lists().list_levels_tr.size(), 1u);
-  EXPECT_TRUE(logged(g, "en 2 records, tr 1 records"));
+  EXPECT_EQ(g.lists().list_levels_de.size(), 1u);
+  EXPECT_EQ(g.lists().list_levels_es.size(), 3u);
+  EXPECT_EQ(g.lists().list_levels_fr.size(), 1u);
+  EXPECT_TRUE(logged(g, "en 2 records, tr 1 records, de 1 records, es 3 records, fr 1 records"));
   // The next build takes its record from the reloaded list.
   g.play();
   EXPECT_EQ(g.data().word_list, (std::vector<std::string>{"CAT", "CAR"}));
+}
+
+// Each language's button, after a reload, plays that language's reloaded list.
+TEST(LevelReload, EachLanguagePlaysItsReloadedList) {
+  const char* const words[] = {"DOG", "KİTAP", "BÄR", "AÑO", "MER"};
+  static_assert(std::size(words) == board::kLanguageCount);
+  for (const board::LanguageRow& row : board::kLanguages) {
+    SCOPED_TRACE(row.code);
+    Game g;
+    put_lists(g.dir.path, kEnB, kTr);
+    ASSERT_EQ(g.run("reload-levels"), "ok");
+    ASSERT_EQ(g.run("tap " + std::string(row.button)), "ok");
+    g.play();
+    EXPECT_EQ(g.state()["list"], row.code);
+    EXPECT_EQ(g.data().word_list, std::vector<std::string>{words[static_cast<std::size_t>(row.id)]});
+  }
 }
 
 TEST(LevelReload, CreateLevIsTakenUpInTheNextFrame) {
@@ -55,33 +100,40 @@ TEST(LevelReload, CreateLevIsTakenUpInTheNextFrame) {
   EXPECT_TRUE(g.lists().last_reload().ok);
 }
 
-// A fault anywhere keeps both lists in play as they were, with one line naming file and line.
+// A fault in any language's list keeps every list in play as it was, with one line naming file
+// and line.
 TEST(LevelReload, ABadListKeepsTheOldLists) {
   struct Case {
     const char* name;
-    std::string en, tr;
-    const char* where;  // what the log line names
+    Lists lists;
+    const char* missing;  // a file removed, or nullptr
+    const char* where;    // what the log line names
   };
   const std::string good = std::string(kEnA) + "\n";
+  const std::string outside = R"({"a":["LONGWORD,0,0"],"d":[],"o":"3,1,ABC"})";
   const Case cases[] = {
-      {"not a record on line 3", good + "\n{\"a\":[", kTr, "/en/all_levels.txt:3: "},
-      {"a word outside its grid", good, std::string(kTr) + "\n" + R"({"a":["LONGWORD,0,0"],"d":[],"o":"3,1,ABC"})",
+      {"not a record on line 3", {good + "\n{\"a\":[", kTr, kDe, kEs, kFr}, nullptr, "/en/all_levels.txt:3: "},
+      {"a word outside its grid", {good, std::string(kTr) + "\n" + outside, kDe, kEs, kFr}, nullptr,
        "/tr/all_levels.txt:2: "},
-      {"an empty list", good, "\n", "/tr/all_levels.txt: holds no level records"},
-      {"a missing file", good, "", "tr/all_levels.txt"},
+      {"an empty list", {good, "\n", kDe, kEs, kFr}, nullptr, "/tr/all_levels.txt: holds no level records"},
+      {"a missing file", {good, kTr, kDe, kEs, kFr}, "/tr/all_levels.txt", "tr/all_levels.txt"},
+      {"the last language's list bad", {good, kTr, kDe, kEs, std::string(kFr) + "\n" + outside}, nullptr,
+       "/fr/all_levels.txt:2: "},
+      {"a middle language's list missing", {good, kTr, kDe, kEs, kFr}, "/de/all_levels.txt", "de/all_levels.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Game g;
-    put_lists(g.dir.path, c.en, c.tr);
-    if (std::string(c.name) == "a missing file") std::filesystem::remove(g.dir.path + "/tr/all_levels.txt");
-    const game::LevelList en = g.lists().list_levels_en, tr = g.lists().list_levels_tr;
+    put_lists(g.dir.path, c.lists);
+    if (c.missing) std::filesystem::remove(g.dir.path + c.missing);
+    const std::vector<game::LevelList> before = lists_in_play(g);
     g.scene().log().clear();
     const std::string reply = g.run("reload-levels");
     EXPECT_EQ(reply.rfind("error: Level lists not reloaded", 0), 0u) << reply;
     EXPECT_NE(reply.find(c.where), std::string::npos) << reply;
-    EXPECT_TRUE(g.lists().list_levels_en.same_as(en));
-    EXPECT_TRUE(g.lists().list_levels_tr.same_as(tr));
+    const std::vector<game::LevelList> after = lists_in_play(g);
+    for (std::size_t i = 0; i < before.size(); ++i)
+      EXPECT_TRUE(after[i].same_as(before[i])) << board::kLanguages[i].code;
     int lines = 0;
     for (const std::string& l : g.scene().log().recorded()) lines += l.find("Level lists") != std::string::npos;
     EXPECT_EQ(lines, 1);
