@@ -3,30 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 
 namespace levels {
 
 namespace {
 
-// First level at which each base length becomes the usual one; the levels just before a step
-// already mix in some of the next length so the step is not felt all at once.
-struct Step {
-  int level;
-  int letters;
-};
-constexpr Step kSteps[] = {{0, 3}, {5, 4}, {35, 5}, {160, 6}, {550, 7}};
-// Past the last step the wheels mix six, seven and eight letters; the share of eight rises and
-// the share of six falls over kMixSpan levels, so the average keeps rising to the list's end.
-constexpr int kMixSpan = 9450;
-constexpr double kShorterShareFrom = 0.55, kShorterShareTo = 0.0;
-constexpr double kEightShareTo = 0.65;
-// Answers grow longer over the whole main list: past the last step the mean answer letters aim
-// at a line from kAnswerLettersFrom to kAnswerLettersTo at the list's end, and each level's
-// preference for longer answers (LevelPlan::long_preference) follows how far the levels of the
-// last kAnswerWindow fall short of the line (or exceed it).
-constexpr int kAnswerAimFrom = 1000;
-constexpr double kAnswerLettersFrom = 4.46, kAnswerLettersTo = 5.30;
-constexpr double kLongShareFrom = 0.20, kLongShareTo = 0.40;  // answers of 6 letters or more
+// The curve's values (the steps, the long-wheel mix, words per level, the answer-length aim)
+// come from curve_values.h, by language. Past the last step each level's preference for longer
+// answers (LevelPlan::long_preference) follows how far the levels of the last kAnswerWindow fall
+// short of the aim (or exceed it).
 // Far behind the aim (by this many letters an answer), four-letter answers give way too.
 constexpr double kFarBehind = 0.08;
 constexpr int kAnswerWindow = 150;
@@ -36,22 +22,20 @@ constexpr int kEasyEvery = 7;         // every seventh level is a breather
 
 // Planned words per level: a rise by level number alone, so a step to longer wheels never
 // brings fewer words.
-struct WordsPoint {
-  int level;
-  double words;
-};
-constexpr WordsPoint kWordsCurve[] = {{0, 2.0},    {5, 3.0},    {35, 4.0},   {160, 5.0},
-                                      {550, 7.0},  {1450, 7.6}, {4000, 8.0}, {10000, 8.0}};
-
-double words_at(int i) {
-  for (std::size_t k = 1; k < std::size(kWordsCurve); ++k) {
-    if (i < kWordsCurve[k].level) {
-      const auto& a = kWordsCurve[k - 1];
-      const auto& b = kWordsCurve[k];
+double words_at(std::span<const WordsPoint> curve, int i) {
+  for (std::size_t k = 1; k < curve.size(); ++k) {
+    if (i < curve[k].level) {
+      const auto& a = curve[k - 1];
+      const auto& b = curve[k];
       return a.words + (b.words - a.words) * (i - a.level) / (b.level - a.level);
     }
   }
-  return std::end(kWordsCurve)[-1].words;
+  return curve.back().words;
+}
+
+// How far level i is along the answer aim's line, 0 to 1.
+double aim_progress(const CurveValues& c, int i) {
+  return std::clamp(static_cast<double>(i - c.answer_aim_from) / (c.list_levels - c.answer_aim_from), 0.0, 1.0);
 }
 
 // Most words a wheel of this many letters is asked for.
@@ -102,24 +86,25 @@ bool near_duplicate(int shared, int words_a, int words_b) {
          2.0 * shared >= kNearDuplicateShare * static_cast<double>(words_a + words_b);
 }
 
-LevelPlan LevelGenerator::plan_for(int i, Rng& rng) {
+LevelPlan LevelGenerator::plan_for(const CurveValues& c, int i, Rng& rng) {
+  const auto& steps = c.steps;
   LevelPlan p;
-  int step = 0;
-  for (int s = 0; s < static_cast<int>(std::size(kSteps)); ++s) {
-    if (i >= kSteps[s].level) step = s;
+  std::size_t step = 0;
+  for (std::size_t s = 0; s < steps.size(); ++s) {
+    if (i >= steps[s].level) step = s;
   }
-  p.letters = kSteps[step].letters;
-  double words = words_at(i);
-  if (step + 1 < static_cast<int>(std::size(kSteps))) {
-    int from = kSteps[step].level, to = kSteps[step + 1].level;
+  p.letters = steps[step].letters;
+  double words = words_at(c.words, i);
+  if (step + 1 < steps.size()) {
+    int from = steps[step].level, to = steps[step + 1].level;
     double band_progress = static_cast<double>(i - from) / (to - from);
     // In the last third of a band, the next length shows up more and more often.
     double lead = (band_progress - 0.67) / 0.33;
     if (lead > 0 && rng.unit() < lead * 0.5) p.letters += 1;
   } else {
-    double t = std::min(1.0, static_cast<double>(i - kSteps[step].level) / kMixSpan);
-    double shorter = kShorterShareFrom + (kShorterShareTo - kShorterShareFrom) * t;
-    double eight = kEightShareTo * t;
+    double t = std::min(1.0, static_cast<double>(i - steps[step].level) / c.mix_span);
+    double shorter = c.shorter_share_from + (c.shorter_share_to - c.shorter_share_from) * t;
+    double eight = c.eight_share_to * t;
     double r = rng.unit();
     if (r < eight) {
       p.letters = 8;
@@ -129,14 +114,14 @@ LevelPlan LevelGenerator::plan_for(int i, Rng& rng) {
   }
   p.words = static_cast<int>(std::lround(words));
   if (rng.unit() < 0.3) p.words += 1;
-  p.commonness_cap = 0.30 + 0.65 * std::min(1.0, i / 1600.0) +
-                     0.05 * std::clamp((i - 1600) / 4000.0, 0.0, 1.0);
-  p.late_words = i >= kLateWordsFrom;
+  p.commonness_cap = 0.30 + 0.65 * std::min(1.0, static_cast<double>(i) / c.commonness_full_at) +
+                     0.05 * std::clamp(static_cast<double>(i - c.commonness_full_at) / c.commonness_last_span, 0.0, 1.0);
+  p.late_words = i >= c.late_words_from;
   if (i % kEasyEvery == kEasyEvery - 1 && i > 10) {
     p.easy = true;
     // Late breathers drop two letters: short wheels are rest, and they use the five- and
     // six-letter words that the long wheels of the late levels leave.
-    p.letters = std::max(4, p.letters - (i >= kSteps[std::size(kSteps) - 1].level ? 2 : 1));
+    p.letters = std::max(4, p.letters - (i >= steps.back().level ? 2 : 1));
     p.words = std::max(2, static_cast<int>(std::lround(words * 0.6)));
     p.commonness_cap *= 0.5;
     p.late_words = false;
@@ -146,14 +131,15 @@ LevelPlan LevelGenerator::plan_for(int i, Rng& rng) {
   return p;
 }
 
-LevelPlan LevelGenerator::daily_plan_for(int /*day*/, Rng& rng) {
-  int level = kDailyFirstPlan + static_cast<int>(rng.below(kDailyLastPlan - kDailyFirstPlan + 1));
-  return plan_for(level, rng);
+LevelPlan LevelGenerator::daily_plan_for(const CurveValues& c, int /*day*/, Rng& rng) {
+  int level = c.daily_first_plan + static_cast<int>(rng.below(c.daily_last_plan - c.daily_first_plan + 1));
+  return plan_for(c, level, rng);
 }
 
 LevelGenerator::LevelGenerator(const WordIndex& index, GeneratorOptions options)
     : index_(index),
       options_(std::move(options)),
+      curve_(options_.curve.value_or(curve_values(index.vocab().lang))),
       rng_(options_.seed),
       plan_rng_(options_.seed ^ 0x9E3779B97F4A7C15ull),
       used_keys_(options_.avoid_letter_sets),
@@ -175,19 +161,21 @@ bool LevelGenerator::repeats_earlier(const std::vector<int>& answers) const {
   return false;
 }
 
-double LevelGenerator::answer_letters_target(int i) {
-  double t = std::clamp(static_cast<double>(i - kAnswerAimFrom) / (10000 - kAnswerAimFrom), 0.0, 1.0);
-  return kAnswerLettersFrom + (kAnswerLettersTo - kAnswerLettersFrom) * t;
+double LevelGenerator::answer_letters_target(int i) const {
+  return curve_.answer_letters_from + (curve_.answer_letters_to - curve_.answer_letters_from) * aim_progress(curve_, i);
+}
+
+double LevelGenerator::long_share_target(int i) const {
+  return curve_.long_share_from + (curve_.long_share_to - curve_.long_share_from) * aim_progress(curve_, i);
 }
 
 double LevelGenerator::long_preference_at(int i) const {
-  if (options_.daily || i < kAnswerAimFrom) return 0;
+  if (options_.daily || i < curve_.answer_aim_from) return 0;
   double want = 0, have = 0, want_long = 0, have_long = 0, answers = 0;
   for (int j = std::max(0, i - kAnswerWindow); j < i; ++j) {
     const auto& l = level_letters_[j];
-    double t = std::clamp(static_cast<double>(j - kAnswerAimFrom) / (10000 - kAnswerAimFrom), 0.0, 1.0);
     want += answer_letters_target(j) * l.answers;
-    want_long += (kLongShareFrom + (kLongShareTo - kLongShareFrom) * t) * l.answers;
+    want_long += long_share_target(j) * l.answers;
     have += l.letters;
     have_long += l.long_answers;
     answers += l.answers;
@@ -348,7 +336,7 @@ std::vector<board::lev_word> LevelGenerator::generate() {
   std::vector<board::lev_word> out;
   out.reserve(options_.count);
   for (int i = 0; i < options_.count; ++i) {
-    LevelPlan plan = options_.daily ? daily_plan_for(i, plan_rng_) : plan_for(i, plan_rng_);
+    LevelPlan plan = options_.daily ? daily_plan_for(curve_, i, plan_rng_) : plan_for(curve_, i, plan_rng_);
     plan.long_preference = long_preference_at(i);
     board::lev_word rec;
     if (!keeps(i, plan, rec) && !make_level(plan, rec)) {

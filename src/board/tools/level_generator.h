@@ -4,12 +4,14 @@
 // the level number (more letters, more words, rarer words) with easy levels mixed in. The same
 // seed always gives the same list.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "board/lev_word.h"
+#include "board/tools/curve_values.h"
 #include "board/tools/grid_layout.h"
 #include "board/tools/word_index.h"
 
@@ -27,6 +29,8 @@ struct GeneratorOptions {
   bool daily = false;
   // Letter sets (sorted letters, as WordIndex::key gives) no level may use: another list's.
   std::unordered_set<std::u32string> avoid_letter_sets;
+  // The difficulty curve; nothing takes the vocabulary language's row of curve_values.h.
+  std::optional<CurveValues> curve;
 };
 
 /// What the level plan asks of level i (0-based).
@@ -59,16 +63,12 @@ class LevelGenerator {
  public:
   LevelGenerator(const WordIndex& index, GeneratorOptions options);
 
-  /// The plan of level i; depends only on i and the seed's random stream position.
-  static LevelPlan plan_for(int level, Rng& rng);
+  /// The plan of level i on the curve; depends only on i and the seed's random stream position.
+  static LevelPlan plan_for(const CurveValues& curve, int level, Rng& rng);
 
-  /// The plan of daily puzzle `day`: a main-list plan drawn from levels kDailyFirstPlan to
-  /// kDailyLastPlan, so each day is of middling difficulty and days differ.
-  static LevelPlan daily_plan_for(int day, Rng& rng);
-  static constexpr int kDailyFirstPlan = 200;
-  static constexpr int kDailyLastPlan = 2000;
-  /// First level (0-based) whose plan allows late words.
-  static constexpr int kLateWordsFrom = 2000;
+  /// The plan of daily puzzle `day`: a main-list plan drawn from the curve's daily range, so
+  /// each day is of middling difficulty and days differ.
+  static LevelPlan daily_plan_for(const CurveValues& curve, int day, Rng& rng);
   /// Fewest words a level gets when the pool runs low.
   static constexpr int kFewestLateWords = 4;
 
@@ -87,11 +87,13 @@ class LevelGenerator {
   void record(const std::u32string& letters, const std::vector<int>& answers);
   // The mean answer letters the main list aims at by level i, and level i's preference for
   // longer answers from how the last levels compare with that aim.
-  static double answer_letters_target(int i);
+  double answer_letters_target(int i) const;
+  double long_share_target(int i) const;
   double long_preference_at(int i) const;
 
   const WordIndex& index_;
   GeneratorOptions options_;
+  CurveValues curve_;
   Rng rng_;       // levels: bases, answers, layouts, wheels
   Rng plan_rng_;  // plans only, so a kept level leaves the later plans as they were
   GridLayout layout_;

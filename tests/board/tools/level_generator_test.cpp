@@ -20,11 +20,13 @@ class GeneratorTest : public ::testing::Test {
     delete vocab_;
     vocab_ = nullptr;
   }
-  static std::vector<std::string> lines(std::uint64_t seed, int count) {
+  static std::vector<std::string> lines(std::uint64_t seed, int count,
+                                        std::optional<CurveValues> curve = std::nullopt) {
     WordIndex index(*vocab_);
     GeneratorOptions o;
     o.seed = seed;
     o.count = count;
+    o.curve = curve;
     LevelGenerator g(index, o);
     std::vector<std::string> out;
     for (const auto& rec : g.generate()) out.push_back(board::write_lev_word(rec));
@@ -63,6 +65,43 @@ TEST_F(GeneratorTest, EveryLevelPassesTheValidatorAndDifficultyRises) {
     if (i >= 45) last_letters += n;
   }
   EXPECT_LT(first_letters, last_letters);
+}
+
+// The wheel length of each level: a language's curve row decides it, not the generator.
+std::vector<std::size_t> wheel_lengths(const std::vector<std::string>& records) {
+  std::vector<std::size_t> out;
+  for (const auto& line : records) {
+    auto grid = board::parse_grid_field(board::parse_lev_word(line).record->o);
+    out.push_back(text::length(grid.value->letters).value_or(0));
+  }
+  return out;
+}
+
+TEST_F(GeneratorTest, TheLanguagesCurveRowSetsTheWheelsAndWords) {
+  EXPECT_EQ(lines(5, 30), lines(5, 30, curve_values(Language::English)))
+      << "with no curve given, the vocabulary's language row is used";
+  // A curve that starts at five letters and steps to six at level 10 (no shorter or longer wheels
+  // mixed in after it), with four words throughout.
+  static constexpr CurveStep kSteps[] = {{0, 5}, {10, 6}};
+  static constexpr WordsPoint kWords[] = {{0, 4.0}, {30, 4.0}};
+  CurveValues c = curve_values(Language::English);
+  c.steps = kSteps;
+  c.words = kWords;
+  c.shorter_share_from = c.shorter_share_to = c.eight_share_to = 0;
+  auto out = lines(5, 30, c);
+  ASSERT_EQ(out.size(), 30u);
+  auto lengths = wheel_lengths(out);
+  int six = 0, later = 0;  // levels past the step that are no breathers
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    if (i < 10) EXPECT_GE(lengths[i], 5u) << "level " << i + 1 << " is below the first step";
+    if (i >= 10 && !(i % 7 == 6)) {  // every seventh level is a breather with fewer letters
+      ++later;
+      six += lengths[i] == 6;
+    }
+  }
+  EXPECT_EQ(six, later) << "past the second step the wheels have six letters";
+  auto default_lengths = wheel_lengths(lines(5, 30));
+  EXPECT_LT(default_lengths[0], 5u) << "English starts on short wheels";
 }
 
 TEST(WordIndexTest, FindsEveryWordTheLettersSpellAndNoOther) {
