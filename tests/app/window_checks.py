@@ -21,12 +21,12 @@ def rgb(color):
     return tuple(round(c * 255) for c in color[:3])
 
 
-def run_game(binary, size, lines, data_dir):
+def run_game(binary, size, lines, data_dir, extra_args=()):
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
         f.write("\n".join(lines) + "\nquit\n")
         script = f.name
     try:
-        out = subprocess.run([binary, "--window", "%dx%d" % size, "--script", script, "--data-dir", data_dir],
+        out = subprocess.run([binary, "--window", "%dx%d" % size, "--script", script, "--data-dir", data_dir, *extra_args],
                              capture_output=True, text=True, timeout=120)
     finally:
         os.unlink(script)
