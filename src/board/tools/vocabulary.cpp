@@ -433,6 +433,14 @@ TurkishFrequency read_turkish_frequency(Loader& ld, const std::string& subtitles
 struct TurkishWords {
   Vocabulary v;
   std::unordered_set<std::u32string> seen;
+
+  // Adds `upper`, the answer form of `lower`, with its frequency and its rank in the subtitle
+  // list (the spoken rank that --max-rank reads; 0 when the list lacks it).
+  void add(const TurkishFrequency& f, const std::string& lower, std::u32string upper, double corpus_count) {
+    if (!add_word(v, seen, std::move(upper), f.frequency(lower, corpus_count))) return;
+    auto r = f.subtitle_rank.find(lower);
+    v.words.back().spoken_rank = r == f.subtitle_rank.end() ? 0 : r->second;
+  }
 };
 
 // The dictionary's nouns and adjectives that hunspell-tr spells and the corpus uses often.
@@ -450,7 +458,7 @@ void add_turkish_roots(Loader& ld, const std::string& dict, const std::unordered
     auto upper = text::decode(text::to_upper(w, text::Lang::Turkish));
     if (!upper || blocked.blocks(*upper)) return true;
     auto up = answer_form(w, Language::Turkish);
-    if (up && f.common(w, it->second)) add_word(out.v, out.seen, std::move(*up), f.frequency(w, it->second));
+    if (up && f.common(w, it->second)) out.add(f, w, std::move(*up), it->second);
     return true;
   });
 }
@@ -473,7 +481,7 @@ bool add_turkish_forms(Loader& ld, const TurkishFrequency& f, const Blocklist& b
     if (count < kTurkishMinCount || !f.common(std::string(w), count)) return true;
     auto up = answer_form(w, Language::Turkish);
     if (!up || blocked.blocks(*up)) return true;
-    add_word(out.v, out.seen, std::move(*up), f.frequency(std::string(w), count));
+    out.add(f, std::string(w), std::move(*up), count);
     return true;
   });
   // The subtitle list's own words that hunspell-tr accepts: everyday spoken forms (GELDİM,
@@ -485,7 +493,7 @@ bool add_turkish_forms(Loader& ld, const TurkishFrequency& f, const Blocklist& b
     auto up = answer_form(w, Language::Turkish);
     if (!up || blocked.blocks(*up)) return true;
     auto c = f.counts.find(w);
-    add_word(out.v, out.seen, std::move(*up), f.frequency(w, c == f.counts.end() ? 0 : c->second));
+    out.add(f, w, std::move(*up), c == f.counts.end() ? 0 : c->second);
     return true;
   });
   return true;

@@ -17,7 +17,9 @@ struct VocabWord {
   double count = 0;        // occurrences in the frequency source
   double commonness = 0;   // 0 for the most frequent word of its length, 1 for the rarest
   bool late = false;       // common enough only for the late levels (see LevelPlan::late_words)
-  int spoken_rank = 0;     // English: rank among SUBTLEX's words (case merged, 1 = most frequent); 0 unknown
+  // Rank among the most frequent spoken words, 1 = most frequent, 0 unknown: English SUBTLEX's
+  // (case merged), Turkish the subtitle list's.
+  int spoken_rank = 0;
 };
 
 /// What one source file gave: lines (or entries) read, malformed ones skipped, words kept.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -158,6 +159,11 @@ TEST_F(CacheDir, TurkishFormsAreCorpusInflectionsOfPoolRoots) {
   ASSERT_TRUE(r.vocab) << r.error;
   // The subtitle list's own words come in with the forms.
   EXPECT_EQ(words(*r.vocab), (std::vector<std::string>{"BURADA", "EVDE", "EVDEN", "KİTAP", "KİTAPLAR"}));
+  // The spoken rank (what --max-rank keeps for the daily list) is the subtitle list's line, for a
+  // root and a form alike; the news corpus's forms have none.
+  std::map<std::string, int> ranks;
+  for (const auto& w : r.vocab->words) ranks[w.utf8] = w.spoken_rank;
+  EXPECT_EQ(ranks, (std::map<std::string, int>{{"BURADA", 2}, {"EVDE", 0}, {"EVDEN", 0}, {"KİTAP", 1}, {"KİTAPLAR", 3}}));
 }
 
 TEST_F(CacheDir, CommonnessKeepsRareAndShortObscureWordsOut) {
