@@ -42,9 +42,51 @@ constexpr Detach kDetachRules[] = {
 constexpr std::string_view kTurkishEndings[] = {
     "ları", "leri", "ların", "lerin", "lar", "ler", "dan", "den", "tan", "ten", "nın", "nin", "nun", "nün",
     "yla", "yle", "yı", "yi", "yu", "yü", "ya", "ye", "da", "de", "ta", "te", "ın", "in", "un", "ün",
-    "sı", "si", "su", "sü", "ı", "i", "u", "ü", "a", "e"};
+    "sı", "si", "su", "sü", "ı", "i", "u", "ü", "a", "e",
+    // Possessives of the plural persons with or without a dative (ACINIZA), and the third
+    // person's with a case (KİTABINA), after the endings above so the links those give stay as
+    // they are; after a vowel's stem (ACI-NIZA) first, then after a consonant's (KİTAB-INIZA).
+    "mıza", "mize", "muza", "müze", "nıza", "nize", "nuza", "nüze", "mız", "miz", "muz", "müz", "nız", "niz",
+    "nuz", "nüz", "ımıza", "imize", "umuza", "ümüze", "ınıza", "inize", "unuza", "ünüze", "ımız", "imiz",
+    "umuz", "ümüz", "ınız", "iniz", "unuz", "ünüz", "ını", "ini", "unu", "ünü", "ına", "ine", "una", "üne",
+    "ında", "inde", "unda", "ünde"};
 constexpr std::pair<std::string_view, std::string_view> kTurkishSoftened[] = {
     {"b", "p"}, {"c", "ç"}, {"d", "t"}, {"ğ", "k"}, {"g", "k"}};
+
+// Turkish verb forms hunspell-tr leaves unstemmed (OLUYOR, EDİYORUM, OLDUĞUNU, GİDELİM): a
+// tense, mood or participle marker after the stem, then a person, possessive or case ending (or
+// none). The stem is taken only when KeNet has a verb of it (the infinitive), and only for a form
+// no other rule reaches. After a marker of the present (-iyor), a stem's last vowel may have
+// narrowed into the marker (İSTİYOR from iste-, ADIYOR from ada-): the stem is tried with it
+// first. A negative's m/ma/me before the marker goes (GELMİYOR, GELMEDİ). A softened last
+// consonant (EDİYOR from et-) is tried only after every stem as it stands.
+struct VerbMarker {
+  std::string_view marker;
+  bool narrows;  // the present's -iyor
+};
+constexpr VerbMarker kTurkishVerbMarkers[] = {
+    {"ıyor", true}, {"iyor", true}, {"uyor", true}, {"üyor", true},
+    {"dı", false}, {"di", false}, {"du", false}, {"dü", false}, {"tı", false}, {"ti", false}, {"tu", false},
+    {"tü", false}, {"mış", false}, {"miş", false}, {"muş", false}, {"müş", false}, {"acak", false},
+    {"ecek", false}, {"acağ", false}, {"eceğ", false}, {"yacak", false}, {"yecek", false}, {"yacağ", false},
+    {"yeceğ", false}, {"malı", false}, {"meli", false}, {"alım", false}, {"elim", false}, {"yalım", false},
+    {"yelim", false}, {"sa", false}, {"se", false}, {"ysa", false}, {"yse", false}, {"ıp", false},
+    {"ip", false}, {"up", false}, {"üp", false}, {"yıp", false}, {"yip", false}, {"yup", false}, {"yüp", false},
+    {"arak", false}, {"erek", false}, {"yarak", false}, {"yerek", false}, {"ınca", false}, {"ince", false},
+    {"unca", false}, {"ünce", false}, {"yınca", false}, {"yince", false}, {"yunca", false}, {"yünce", false},
+    {"madan", false}, {"meden", false}, {"an", false}, {"en", false}, {"yan", false}, {"yen", false},
+    {"dığ", false}, {"diğ", false}, {"duğ", false}, {"düğ", false}, {"tığ", false}, {"tiğ", false},
+    {"tuğ", false}, {"tüğ", false}, {"dık", false}, {"dik", false}, {"duk", false}, {"dük", false},
+    {"ar", false}, {"er", false}, {"ır", false}, {"ir", false}, {"ur", false}, {"ür", false},
+    {"abil", false}, {"ebil", false}, {"yabil", false}, {"yebil", false}, {"ması", false}, {"mesi", false},
+    {"ınız", false}, {"iniz", false}, {"unuz", false}, {"ünüz", false}};
+constexpr std::string_view kTurkishVerbEndings[] = {
+    "", "um", "üm", "ım", "im", "m", "sun", "sün", "sın", "sin", "n", "uz", "üz", "ız", "iz", "k", "sunuz",
+    "sünüz", "sınız", "siniz", "nız", "niz", "nuz", "nüz", "lar", "ler", "du", "dü", "dı", "di", "dum", "düm",
+    "dım", "dim", "duk", "dük", "dık", "dik", "muş", "müş", "mış", "miş", "u", "ü", "ı", "i", "a", "e", "nu",
+    "nü", "nı", "ni", "na", "ne", "nda", "nde", "ndan", "nden", "mu", "mü", "mı", "mi", "unu", "ünü", "ını",
+    "ini", "una", "üne", "ına", "ine", "umu", "ümü", "ımı", "imi", "umuz", "ümüz", "ımız", "imiz", "ları",
+    "leri", "sı", "si", "su", "sü"};
 
 // A Turkish verb stem's infinitive, the form KeNet lists verbs by (GEL -> gelmek, AL -> almak).
 std::string turkish_infinitive(const std::string& stem) {
@@ -65,6 +107,30 @@ const std::unordered_set<std::string> kNotForms = {"its", "his", "hers", "ours",
 
 bool ends_with(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+// The stems a Turkish verb form may have by the markers and endings above (not checked yet).
+std::vector<std::string> turkish_verb_stems(const std::string& form) {
+  std::vector<std::string> out;
+  auto keep = [&](const std::string& stem) {
+    if (stem.size() >= 2 && std::find(out.begin(), out.end(), stem) == out.end()) out.push_back(stem);
+  };
+  for (std::string_view ending : kTurkishVerbEndings) {
+    if (form.size() <= ending.size() || !ends_with(form, ending)) continue;
+    const std::string rest = form.substr(0, form.size() - ending.size());
+    for (const VerbMarker& m : kTurkishVerbMarkers) {
+      if (rest.size() <= m.marker.size() || !ends_with(rest, m.marker)) continue;
+      const std::string stem = rest.substr(0, rest.size() - m.marker.size());
+      std::vector<std::string> stems;
+      if (m.narrows) stems = {stem + "a", stem + "e"};
+      stems.push_back(stem);
+      for (std::string_view negative : {"ma", "me", "m"})
+        if (stem.size() > negative.size() && ends_with(stem, negative))
+          stems.push_back(stem.substr(0, stem.size() - negative.size()));
+      for (const std::string& s : stems) keep(s);
+    }
+  }
+  return out;
 }
 
 std::vector<std::string> split_spaces(const std::string& line) {
@@ -253,6 +319,13 @@ std::vector<std::pair<std::string, char>> Lexicon::heads_of(const std::string& f
     add_stem(stem, '\0');
     for (auto [soft, hard] : kTurkishSoftened)
       if (ends_with(stem, soft)) add(stem.substr(0, stem.size() - soft.size()) + std::string(hard), '\0');
+  }
+  if (out.empty()) {
+    const std::vector<std::string> stems = turkish_verb_stems(form);
+    for (const std::string& stem : stems) add(turkish_infinitive(stem), 'v');
+    for (const std::string& stem : stems)
+      for (auto [soft, hard] : kTurkishSoftened)
+        if (ends_with(stem, soft)) add(turkish_infinitive(stem.substr(0, stem.size() - soft.size()) + std::string(hard)), 'v');
   }
   return out;
 }

@@ -56,7 +56,10 @@ TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConson
   ASSERT_EQ(r.error, "");
   SenseFilter filter(Language::Turkish);
   filter.add("ARGO");  // any case: entries match whole words of the gloss in lower case
-  const MeaningsBuild b = build_meanings(r.lexicon, filter, {"KEDİ", "KEDİYE", "GELDİ", "GEL", "KİTABI", "ANKARA"});
+  const MeaningsBuild b =
+      build_meanings(r.lexicon, filter,
+                     {"KEDİ", "KEDİYE", "GELDİ", "GEL", "KİTABI", "ANKARA", "OLUYOR", "EDİYORUM", "İSTİYOR", "OLDUĞUNU",
+                      "GİDELİM", "GELMİYOR", "ANLAMIYOR", "OLARAK", "KAZADA", "KAZAR", "OLUKLAR", "ADIYOR", "ACINIZA"});
   struct Case {
     const char* word;
     const char* line;
@@ -69,6 +72,20 @@ TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConson
       {"KİTABI", "KİTABI\t>KİTAP\t*"},                   // B softened from P
       {"KİTAP", "KİTAP\tn\tCiltli yapraklar & kapak"},
       {"ANKARA", "(none)"},                              // names are no headwords
+      // Verb forms no stem reaches: a marker and an ending off, the stem's verb in KeNet.
+      {"OLUYOR", "OLUYOR\t>OLMAK\tv"},                     // the present
+      {"EDİYORUM", "EDİYORUM\t>ETMEK\tv"},                 // ... with a person, D softened from T
+      {"İSTİYOR", "İSTİYOR\t>İSTEMEK\tv"},                 // the stem's vowel narrowed into -iyor
+      {"OLDUĞUNU", "OLDUĞUNU\t>OLMAK\tv"},                 // a participle with its case
+      {"GİDELİM", "GİDELİM\t>GİTMEK\tv"},
+      {"GELMİYOR", "GELMİYOR\t>GELMEK\tv"},                // the negative's M
+      {"ANLAMIYOR", "ANLAMIYOR\t>ANLAMAK\tv"},
+      {"OLARAK", "OLARAK\t>OLMAK\tv"},
+      {"KAZADA", "KAZADA\t>KAZA\t*"},                     // a noun's case ending comes first
+      {"KAZAR", "KAZAR\t>KAZMAK\tv"},                     // the aorist
+      {"OLUKLAR", "(none)"},                             // no verb of OLUK-: nothing made up
+      {"ADIYOR", "ADIYOR\t>ADAMAK\tv"},                   // the narrowed vowel before a softened T
+      {"ACINIZA", "ACINIZA\t>ACI\t*"},                    // a noun's possessive before a verb's marker
   };
   for (const Case& c : cases) EXPECT_EQ(line_of(b, c.word), c.line) << c.word;
 }
