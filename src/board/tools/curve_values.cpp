@@ -29,7 +29,27 @@ constexpr CurveValues kTurkish{.list_levels = 5000,
                                .long_share_from = 0.20,
                                .long_share_to = 0.32};
 
-// The other languages follow the English values until they are tuned to their own words.
+// German, Spanish and French, 2,000 levels, with fewer common long words than English: the same
+// first 550 levels; then the mix of long wheels runs its course over the list's 1,450 levels
+// left (six letters from 55 % to none, eight up to half), words per level rise more slowly, and
+// from level 1,000 the answers aim at a mean length rising from 4.55 to 5.0 letters and a share
+// of six letters or more rising from 24 % to 34 %, so every 500-level block is harder than the last
+// (over English's 9,450 levels the mix left these lists on six-letter wheels to their end, and
+// their answers stopped growing after level 1,000).
+constexpr WordsPoint kShortListWords[] = {{0, 2.0}, {5, 3.0}, {35, 4.0}, {160, 5.0}, {550, 7.0}, {2000, 7.4}};
+constexpr CurveValues kShortList{.list_levels = 2000,
+                                 .steps = kEnglishSteps,
+                                 .mix_span = 1450,
+                                 .shorter_share_from = 0.55,
+                                 .shorter_share_to = 0.0,
+                                 .eight_share_to = 0.5,
+                                 .words = kShortListWords,
+                                 .answer_aim_from = 1000,
+                                 .answer_letters_from = 4.55,
+                                 .answer_letters_to = 5.0,
+                                 .long_share_from = 0.24,
+                                 .long_share_to = 0.34};
+
 struct CurveRow {
   board::Language id;
   CurveValues values;
@@ -37,9 +57,9 @@ struct CurveRow {
 constexpr std::array<CurveRow, board::kLanguageCount> kCurves = {{
     {board::Language::English, kEnglish},
     {board::Language::Turkish, kTurkish},
-    {board::Language::German, kEnglish},
-    {board::Language::Spanish, kEnglish},
-    {board::Language::French, kEnglish},
+    {board::Language::German, kShortList},
+    {board::Language::Spanish, kShortList},
+    {board::Language::French, kShortList},
 }};
 
 // Not constexpr: an unsound row stops the static_assert below at the call, which shows the reason.
