@@ -13,19 +13,19 @@ constexpr WordsPoint kEnglishWords[] = {{0, 2.0},   {5, 3.0},    {35, 4.0},   {1
                                         {550, 7.0}, {1450, 7.6}, {4000, 8.0}, {10000, 8.0}};
 constexpr CurveValues kEnglish{.list_levels = 10000, .steps = kEnglishSteps, .words = kEnglishWords};
 
-// Turkish, 5,000 levels: English's steps, but fewer six-letter wheels after level 550 and the
-// long-wheel mix done by level 3,550, so the wheels keep growing over the shorter list; words per
-// level rise only to 7.45 (a plan asks for 7 words, or 8 on three levels in ten), since more
+// Turkish, 5,000 levels: English's steps, but hardly any six-letter wheels after level 550 and
+// the long-wheel mix done by level 3,550, so the wheels keep growing over the shorter list; words
+// per level rise only to 7.45 (a plan asks for 7 words, or 8 on three levels in ten), since more
 // words on a Turkish wheel bring in short answers; the answer aim goes from 4.50 letters and 20%
-// long answers at level 1,000 to 5.00 and 32% at the list's end.
+// long answers at level 1,000 to 5.05 and 32% at the list's end.
 constexpr WordsPoint kTurkishWords[] = {{0, 2.0}, {5, 3.0}, {35, 4.0}, {160, 5.0}, {550, 7.0}, {5000, 7.45}};
 constexpr CurveValues kTurkish{.list_levels = 5000,
                                .steps = kEnglishSteps,
                                .mix_span = 3000,
-                               .shorter_share_from = 0.15,
+                               .shorter_share_from = 0.05,
                                .words = kTurkishWords,
                                .answer_letters_from = 4.50,
-                               .answer_letters_to = 5.00,
+                               .answer_letters_to = 5.05,
                                .long_share_from = 0.20,
                                .long_share_to = 0.32};
 
