@@ -199,8 +199,8 @@ TEST(MeaningCard, WhileTheFireWaitsATapOnAFoundWordIsTheFiresToo) {
 
 TEST(MeaningCard, AWordWithoutASenseSaysNoMeaningFoundInTheLanguage) {
   Game g;
-  start(g, 2, {level_with("BENİM")});
-  find_word(g, "BENİM");
+  start(g, 2, {level_with("ARDINDAN")});
+  find_word(g, "ARDINDAN");
   g.run("tap 0_1");
   const nlohmann::json m = g.state()["meaning"];
   ASSERT_FALSE(m.is_null());

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <unordered_set>
@@ -50,6 +51,9 @@ constexpr std::string_view kTurkishEndings[] = {
     "nuz", "nüz", "ımıza", "imize", "umuza", "ümüze", "ınıza", "inize", "unuza", "ünüze", "ımız", "imiz",
     "umuz", "ümüz", "ınız", "iniz", "unuz", "ünüz", "ını", "ini", "unu", "ünü", "ına", "ine", "una", "üne",
     "ında", "inde", "unda", "ünde"};
+// The first person's possessive, after a vowel's stem (BABAM) and a consonant's (BEBEĞİM): tried
+// after the verb forms, which end the same way (EDERİM, BİLDİĞİM).
+constexpr std::string_view kTurkishFirstPersonEndings[] = {"m", "ım", "im", "um", "üm"};
 constexpr std::pair<std::string_view, std::string_view> kTurkishSoftened[] = {
     {"b", "p"}, {"c", "ç"}, {"d", "t"}, {"ğ", "k"}, {"g", "k"}};
 
@@ -79,14 +83,17 @@ constexpr VerbMarker kTurkishVerbMarkers[] = {
     {"tuğ", false}, {"tüğ", false}, {"dık", false}, {"dik", false}, {"duk", false}, {"dük", false},
     {"ar", false}, {"er", false}, {"ır", false}, {"ir", false}, {"ur", false}, {"ür", false},
     {"abil", false}, {"ebil", false}, {"yabil", false}, {"yebil", false}, {"ması", false}, {"mesi", false},
-    {"ınız", false}, {"iniz", false}, {"unuz", false}, {"ünüz", false}};
+    {"ınız", false}, {"iniz", false}, {"unuz", false}, {"ünüz", false}, {"abilir", false}, {"ebilir", false},
+    {"yabilir", false}, {"yebilir", false}, {"amaz", false}, {"emez", false}, {"yamaz", false}, {"yemez", false},
+    {"ama", false}, {"eme", false}, {"yama", false}, {"yeme", false}, {"ayım", false}, {"eyim", false},
+    {"yayım", false}, {"yeyim", false}, {"ma", false}, {"me", false}};
 constexpr std::string_view kTurkishVerbEndings[] = {
     "", "um", "üm", "ım", "im", "m", "sun", "sün", "sın", "sin", "n", "uz", "üz", "ız", "iz", "k", "sunuz",
     "sünüz", "sınız", "siniz", "nız", "niz", "nuz", "nüz", "lar", "ler", "du", "dü", "dı", "di", "dum", "düm",
     "dım", "dim", "duk", "dük", "dık", "dik", "muş", "müş", "mış", "miş", "u", "ü", "ı", "i", "a", "e", "nu",
     "nü", "nı", "ni", "na", "ne", "nda", "nde", "ndan", "nden", "mu", "mü", "mı", "mi", "unu", "ünü", "ını",
     "ini", "una", "üne", "ına", "ine", "umu", "ümü", "ımı", "imi", "umuz", "ümüz", "ımız", "imiz", "ları",
-    "leri", "sı", "si", "su", "sü"};
+    "leri", "sı", "si", "su", "sü", "ın", "in", "un", "ün"};
 
 // A Turkish verb stem's infinitive, the form KeNet lists verbs by (GEL -> gelmek, AL -> almak).
 std::string turkish_infinitive(const std::string& stem) {
@@ -130,6 +137,20 @@ std::vector<std::string> turkish_verb_stems(const std::string& form) {
       for (const std::string& s : stems) keep(s);
     }
   }
+  return out;
+}
+
+// A noun whose last vowel drops before an ending (OĞUL -> OĞLUM, FİKİR -> FİKRİ, İSİM -> İSMİ):
+// the stem left by the ending with each high vowel put back between its last two consonants.
+std::vector<std::string> with_dropped_vowel(const std::string& stem) {
+  static const std::u32string_view kVowels = U"aeıioöuü";
+  std::vector<std::string> out;
+  auto cps = text::decode(stem);
+  if (!cps || cps->size() < 3) return out;
+  const char32_t last = cps->back(), before = (*cps)[cps->size() - 2];
+  if (kVowels.find(last) != std::u32string_view::npos || kVowels.find(before) != std::u32string_view::npos) return out;
+  const std::string tail = text::encode(last), head = stem.substr(0, stem.size() - tail.size());
+  for (const char* vowel : {"ı", "i", "u", "ü"}) out.push_back(head + vowel + tail);
   return out;
 }
 
@@ -313,20 +334,33 @@ std::vector<std::pair<std::string, char>> Lexicon::heads_of(const std::string& f
         add(form.substr(0, form.size() - d.ending.size()) + std::string(d.base), d.pos);
     return out;
   }
-  for (std::string_view ending : kTurkishEndings) {
-    if (!ends_with(form, ending) || form.size() < ending.size() + 2) continue;
-    std::string stem = form.substr(0, form.size() - ending.size());
-    add_stem(stem, '\0');
+  // A noun's ending off; then, when that reaches nothing, a verb's marker and ending; then, last,
+  // the first person's possessive and a dropped vowel put back (EDERİM is ETMEK's before it is
+  // EDER's, OĞLUM reaches OĞUL).
+  auto strip_nouns = [&](std::span<const std::string_view> endings, bool dropped_vowels) {
+    for (std::string_view ending : endings) {
+      if (!ends_with(form, ending) || form.size() < ending.size() + 2) continue;
+      std::string stem = form.substr(0, form.size() - ending.size());
+      if (!dropped_vowels) {
+        add_stem(stem, '\0');
+        for (auto [soft, hard] : kTurkishSoftened)
+          if (ends_with(stem, soft)) add(stem.substr(0, stem.size() - soft.size()) + std::string(hard), '\0');
+      } else {
+        for (const std::string& noun : with_dropped_vowel(stem)) add(noun, '\0');
+      }
+    }
+  };
+  strip_nouns(kTurkishEndings, false);
+  if (!out.empty()) return out;
+  const std::vector<std::string> stems = turkish_verb_stems(form);
+  for (const std::string& stem : stems) add(turkish_infinitive(stem), 'v');
+  for (const std::string& stem : stems)
     for (auto [soft, hard] : kTurkishSoftened)
-      if (ends_with(stem, soft)) add(stem.substr(0, stem.size() - soft.size()) + std::string(hard), '\0');
-  }
-  if (out.empty()) {
-    const std::vector<std::string> stems = turkish_verb_stems(form);
-    for (const std::string& stem : stems) add(turkish_infinitive(stem), 'v');
-    for (const std::string& stem : stems)
-      for (auto [soft, hard] : kTurkishSoftened)
-        if (ends_with(stem, soft)) add(turkish_infinitive(stem.substr(0, stem.size() - soft.size()) + std::string(hard)), 'v');
-  }
+      if (ends_with(stem, soft)) add(turkish_infinitive(stem.substr(0, stem.size() - soft.size()) + std::string(hard)), 'v');
+  if (!out.empty()) return out;
+  strip_nouns(kTurkishFirstPersonEndings, false);
+  strip_nouns(kTurkishEndings, true);
+  strip_nouns(kTurkishFirstPersonEndings, true);
   return out;
 }
 

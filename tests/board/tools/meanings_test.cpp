@@ -59,7 +59,7 @@ TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConson
   const MeaningsBuild b =
       build_meanings(r.lexicon, filter,
                      {"KEDİ", "KEDİYE", "GELDİ", "GEL", "KİTABI", "ANKARA", "OLUYOR", "EDİYORUM", "İSTİYOR", "OLDUĞUNU",
-                      "GİDELİM", "GELMİYOR", "ANLAMIYOR", "OLARAK", "KAZADA", "KAZAR", "OLUKLAR", "ADIYOR", "ACINIZA"});
+                      "GİDELİM", "GELMİYOR", "ANLAMIYOR", "OLARAK", "KAZADA", "KAZAR", "OLUKLAR", "ADIYOR", "ACINIZA", "OĞLUM", "BEBEĞİM", "ALABİLİR", "KALSIN"});
   struct Case {
     const char* word;
     const char* line;
@@ -86,6 +86,10 @@ TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConson
       {"OLUKLAR", "(none)"},                             // no verb of OLUK-: nothing made up
       {"ADIYOR", "ADIYOR\t>ADAMAK\tv"},                   // the narrowed vowel before a softened T
       {"ACINIZA", "ACINIZA\t>ACI\t*"},                    // a noun's possessive before a verb's marker
+      {"OĞLUM", "OĞLUM\t>OĞUL\t*"},                       // the vowel the ending dropped put back
+      {"BEBEĞİM", "BEBEĞİM\t>BEBEK\t*"},
+      {"ALABİLİR", "ALABİLİR\t>ALMAK\tv"},
+      {"KALSIN", "(none)"},                              // no verb KALMAK in the fixture
   };
   for (const Case& c : cases) EXPECT_EQ(line_of(b, c.word), c.line) << c.word;
 }
