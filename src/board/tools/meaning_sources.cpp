@@ -54,6 +54,12 @@ constexpr std::string_view kTurkishEndings[] = {
 // The first person's possessive, after a vowel's stem (BABAM) and a consonant's (BEBEĞİM): tried
 // after the verb forms, which end the same way (EDERİM, BİLDİĞİM).
 constexpr std::string_view kTurkishFirstPersonEndings[] = {"m", "ım", "im", "um", "üm"};
+// Tried last of all: the first persons' possessives with an accusative (OĞLUMU, HEPİMİZİ) and a
+// noun's or adjective's personal ending (GÜZELSİN, İYİDİR).
+constexpr std::string_view kTurkishLateNounEndings[] = {
+    "mı", "mi", "mu", "mü", "ımı", "imi", "umu", "ümü", "mızı", "mizi", "muzu", "müzü", "ımızı", "imizi", "umuzu",
+    "ümüzü", "sın", "sin", "sun", "sün", "sınız", "siniz", "sunuz", "sünüz", "dır", "dir", "dur", "dür", "tır",
+    "tir", "tur", "tür", "yım", "yim", "yum", "yüm", "yız", "yiz", "yuz", "yüz"};
 constexpr std::pair<std::string_view, std::string_view> kTurkishSoftened[] = {
     {"b", "p"}, {"c", "ç"}, {"d", "t"}, {"ğ", "k"}, {"g", "k"}};
 
@@ -87,6 +93,14 @@ constexpr VerbMarker kTurkishVerbMarkers[] = {
     {"yabilir", false}, {"yebilir", false}, {"amaz", false}, {"emez", false}, {"yamaz", false}, {"yemez", false},
     {"ama", false}, {"eme", false}, {"yama", false}, {"yeme", false}, {"ayım", false}, {"eyim", false},
     {"yayım", false}, {"yeyim", false}, {"ma", false}, {"me", false}};
+// Tried only when the markers above reach nothing: the third person's imperative (KALSIN: after
+// the aorist's second person, GİDERSİN, is GİTMEK's) and markers of two parts (GİDERKEN).
+constexpr VerbMarker kTurkishLateVerbMarkers[] = {
+    {"sın", false}, {"sin", false}, {"sun", false}, {"sün", false}, {"arken", false}, {"erken", false},
+    {"ırken", false}, {"irken", false}, {"urken", false}, {"ürken", false}, {"ıyorken", true}, {"iyorken", true},
+    {"uyorken", true}, {"üyorken", true}, {"arsa", false}, {"erse", false}, {"ırsa", false}, {"irse", false},
+    {"ursa", false}, {"ürse", false}, {"ardı", false}, {"erdi", false}, {"ırdı", false}, {"irdi", false},
+    {"urdu", false}, {"ürdü", false}, {"acaktı", false}, {"ecekti", false}};
 constexpr std::string_view kTurkishVerbEndings[] = {
     "", "um", "üm", "ım", "im", "m", "sun", "sün", "sın", "sin", "n", "uz", "üz", "ız", "iz", "k", "sunuz",
     "sünüz", "sınız", "siniz", "nız", "niz", "nuz", "nüz", "lar", "ler", "du", "dü", "dı", "di", "dum", "düm",
@@ -117,7 +131,9 @@ bool ends_with(std::string_view s, std::string_view end) {
 }
 
 // The stems a Turkish verb form may have by the markers and endings above (not checked yet).
-std::vector<std::string> turkish_verb_stems(const std::string& form) {
+// With `passive`, a passive's -il/-in/-n before the marker goes too (EDİLDİ, DENİR).
+std::vector<std::string> turkish_verb_stems(const std::string& form, std::span<const VerbMarker> markers,
+                                            bool passive) {
   std::vector<std::string> out;
   auto keep = [&](const std::string& stem) {
     if (stem.size() >= 2 && std::find(out.begin(), out.end(), stem) == out.end()) out.push_back(stem);
@@ -125,7 +141,7 @@ std::vector<std::string> turkish_verb_stems(const std::string& form) {
   for (std::string_view ending : kTurkishVerbEndings) {
     if (form.size() <= ending.size() || !ends_with(form, ending)) continue;
     const std::string rest = form.substr(0, form.size() - ending.size());
-    for (const VerbMarker& m : kTurkishVerbMarkers) {
+    for (const VerbMarker& m : markers) {
       if (rest.size() <= m.marker.size() || !ends_with(rest, m.marker)) continue;
       const std::string stem = rest.substr(0, rest.size() - m.marker.size());
       std::vector<std::string> stems;
@@ -134,6 +150,9 @@ std::vector<std::string> turkish_verb_stems(const std::string& form) {
       for (std::string_view negative : {"ma", "me", "m"})
         if (stem.size() > negative.size() && ends_with(stem, negative))
           stems.push_back(stem.substr(0, stem.size() - negative.size()));
+      if (passive)
+        for (std::string_view p : {"ıl", "il", "ul", "ül", "ın", "in", "un", "ün", "n"})
+          if (stem.size() > p.size() + 1 && ends_with(stem, p)) stems.push_back(stem.substr(0, stem.size() - p.size()));
       for (const std::string& s : stems) keep(s);
     }
   }
@@ -334,9 +353,9 @@ std::vector<std::pair<std::string, char>> Lexicon::heads_of(const std::string& f
         add(form.substr(0, form.size() - d.ending.size()) + std::string(d.base), d.pos);
     return out;
   }
-  // A noun's ending off; then, when that reaches nothing, a verb's marker and ending; then, last,
-  // the first person's possessive and a dropped vowel put back (EDERİM is ETMEK's before it is
-  // EDER's, OĞLUM reaches OĞUL).
+  // A noun's ending off; then, each only when the ones before reach nothing: a verb's marker and
+  // ending; the first person's possessive and a dropped vowel put back (EDERİM is ETMEK's before
+  // it is EDER's, OĞLUM reaches OĞUL); a passive's stem and the late markers; the late endings.
   auto strip_nouns = [&](std::span<const std::string_view> endings, bool dropped_vowels) {
     for (std::string_view ending : endings) {
       if (!ends_with(form, ending) || form.size() < ending.size() + 2) continue;
@@ -350,17 +369,27 @@ std::vector<std::pair<std::string, char>> Lexicon::heads_of(const std::string& f
       }
     }
   };
+  auto verbs = [&](std::vector<std::string> stems) {
+    for (const std::string& stem : stems) add(turkish_infinitive(stem), 'v');
+    for (const std::string& stem : stems)
+      for (auto [soft, hard] : kTurkishSoftened)
+        if (ends_with(stem, soft)) add(turkish_infinitive(stem.substr(0, stem.size() - soft.size()) + std::string(hard)), 'v');
+  };
   strip_nouns(kTurkishEndings, false);
   if (!out.empty()) return out;
-  const std::vector<std::string> stems = turkish_verb_stems(form);
-  for (const std::string& stem : stems) add(turkish_infinitive(stem), 'v');
-  for (const std::string& stem : stems)
-    for (auto [soft, hard] : kTurkishSoftened)
-      if (ends_with(stem, soft)) add(turkish_infinitive(stem.substr(0, stem.size() - soft.size()) + std::string(hard)), 'v');
+  verbs(turkish_verb_stems(form, kTurkishVerbMarkers, false));
   if (!out.empty()) return out;
   strip_nouns(kTurkishFirstPersonEndings, false);
   strip_nouns(kTurkishEndings, true);
   strip_nouns(kTurkishFirstPersonEndings, true);
+  if (!out.empty()) return out;
+  // Then a passive's stem, the late markers, and the late endings.
+  std::vector<std::string> late = turkish_verb_stems(form, kTurkishVerbMarkers, true);
+  for (std::string& stem : turkish_verb_stems(form, kTurkishLateVerbMarkers, true)) late.push_back(std::move(stem));
+  verbs(std::move(late));
+  if (!out.empty()) return out;
+  strip_nouns(kTurkishLateNounEndings, false);
+  strip_nouns(kTurkishLateNounEndings, true);
   return out;
 }
 

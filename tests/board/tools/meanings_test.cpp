@@ -59,7 +59,8 @@ TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConson
   const MeaningsBuild b =
       build_meanings(r.lexicon, filter,
                      {"KEDİ", "KEDİYE", "GELDİ", "GEL", "KİTABI", "ANKARA", "OLUYOR", "EDİYORUM", "İSTİYOR", "OLDUĞUNU",
-                      "GİDELİM", "GELMİYOR", "ANLAMIYOR", "OLARAK", "KAZADA", "KAZAR", "OLUKLAR", "ADIYOR", "ACINIZA", "OĞLUM", "BEBEĞİM", "ALABİLİR", "KALSIN"});
+                      "GİDELİM", "GELMİYOR", "ANLAMIYOR", "OLARAK", "KAZADA", "KAZAR", "OLUKLAR", "ADIYOR", "ACINIZA", "OĞLUM", "BEBEĞİM", "ALABİLİR", "KALSIN", "GELSİN", "EDİLDİ",
+                      "OĞLUMU", "GÜZELSİN", "GELİRSİN"});
   struct Case {
     const char* word;
     const char* line;
@@ -90,6 +91,11 @@ TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConson
       {"BEBEĞİM", "BEBEĞİM\t>BEBEK\t*"},
       {"ALABİLİR", "ALABİLİR\t>ALMAK\tv"},
       {"KALSIN", "(none)"},                              // no verb KALMAK in the fixture
+      {"GELSİN", "GELSİN\t>GELMEK\tv"},                   // the imperative, tried late
+      {"GELİRSİN", "GELİRSİN\t>GELMEK\tv"},               // the aorist's person before it
+      {"EDİLDİ", "EDİLDİ\t>ETMEK\tv"},                    // a passive
+      {"OĞLUMU", "OĞLUMU\t>OĞUL\t*"},
+      {"GÜZELSİN", "GÜZELSİN\t>GÜZEL\t*"},                // a personal ending on an adjective
   };
   for (const Case& c : cases) EXPECT_EQ(line_of(b, c.word), c.line) << c.word;
 }
