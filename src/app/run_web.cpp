@@ -6,27 +6,19 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/web_meanings.h"
 #include "app/window_host.h"
-#include "board/language_table.h"
-#include "flow/pref_keys.h"
-#include "flow/stored_values.h"
-#include "board/packed_lists.h"
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/backends/frame_pacer.h"
 #include "platform/backends/web/browser_opener.h"
 #include "platform/backends/web/fetch_web_client.h"
 #include "platform/backends/web/frame_requests.h"
 #include "platform/backends/web/local_storage.h"
-#include "platform/backends/web/packed_file.h"
 #include "platform/backends/web/page_address.h"
+#include "platform/backends/web/page_fetcher.h"
 #include "platform/backends/web/web_audio.h"
 #include "platform/backends/web/web_canvas.h"
 #include "platform/console/console.h"
@@ -34,19 +26,28 @@
 #include "platform/render/font_atlas.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/ui/audio_clip.h"
+#include "flow/pref_keys.h"
+#include "flow/stored_values.h"
+#include "meaning/meaning_shelf.h"
+#include "scene/scene_builder.h"
 #include "scene/theme.h"
+#include "shipped/shipped_data.h"
 #include "sound/clips.h"
 
 // Whether another tab of this origin holds the page's lock on the stored progress (index.html).
 EM_JS(int, wg_open_elsewhere, (), { return window.wordgame && window.wordgame.openElsewhere ? 1 : 0; });
+// The index of the page's data files, made at build time (scripts/pack_web_data.py), and the
+// font cut to the game's glyphs (scripts/embed_bytes.py).
+extern const char kShippedIndex[];
+extern const unsigned char kPageFont[];
+extern const unsigned long kPageFont_size;
 
 namespace app {
 
 namespace {
 
-// Where the build puts the shipped files in the page's file system.
+// The page reads no files: the game is told of no assets folder of its own.
 constexpr const char* kAssets = "/assets";
-constexpr const char* kFont = "/assets/font.ttf";
 // The local-storage key of the preference store.
 constexpr const char* kPrefsKey = "wordgame.prefs";
 
@@ -71,6 +72,11 @@ struct WebGame {
   eng::LocalStorage storage;
   eng::FramePacer pacer;
   eng::FrameRequests frames{[this](double now) { tick(now); }};
+  std::shared_ptr<eng::PageFetcher> fetcher = std::make_shared<eng::PageFetcher>();
+  std::unique_ptr<game::ShippedData> shipped;  // fetched after the first frame
+  // The meanings books, fetched after the first frame (the player's language) or on a card.
+  std::shared_ptr<game::MeaningShelf> meanings = std::make_shared<game::MeaningShelf>(fetcher, "data/", boot_log);
+  bool data_wanted = false;                    // set once the first frame is on screen
   std::unique_ptr<PageHost> host;
   std::unique_ptr<eng::Console> console;
   double t0 = 0;
@@ -81,6 +87,9 @@ struct WebGame {
   std::vector<eng::ClipPtr> clips_to_make;
 
   void tick(double now);
+  /// Tells the shipped data which language and record the player is on, so their part comes
+  /// first and a failed file is asked for again.
+  void want_data();
   /// Hands the page's pointer changes and key presses to the scene, in the order they came.
   void forward_input();
 };
@@ -95,6 +104,14 @@ void make_next_clip(void* user) {
   if (!g->clips_to_make.empty()) emscripten_set_timeout(make_next_clip, 20, g);
 }
 
+void WebGame::want_data() {
+  if (!data_wanted || !shipped) return;
+  eng::PrefStore& prefs = host->game().prefs();
+  const std::string_view code = game::ShippedData::code_of_stored(game::read_stored(prefs, game::keys::lang));
+  const int32_t level = game::read_stored(prefs, game::keys::lev);
+  shipped->want(code, level > 0 ? level - 1 : 0, eng::FrameRequests::now());
+}
+
 void WebGame::forward_input() {
   if (app::forward_input(canvas, host->scene())) pacer.wake();
 }
@@ -102,6 +119,7 @@ void WebGame::forward_input() {
 void WebGame::tick(double now) {
   now -= t0;
   forward_input();
+  want_data();
   bool redraw = false;
   if (canvas.take_needs_redraw()) {
     host->resize(canvas.framebuffer_size());
@@ -154,44 +172,8 @@ EM_JS(void, wg_page_failed, (const char* message), {
 });
 // clang-format on
 
-// Turns an unpacked list in its compact form back into the list itself; a malformed one is
-// removed, so the scene's loader reports the list as missing.
-void expand_list_file(const std::string& path, eng::Log& log) {
-  std::string packed;
-  {
-    std::ifstream in(path, std::ios::binary);
-    packed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::string error;
-  auto list = game::expand_packed_list(packed, &error);
-  if (list) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << *list;
-    if (out.flush()) return;
-    error = "cannot write it back";
-  }
-  log.line("assets: " + path + " is not a list: " + error);
-  std::remove(path.c_str());
-}
-
-// One packed list, unpacked and expanded into the page's file. A file the build left out (a
-// dictionary or daily list not in the tree) is named by the scene's loader in its own log line.
-void unpack_level_list(const std::string& path, eng::Log& log) {
-  if (!std::ifstream(path + ".z").good()) return;
-  if (eng::unpack_file(path + ".z", path, log)) expand_list_file(path, log);
-}
-
-// Every language's packed level list, dictionary and daily list, as the language table names them.
-void unpack_level_lists(eng::Log& log) {
-  for (const board::LanguageRow& row : board::kLanguages) {
-    for (std::string_view list : {row.level_list, row.dictionary, row.daily_list}) {
-      unpack_level_list(std::string(kAssets) + "/levels/" + std::string(list), log);
-    }
-  }
-}
-
 void bake_page_font(eng::FontAtlas& font, eng::Log& log) {
-  if (!font.load_file(kFont, log)) return;
+  if (!font.load_memory(std::vector<uint8_t>(kPageFont, kPageFont + kPageFont_size), log)) return;
   const std::u32string glyphs = eng::FontAtlas::game_glyph_set();
   font.bake(glyphs);
   // The page's font is cut to the game's glyphs at build time; a glyph added since shows here.
@@ -202,16 +184,12 @@ void bake_page_font(eng::FontAtlas& font, eng::Log& log) {
              std::to_string(glyphs.size()) + " glyphs (the build's glyph list is behind)");
 }
 
-}  // namespace
+// The start-up runs as three tasks of the page, each short, so that the browser can paint and
+// answer between them: the font, then the game, then the canvas and the first frame.
+void start_drawing(void* user);
 
-int run_web() {
-  auto* game = new WebGame;  // lives as long as the page
-  g_game = game;
-  game->t0 = eng::FrameRequests::now();
-  game->boot_log.add_sink([](const std::string& line) { std::cerr << line << "\n"; });
-  unpack_level_lists(game->boot_log);
-  bake_page_font(game->font, game->boot_log);
-
+void start_game(void* user) {
+  auto* game = static_cast<WebGame*>(user);
   game::GameOptions options;
   options.assets_dir = kAssets;
   if (char* langs = wg_page_languages()) {
@@ -246,7 +224,18 @@ int run_web() {
     return eng::StoragePrefs::load_only(game->storage, kPrefsKey, log);
   };
   options.store_area = &game->storage;
-  options.meanings_still_coming = app::meanings_still_coming;
+  std::string index_error;
+  if (auto index = game::ShippedData::parse_index(kShippedIndex, &index_error)) {
+    game->shipped = std::make_unique<game::ShippedData>(std::move(*index), *game->fetcher, game->boot_log);
+    options.shipped = game->shipped.get();
+  } else {
+    game->boot_log.line("data: the page's index does not read (" + index_error + "); playing without levels");
+  }
+  game->meanings->on_arrival = [game] {
+    game->pacer.wake();
+    game->frames.request(0);
+  };
+  options.meanings = game->meanings;
   // The browser's outside services: its fetch for the web client, a new tab for addresses.
   auto services = [](eng::Services& services, eng::Log& log) {
     services.web = std::make_unique<eng::FetchWebClient>();
@@ -254,12 +243,27 @@ int run_web() {
   };
   game->host = std::make_unique<PageHost>(std::move(options), game->renderer, game->audio, services);
   game->console = std::make_unique<eng::Console>(*game->host);
+  if (game->shipped) {
+    game->shipped->on_change = [game] {
+      // The scene of the moment (a restart builds a new one) takes what came. Nothing on screen
+      // changes unless a held bonus word was judged: only then are frames asked for.
+      if (game::take_shipped_data(game->host->scene(), game->host->game().roots(), *game->shipped)) {
+        game->pacer.wake();
+        game->frames.request(0);
+      }
+    };
+  }
+  emscripten_set_timeout(start_drawing, 0, game);
+}
+
+void start_drawing(void* user) {
+  auto* game = static_cast<WebGame*>(user);
   // The WebGL context comes last: in a browser just started its GPU side may take a few hundred
   // milliseconds to be ready (the page warms it up from a worker meanwhile), and everything
   // above needs none of it.
   if (!game->canvas.open(game->boot_log) || !game->renderer.init(game->boot_log)) {
     wg_page_failed("This game needs WebGL, and this browser does not offer it.");
-    return 1;
+    return;
   }
   game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   game->host->start_drawing(game->canvas.framebuffer_size());
@@ -274,19 +278,17 @@ int run_web() {
   game->pacer.set_hidden(game->canvas.page_hidden());
   wg_page_ready();
   game->frames.request(0);
-  // The meanings of the player's language, after the first frame is on screen.
-  emscripten_set_timeout(
-      [](void* user) {
-        auto* g = static_cast<WebGame*>(user);
-        app::fetch_meanings(game::read_stored(g->host->game().prefs(), game::keys::lang));
-      },
-      0, game);
   // Sound after the first frame is on screen: a browser just started may take tens of
   // milliseconds to give the page its audio, and no sound plays before the player's first
   // touch anyway. The music already begun comes in as the device does.
   emscripten_set_timeout(
       [](void* user) {
         auto* g = static_cast<WebGame*>(user);
+        // The level lists, the dictionary and the daily list: the player's part first.
+        g->data_wanted = true;
+        g->want_data();
+        // The meanings of the player's language, for the first card.
+        g->meanings->want(game::read_stored(g->host->game().prefs(), game::keys::lang));
         eng::prepare_web_audio();
         g->audio.open(g->boot_log);
         if (!g->audio.is_open()) return;
@@ -296,18 +298,21 @@ int run_web() {
         make_next_clip(g);
       },
       0, game);
+}
+
+}  // namespace
+
+int run_web() {
+  auto* game = new WebGame;  // lives as long as the page
+  g_game = game;
+  game->t0 = eng::FrameRequests::now();
+  game->boot_log.add_sink([](const std::string& line) { eng::Log::write_line(stderr, line); });
+  bake_page_font(game->font, game->boot_log);
+  emscripten_set_timeout(start_game, 0, game);
   return 0;
 }
 
 }  // namespace app
-
-/// Wakes the game when something it waits for arrived (a fetched file).
-extern "C" EMSCRIPTEN_KEEPALIVE void wordgame_wake() {
-  if (app::WebGame* game = app::g_game) {
-    game->pacer.wake();
-    game->frames.request(0);
-  }
-}
 
 /// The page's console: one command line in, its reply line out (window.wordgame.command).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* wordgame_command(const char* line) {

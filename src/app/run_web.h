@@ -4,8 +4,9 @@
 // does, so an idle page asks the browser for nothing.
 namespace app {
 
-/// Builds the game and draws its first frame; the page then runs it from its own call-backs.
-/// Returns 1 (and shows the page's message) when the browser offers no WebGL.
+/// Starts the game: the font now, the game and its first frame in the page's next tasks (so no
+/// one task holds the page long); the page then runs it from its own call-backs. Without WebGL
+/// the page shows its message instead of a first frame.
 int run_web();
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "app/window_host.h"
 
 #include <chrono>
-#include <iostream>
+#include <cstdio>
 #include <thread>
 
 #include "platform/backends/desktop/openal_device.h"
@@ -31,8 +31,8 @@ void WindowHost::wire(eng::Scene& s) {
   if (!log_wired_) {
     // The host's log lives as long as the host; its lines go to standard error, those written
     // while the store opened and the scene was built included.
-    for (const std::string& line : s.log().recorded()) std::cerr << line << "\n";
-    s.log().add_sink([](const std::string& line) { std::cerr << line << "\n"; });
+    for (const std::string& line : s.log().recorded()) eng::Log::write_line(stderr, line);
+    s.log().add_sink([](const std::string& line) { eng::Log::write_line(stderr, line); });
     log_wired_ = true;
   }
   s.set_drawer(drawing_ ? &renderer_ : nullptr);

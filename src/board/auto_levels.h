@@ -15,20 +15,45 @@
 
 namespace game {
 
-/// An immutable list of level records shared by reference: handing a list of thousands of records
-/// from Auto_levels to read_Data at each level build copies a pointer, not the records.
+/// A list of level records shared by reference: handing a list of thousands of records from
+/// Auto_levels to read_Data at each level build copies a pointer, not the records. A list whose
+/// records come later (the page fetches them in chunks) knows its length from the start; each
+/// record is written once, when it arrives, and every copy of the list sees it.
 class LevelList {
  public:
   LevelList() = default;
   explicit LevelList(std::vector<std::string> records)
-      : records_(std::make_shared<const std::vector<std::string>>(std::move(records))) {}
+      : records_(std::make_shared<std::vector<std::string>>(std::move(records))) {
+    arrived_ = std::make_shared<std::size_t>(records_->size());
+  }
+  /// `total` records, none arrived yet.
+  static LevelList awaiting(std::size_t total) {
+    LevelList l;
+    l.records_ = std::make_shared<std::vector<std::string>>(total);
+    l.arrived_ = std::make_shared<std::size_t>(0);
+    return l;
+  }
 
   std::size_t size() const { return records_ ? records_->size() : 0; }
   bool empty() const { return size() == 0; }
-  /// Record i (0-based); i must be below size().
+  /// Whether record i is here (a record is never empty text).
+  bool has(std::size_t i) const { return i < size() && !(*records_)[i].empty(); }
+  /// Records arrived so far (size() once the list is whole).
+  std::size_t arrived() const { return arrived_ ? *arrived_ : 0; }
+  /// Writes records first, first + 1, ... that have not arrived yet; those past the end or
+  /// already here are left as they are.
+  void fill(std::size_t first, std::vector<std::string> records) {
+    for (std::size_t k = 0; k < records.size() && first + k < size(); ++k) {
+      std::string& slot = (*records_)[first + k];
+      if (!slot.empty() || records[k].empty()) continue;
+      slot = std::move(records[k]);
+      ++*arrived_;
+    }
+  }
+  /// Record i (0-based); i must be below size(). Empty while it has not arrived.
   const std::string& operator[](std::size_t i) const { return (*records_)[i]; }
-  std::vector<std::string>::const_iterator begin() const { return records_ ? records_->begin() : none().begin(); }
-  std::vector<std::string>::const_iterator end() const { return records_ ? records_->end() : none().end(); }
+  std::vector<std::string>::const_iterator begin() const { return records_ ? records_->cbegin() : none().begin(); }
+  std::vector<std::string>::const_iterator end() const { return records_ ? records_->cend() : none().end(); }
   /// Whether both hold the very same records (the same list, not merely equal text).
   bool same_as(const LevelList& other) const { return records_ == other.records_; }
 
@@ -37,7 +62,8 @@ class LevelList {
     static const std::vector<std::string> empty;
     return empty;
   }
-  std::shared_ptr<const std::vector<std::string>> records_;
+  std::shared_ptr<std::vector<std::string>> records_;  // shared by every copy; slots filled once
+  std::shared_ptr<std::size_t> arrived_;               // records filled so far, shared likewise
 };
 
 /// Holds a list a language and, in tool mode, reloads every language's list from a data folder

@@ -83,6 +83,28 @@ void read_Data::use_list_of_language() {
   }
 }
 
+namespace {
+// The 0-based record level `index_lev` starts from in a list of n records: past the end, play
+// goes on from the first record.
+int64_t first_record(int32_t index_lev, int64_t n) {
+  const int64_t wanted = static_cast<int64_t>(index_lev) - 1;
+  return ((wanted % n) + n) % n;
+}
+}  // namespace
+
+bool read_Data::level_arrived(int32_t index_lev) const {
+  const int32_t stored = read_stored(scene().prefs(), keys::lang);
+  const Auto_levels* lists = object().get<Auto_levels>();
+  const LevelList* list = &list_levels;
+  if (const auto row = board::language_from_stored(stored); row && lists) {
+    lists->need(*row);
+    list = &lists->list_of(*row);
+  }
+  // An empty list is not waited for: the build says it has nothing.
+  if (list->empty()) return true;
+  return list->has(static_cast<std::size_t>(first_record(index_lev, static_cast<int64_t>(list->size()))));
+}
+
 int64_t read_Data::choose_sound_record(int32_t index_lev, CheckedLevel& level) {
   const auto n = static_cast<int64_t>(list_levels.size());
   if (n == 0) {
@@ -92,7 +114,7 @@ int64_t read_Data::choose_sound_record(int32_t index_lev, CheckedLevel& level) {
   }
   // Past the end of the list play goes on from its first record; the level number keeps growing.
   const int64_t wanted = static_cast<int64_t>(index_lev) - 1;
-  const int64_t first = ((wanted % n) + n) % n;
+  const int64_t first = first_record(index_lev, n);
   if (first != wanted) {
     log().line("Level " + std::to_string(index_lev) + " is past the end of the " + list_name_ + " list (" +
                std::to_string(n) + " records): building record " + std::to_string(first + 1));
@@ -100,6 +122,13 @@ int64_t read_Data::choose_sound_record(int32_t index_lev, CheckedLevel& level) {
   // A record is checked whole before the old board is touched; a faulty one is skipped.
   for (int64_t k = 0; k < n; ++k) {
     const int64_t at = (first + k) % n;
+    if (!list_levels.has(static_cast<std::size_t>(at))) {
+      // A list still arriving in parts: the board is left as it was rather than built from a
+      // record other than the one the level stands for.
+      log().line(std::string("Level list ") + list_name_ + ", level " + std::to_string(index_lev) + " (record " +
+                 std::to_string(at + 1) + ") has not arrived yet; the board is left as it was");
+      return -1;
+    }
     LevelCheck check = check_level_record(list_levels[static_cast<std::size_t>(at)], level);
     if (check.ok) return at;
     log().line(std::string("Level list ") + list_name_ + ", level " + std::to_string(index_lev) + " (record " +

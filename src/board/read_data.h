@@ -83,6 +83,9 @@ class read_Data : public eng::ComponentOf<read_Data> {
   /// and the next sound record is built. Past the end of the list play continues from the first
   /// record while the level number keeps growing.
   void get_level_data(int32_t index_lev);
+  /// Whether the record level `index_lev` would start from has arrived in the stored language's
+  /// list (the page fetches the lists in parts; a list read whole has every record).
+  bool level_arrived(int32_t index_lev) const;
   /// Empties the word lists and removes every board cell and wheel letter (at the frame's end).
   void clear_old_cells();
   /// Builds record `record` (0-based) of the daily list `list` (language `name`), the puzzle of

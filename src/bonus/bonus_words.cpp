@@ -33,6 +33,26 @@ const WordDictionary* bonus_words::dictionary() const {
   return (this->*kDictionaries[static_cast<std::size_t>(*lang)]).get();
 }
 
+bool bonus_words::dictionary_arrived(board::Language lang, std::shared_ptr<const WordDictionary> dict) {
+  dictionary_of(lang) = std::move(dict);
+  dict_coming[static_cast<std::size_t>(lang)] = false;
+  std::vector<Held> held;
+  held.swap(held_);
+  const LevelKey now = level_key();
+  const int32_t stored = board::language_row(lang).stored;
+  bool judged = false;
+  for (Held& h : held) {
+    // Only a text of the board still on screen: the words of a board left since are dropped.
+    if (h.key.slot != now.slot || h.key.level != now.level || h.key.lang != now.lang || h.key.lang != stored) {
+      if (h.key.lang != stored) held_.push_back(std::move(h));
+      continue;
+    }
+    check_bonus_word(h.word, h.letters);
+    judged = true;
+  }
+  return judged;
+}
+
 bonus_words::LevelKey bonus_words::level_key() const {
   const read_Data* data = Read_Data.get(scene());
   if (!data) return {};
@@ -73,7 +93,15 @@ bool bonus_words::check_bonus_word(const std::string& word, const std::vector<en
   eng::Scene& s = scene();
   const WordDictionary* dict = dictionary();
   const read_Data* data = Read_Data.get(s);
-  if (!dict || !data) return false;
+  if (!data) return false;
+  if (!dict) {
+    const auto lang = board::language_from_stored(data->lang);
+    const bool coming = lang && dict_coming[static_cast<std::size_t>(*lang)];
+    if (!coming) return false;
+    log().line("bonus: " + word + " waits for the dictionary");
+    held_.push_back({word, letters, level_key()});
+    return true;
+  }
   const LevelKey key = level_key();
   if (!cached_ || cached_key_.slot != key.slot || cached_key_.level != key.level || cached_key_.lang != key.lang)
     found_on(key);

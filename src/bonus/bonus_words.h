@@ -7,6 +7,7 @@
 // What it stores (keys in flow/pref_keys.h) changes in one save with the word that changed it:
 // the word's dictionary index, the found count and the jar, and at 10 the coins as well, so a
 // kill at any moment neither loses a word nor pays twice.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ class bonus_words : public eng::ComponentOf<bonus_words> {
   std::shared_ptr<const WordDictionary>& dictionary_of(board::Language lang) {
     return this->*kDictionaries[static_cast<std::size_t>(lang)];
   }
+  // The languages whose dictionary is on its way (the page fetches it after the first frame):
+  // a text spelled meanwhile is held and judged when it arrives.
+  std::array<bool, board::kLanguageCount> dict_coming{};
   eng::Ref<read_Data> Read_Data;          // the level: its words, wheel letters and language
   eng::ObjectId gui;                      // carries GUI_Manager (the wallet) and Audio_Manager
   eng::ObjectId btn_bonus;                // the jar; the letters of a bonus word fly to it
@@ -56,6 +60,9 @@ class bonus_words : public eng::ComponentOf<bonus_words> {
   std::vector<std::string> found_words() const;
   /// The dictionary of the level's language (null when it has none).
   const WordDictionary* dictionary() const;
+  /// Takes the dictionary of `lang` that has just arrived and judges the texts spelled on this
+  /// board while it was on its way; true when there were any.
+  bool dictionary_arrived(board::Language lang, std::shared_ptr<const WordDictionary> dict);
 
   /// Opens (true) or closes the panel P_bonus; opening fills its list.
   void Show_P_bonus(bool b);
@@ -85,6 +92,14 @@ class bonus_words : public eng::ComponentOf<bonus_words> {
   mutable LevelKey cached_key_;
   mutable std::vector<int32_t> cached_found_;
   mutable bool cached_ = false;
+
+  // Texts spelled while the level's dictionary was on its way, with their board and letters.
+  struct Held {
+    std::string word;
+    std::vector<eng::Vec3> letters;
+    LevelKey key;
+  };
+  std::vector<Held> held_;
 };
 
 }  // namespace game

@@ -80,8 +80,14 @@ void daily_puzzle::Start_Daily() {
     return;
   }
   const eng::CivilDate day = today();
+  const int32_t record = record_of_day(eng::days_from_civil(day), static_cast<int32_t>(list.size()));
+  if (!list.has(static_cast<std::size_t>(record))) {
+    // The page's daily list still on its way (or the page offline before it came).
+    log().line("daily puzzle " + eng::format_date(day) + ": the daily list has not arrived yet");
+    gui->show_info(GUI_Manager::kInfoLevelNotHere);
+    return;
+  }
   playing_day_ = eng::days_from_civil(day);
-  const int32_t record = record_of_day(playing_day_, static_cast<int32_t>(list.size()));
   log().line("daily puzzle " + eng::format_date(day) + ": record " + std::to_string(record + 1));
   for (eng::ObjectId panel : {gui->P_Settings, gui->P_wheel, gui->P_store, gui->P_home})
     if (eng::GameObject* o = s.get(panel)) o->set_active(false);

@@ -85,6 +85,16 @@ void GUI_Manager::Update_Home_page() {
 }
 
 void GUI_Manager::Start_Game() {
+  // A level whose record has not arrived is not started: Play waits a moment for it (the page
+  // fetches it just after its first frame), then the home screen stays and says why (the page
+  // offline past what it keeps), rather than showing an empty board.
+  if (read_Data* data = level_data(); data && !data->level_arrived(PLayer_lev)) {
+    if (level_waits_left_ > 0) return;
+    level_waits_left_ = kLevelWaitTries;
+    invoke("wait_for_level", kLevelWaitSeconds);
+    return;
+  }
+  level_waits_left_ = 0;
   Check_Lev_for_unlocked_power();
   set_active(P_Settings, false);
   set_active(P_wheel, false);
@@ -98,6 +108,22 @@ void GUI_Manager::Start_Game() {
   if (Ads_Manager* ads = ads_Manager.get(scene())) ads->Hide_banner();
 }
 
+void GUI_Manager::wait_for_level() {
+  if (level_waits_left_ <= 0) return;
+  read_Data* data = level_data();
+  if (!data || data->level_arrived(PLayer_lev)) {
+    level_waits_left_ = 0;
+    // Still on the home screen (the player may have gone elsewhere meanwhile).
+    if (eng::GameObject* home = scene().get(P_home); home && home->active_self()) Start_Game();
+    return;
+  }
+  if (--level_waits_left_ > 0) {
+    invoke("wait_for_level", kLevelWaitSeconds);
+    return;
+  }
+  show_info(kInfoLevelNotHere);
+}
+
 int32_t GUI_Manager::level_after(int32_t lev) { return LevelPayQueue::level_after(lev); }
 
 void GUI_Manager::Next_Lev() {
@@ -105,6 +131,12 @@ void GUI_Manager::Next_Lev() {
   if (read_Data* data = level_data()) data->pay_due_levels();
   prefs.set(keys::lev, level_after(read_stored(prefs, keys::lev)));
   PLayer_lev = read_stored(prefs, keys::lev);
+  if (read_Data* data = level_data(); data && !data->level_arrived(PLayer_lev)) {
+    prefs.save();
+    Home_page();
+    Start_Game();  // waits a moment for the record, else says why
+    return;
+  }
   Check_Lev_for_unlocked_power();
   build_player_level();
   prefs.save();
@@ -197,6 +229,7 @@ void GUI_Manager::show_look(eng::ObjectId button, bool first) const {
 eng::OpTable GUI_Manager::ops() const {
   static const eng::OpEntry table[] = {
       eng::op<&GUI_Manager::Start_Game>("Start_Game"),
+      eng::op<&GUI_Manager::wait_for_level>("wait_for_level"),
       eng::op<&GUI_Manager::Next_Lev>("Next_Lev"),
       eng::op<&GUI_Manager::Home_page>("Home_page"),
       eng::op<&GUI_Manager::Update_Home_page>("Update_Home_page"),

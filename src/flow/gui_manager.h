@@ -71,6 +71,9 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   // Flow (flow/gui_manager.cpp).
   void Update_Home_page();
   void Start_Game();
+  /// Start_Game's delayed retry while the level's record is on its way (the page fetches the
+  /// level lists after its first frame): starts it once here, says so after kLevelWaitTries.
+  void wait_for_level();
   void Next_Lev();
   /// The level after `lev`, stopped at the 32-bit limit (the flow's one level addition).
   static int32_t level_after(int32_t lev);
@@ -107,6 +110,8 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   static constexpr int32_t kInfoPurchaseLater = 6;
   /// The message of the first level of a new round, once every level of the list is done.
   static constexpr int32_t kInfoAllLevelsDone = 7;
+  /// The message of a level whose record has not been downloaded yet (the page offline).
+  static constexpr int32_t kInfoLevelNotHere = 8;
   void run_tap_panel();
   void stop_tap_panel();
 
@@ -207,6 +212,10 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   /// The delayed call itself: lowers the panel unless the lowering falling due now is stale.
   void lower_tap_panel_when_due();
   eng::CallEpochs board_calls_;  // a new epoch each time the player leaves a board
+
+  static constexpr int32_t kLevelWaitTries = 8;      // Play waits this many retries for its record
+  static constexpr float kLevelWaitSeconds = 0.25f;  // apart
+  int32_t level_waits_left_ = 0;                     // > 0 while Play waits for its record
 };
 
 }  // namespace game

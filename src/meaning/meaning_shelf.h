@@ -1,8 +1,10 @@
 #pragma once
-// The meanings books of the languages, read only when a card first needs one: the desktop reads
-// the file on the first tap; the page fetches it after its first frame and says, until the fetch
-// has settled, that it is still coming (the card shows "Loading…" and asks again each frame).
-// A file that cannot be read is said once in the log; its words then have no meaning.
+// The meanings books of the languages, read only when a card first needs one, through a file
+// fetcher: the desktop's reads its assets folder at once; the page's asks its server after the
+// first frame, and until the file has come the shelf says it is Loading (the card shows
+// "Loading…" and asks again each frame). A file that does not come is said once in the log; its
+// words then have no meaning. The page's shelf outlives the scene's launches, so a restart
+// keeps the books read.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,31 +14,45 @@
 #include "meaning/meaning_book.h"
 
 namespace eng {
+class FileFetcher;
 class Log;
-}
+}  // namespace eng
 
 namespace game {
 
 class MeaningShelf {
  public:
   enum class Status { Loading, Ready, Missing };
-  /// Whether the page's fetch of a file (its path under the assets folder) has not settled yet.
-  using StillComing = std::function<bool(const std::string& path)>;
 
-  MeaningShelf(std::string assets_dir, eng::Log& log, StillComing still_coming = {});
+  /// Files are asked of `fetcher` as `folder` + file_of(lang) ("levels/" on the desktop, "data/"
+  /// on the page). `log` outlives the shelf.
+  MeaningShelf(std::shared_ptr<eng::FileFetcher> fetcher, std::string folder, eng::Log& log);
+  MeaningShelf(const MeaningShelf&) = delete;
+  MeaningShelf& operator=(const MeaningShelf&) = delete;
 
-  /// The book of stored language `lang` ("lang"'s value): read now when it is there, else
-  /// Loading while it is still coming, else Missing. `book` is set when Ready.
+  /// The book of stored language `lang` ("lang"'s value): Ready when read (`book` is set),
+  /// Loading while its file is on its way (asked for now if it was not), Missing when it did not
+  /// come or the language has none.
   Status book(int32_t lang, std::shared_ptr<const MeaningBook>& book);
+  /// Asks for the file of `lang` ahead of the first card (nothing when asked already).
+  void want(int32_t lang);
 
-  /// The file of a stored language under the assets folder ("/levels/meanings-en.txt"), or "".
+  /// Called when a file asked for has come or failed, from the fetcher's callback.
+  std::function<void()> on_arrival;
+
+  /// The file of a stored language ("meanings-en.txt"), or "".
   static std::string file_of(int32_t lang);
 
  private:
-  std::string assets_dir_;
+  struct Entry {
+    bool settled = false;                      // false: on its way
+    std::shared_ptr<const MeaningBook> book;  // when settled: read, or null: missing
+  };
+  std::shared_ptr<eng::FileFetcher> fetcher_;
+  std::string folder_;
   eng::Log& log_;
-  StillComing still_coming_;
-  std::map<int32_t, std::shared_ptr<const MeaningBook>> books_;  // read, or null: missing
+  std::map<int32_t, Entry> books_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // a late answer finds the shelf gone
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "scene/screen_layout.h"
 #include "services/ads_manager.h"
 #include "services/in_app_p.h"
+#include "shipped/shipped_data.h"
 #include "sound/audio_manager.h"
 #include "wheel/wheel_spin.h"
 
@@ -220,6 +221,12 @@ nlohmann::json GameHost::state() {
                 {"playing", data && data->playing_daily() && data->has_hidden_cell()},
                 {"available", daily && !daily->list_of_language().empty()}};
   j["saves"] = {{"failing", s.prefs().save_failing()}, {"notice", shown(s, s.find_any("save_notice"))}};
+  if (options_.shipped) {
+    // What has arrived of the stored language's files (the page fetches them after its first frame).
+    const ShippedData::Status d = options_.shipped->status(ShippedData::code_of_stored(read_stored(s.prefs(), keys::lang)));
+    j["data"] = {{"parts", d.parts}, {"parts_here", d.parts_here}, {"dictionary", d.dictionary},
+                 {"daily", d.daily}, {"failures", d.failures}};
+  }
   j["wheel"] = wheel_state(s, gui);
   j["meaning"] = meaning_state(s.component<meaning_card>(roots_.gui));
   if (j["meaning"] != nullptr) j["panels"].push_back("P_meaning");

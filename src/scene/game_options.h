@@ -4,6 +4,7 @@
 // settings.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "scene/settings_rows.h"
 
 namespace game {
+
+class MeaningShelf;
+class ShippedData;
 
 struct GameOptions {
   std::string data_dir;     // where the preference file lives; empty: memory only
@@ -47,9 +51,13 @@ struct GameOptions {
   /// The clock the game asks for the date (the daily puzzle); null: the device's date. Outlives
   /// every launch (the host's own, unless given).
   eng::Calendar* calendar = nullptr;
-  /// Whether the page is still fetching a file of the assets folder (the meanings files come
-  /// after the first frame); empty: every file is there or missing for good.
-  std::function<bool(const std::string& path)> meanings_still_coming;
+  /// The level lists, dictionaries and daily lists as they arrive (the page's, fetched after the
+  /// first frame) in place of the files in assets_dir; null: read from assets_dir at the build.
+  /// Outlives every launch.
+  const ShippedData* shipped = nullptr;
+  /// The meanings books (the page's, whose files come after the first frame; outlives every
+  /// launch); null: each launch reads them from assets_dir.
+  std::shared_ptr<MeaningShelf> meanings;
 };
 
 }  // namespace game

@@ -2,7 +2,9 @@
 // panel it can be opened from), its component on "GUI", and the board cells' way to it.
 #include "board/animation_cell.h"
 #include "meaning/meaning_card.h"
+#include "meaning/meaning_shelf.h"
 #include "platform/scene/scene.h"
+#include "platform/services/file_fetcher.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scene/game_options.h"
@@ -52,7 +54,9 @@ void wire_meaning_card(eng::Scene& s, const MeaningCard& m, eng::ObjectId gui, e
   card.no_meaning_text = "No meaning found";
   card.loading_text = "Loading…";
   card.source_format = "Source: {}";
-  card.shelf = std::make_shared<MeaningShelf>(options.assets_dir, s.log(), options.meanings_still_coming);
+  card.shelf = options.meanings ? options.meanings
+                                : std::make_shared<MeaningShelf>(std::make_shared<eng::FolderFetcher>(options.assets_dir),
+                                                                 "levels/", s.log());
   if (auto* spin = s.component<animation_cell>(cell_template)) spin->meaning_card = gui;
 }
 

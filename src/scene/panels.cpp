@@ -144,7 +144,8 @@ eng::ObjectId build_info_panel(const BuildContext& c) {
                                     ui::rounded(theme::kInfoPill.y * 0.5f));
   // Child i is message i: 0 the wheel's price, 1 to 4 the unlocked powers, 5 the wheel's level,
   // 6 a purchase whose credit could not be saved yet (GUI_Manager::kInfoPurchaseLater), 7 every
-  // level of the list done (GUI_Manager::kInfoAllLevelsDone).
+  // level of the list done (GUI_Manager::kInfoAllLevelsDone), 8 a level not downloaded yet
+  // (GUI_Manager::kInfoLevelNotHere).
   static constexpr const char* kMessages[] = {
       "Not enough coins to spin the wheel",
       "Dice unlocked! It reveals three letters",
@@ -154,6 +155,7 @@ eng::ObjectId build_info_panel(const BuildContext& c) {
       "The prize wheel opens at level 20",
       "Your purchase will complete later",
       "Every level is done! Playing again from level 1",
+      "Offline: this level has not downloaded yet",
   };
   for (int i = 0; i < static_cast<int>(std::size(kMessages)); ++i) {
     ui::text(s, info.id(), "info_" + std::to_string(i), {0, 0}, theme::kInfoPill, kMessages[i], theme::kInfoFont,

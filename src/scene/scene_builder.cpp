@@ -216,7 +216,8 @@ void build_bonus_and_daily(eng::Scene& s, const GameScene& g, const Screens& k, 
   // A language's files are read when it is first wanted (the stored one at start-up, another
   // when chosen), into the three components that hold them; lists the tool mode or a test put
   // in place stay.
-  if (auto* lists = s.component<Auto_levels>(g.main_camera)) {
+  // The page takes them from the shipped data instead (take_shipped_data()).
+  if (auto* lists = options.shipped ? nullptr : s.component<Auto_levels>(g.main_camera)) {
     lists->load_language = [&s, g, assets = options.assets_dir](board::Language lang) {
       LanguageFiles into{s.component<Auto_levels>(g.main_camera), s.component<daily_puzzle>(g.gui),
                          s.component<bonus_words>(g.game_manager)};
@@ -278,6 +279,7 @@ GameScene build_game_scene(eng::Scene& s, const GameOptions& options) {
   saves.notice = build_save_notice(c);
   saves.gui = g.gui;
   wire_meaning_card(s, screens.meaning, g.gui, g.main_camera, screens.templates.cell, options);
+  if (options.shipped) take_shipped_data(s, g, *options.shipped);
   add_screen_layout(s, g.canvas);
 
   // The developer's overlay: off in the shipped scene.

@@ -19,4 +19,9 @@ struct GameScene {
 /// Builds the scene into an empty, not yet launched `scene`.
 GameScene build_game_scene(eng::Scene& scene, const GameOptions& options);
 
+/// Hands what has arrived of the shipped data to the scene's level lists, bonus jar and daily
+/// puzzle (at the build, and again after each file that arrives). Harmless to repeat. True when
+/// it set something moving (a bonus word spelled before its dictionary came, judged now).
+bool take_shipped_data(eng::Scene& scene, const GameScene& roots, const ShippedData& data);
+
 }  // namespace game

@@ -161,6 +161,12 @@ constexpr InterfaceText kTexts[] = {
      "Alle Stufen geschafft! Es geht wieder ab Stufe 1",
      "¡Todos los niveles superados! De nuevo desde el nivel 1",
      "Tous les niveaux sont finis ! On reprend au niveau 1"},
+    {"info.8",
+     "Offline: this level has not downloaded yet",
+     "Çevrimdışı: bu seviye henüz inmedi",
+     "Offline: diese Stufe ist noch nicht geladen",
+     "Sin conexión: este nivel aún no se ha descargado",
+     "Hors ligne : ce niveau n'est pas encore téléchargé"},
     // Shown while saves fail (save_watch).
     {"save.failing",
      "Progress cannot be saved",

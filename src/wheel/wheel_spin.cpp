@@ -1,6 +1,6 @@
 #include "wheel/wheel_spin.h"
 
-#include <sstream>
+#include <cstdio>
 
 #include "flow/gui_manager.h"
 #include "platform/core/log.h"
@@ -15,9 +15,9 @@ constexpr float kLightPause = 0.5f;  // seconds between the light show's phases
 constexpr int kLightPhases = 6;
 
 std::string number_text(float f) {
-  std::ostringstream o;
-  o << f;
-  return o.str();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));  // as a stream writes it
+  return buf;
 }
 
 // The picture lamp `i` gets in phase `phase` of the light show: an alternating pattern, its

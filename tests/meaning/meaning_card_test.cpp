@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "meaning/meaning_card.h"
+#include "meaning/meaning_shelf.h"
+#include "platform/services/file_fetcher.h"
 #include "platform/text/utf8.h"
 #include "scene/game_fixture.h"
 
@@ -211,13 +213,17 @@ TEST(MeaningCard, AWordWithoutASenseSaysNoMeaningFoundInTheLanguage) {
 }
 
 TEST(MeaningCard, TheCardSaysLoadingUntilThePagesFileArrivesAndThenFillsItselfIn) {
-  TempDir assets;
-  std::filesystem::create_directories(assets.path + "/levels");
-  bool arrived = false;
-  Game g([&](game::GameOptions& o) {
-    o.assets_dir = assets.path;
-    o.meanings_still_coming = [&](const std::string& path) { return path == "/levels/meanings-en.txt" && !arrived; };
-  });
+  // The page's fetcher: holds each request until the test answers it.
+  struct LateFetcher : eng::FileFetcher {
+    std::vector<std::pair<std::string, Done>> asked;
+    void fetch(const std::string& name, Done done) override { asked.emplace_back(name, std::move(done)); }
+  };
+  auto fetcher = std::make_shared<LateFetcher>();
+  eng::Log log;
+  auto shelf = std::make_shared<game::MeaningShelf>(fetcher, "data/", log);
+  int arrivals = 0;
+  shelf->on_arrival = [&] { ++arrivals; };
+  Game g([&](game::GameOptions& o) { o.meanings = shelf; });
   start(g, 1, {level_with("DOG")});
   find_word(g, "DOG");
   g.run("tap 0_1");
@@ -227,17 +233,38 @@ TEST(MeaningCard, TheCardSaysLoadingUntilThePagesFileArrivesAndThenFillsItselfIn
   EXPECT_EQ(g.text("meaning_pos"), "Loading…");
   g.run("frames 5");
   EXPECT_TRUE(g.state()["meaning"]["loading"].get<bool>());
-  {
-    std::ofstream f(assets.path + "/levels/meanings-en.txt");
-    f << "# source: Test Net\nDOG\tn\ta friendly animal|a second sense\n";
-  }
-  arrived = true;
+  ASSERT_EQ(fetcher->asked.size(), 1u) << "asked once, not once a frame";
+  EXPECT_EQ(fetcher->asked[0].first, "data/meanings-en.txt");
+  fetcher->asked[0].second({true, "# source: Test Net\nDOG\tn\ta friendly animal|a second sense\n", ""});
+  EXPECT_EQ(arrivals, 1);
   g.run("frames 1");
   m = g.state()["meaning"];
   EXPECT_FALSE(m["loading"].get<bool>());
   EXPECT_EQ(m["pos"], "noun");
   EXPECT_EQ(m["senses"], nlohmann::json::array({"a friendly animal", "a second sense"}));
   EXPECT_EQ(g.text("meaning_source"), "Source: Test Net");
+  // A restart's new scene keeps the page's shelf: the book is not asked for again.
+  g.run("restart");
+  g.play();
+  EXPECT_EQ(fetcher->asked.size(), 1u);
+}
+
+TEST(MeaningCard, AFileThatDoesNotComeLeavesTheWordsWithoutAMeaning) {
+  struct FailingFetcher : eng::FileFetcher {
+    void fetch(const std::string&, Done done) override { done({false, "", "no connection"}); }
+  };
+  eng::Log log;
+  std::vector<std::string> lines;
+  log.add_sink([&](const std::string& line) { lines.push_back(line); });
+  auto shelf = std::make_shared<game::MeaningShelf>(std::make_shared<FailingFetcher>(), "data/", log);
+  Game g([&](game::GameOptions& o) { o.meanings = shelf; });
+  start(g, 1, {level_with("DOG")});
+  find_word(g, "DOG");
+  g.run("tap 0_1");
+  EXPECT_FALSE(g.state()["meaning"]["loading"].get<bool>());
+  EXPECT_EQ(g.text("meaning_pos"), "No meaning found");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("data/meanings-en.txt (no connection)"), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { command, commandJson, endSession, openGame, startSession } from "./harness.mjs";
 
 const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
-const FILE = "levels/meanings-en.txt";
+const FILE = "data/meanings-en.txt";
 
 let server = null;
 let browser = null;

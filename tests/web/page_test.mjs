@@ -7,9 +7,10 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync } from "node:fs";
 import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
+import { gzipSync } from "node:zlib";
 import path from "node:path";
 
 import { command, commandJson, endSession, openGame, root, serve, spellPath, startSession, toPage, webDir } from "./harness.mjs";
@@ -207,7 +208,7 @@ describe("the web page", () => {
     await context.close();
   });
 
-  test("German, Spanish and French each build their first level from the page's own lists", async (t) => {
+  test("German, Spanish and French each build their first level from the lists the page fetches once chosen", async (t) => {
     if (skipped) return t.skip(skipped);
     const context = await browser.newContext(VIEW);
     const page = await openGame(context, server.url);
@@ -227,6 +228,35 @@ describe("the web page", () => {
       await until(page, (s) => s.panels.includes("P_home"), "home");
       assert.equal(await command(page, "tap btn_lang"), "ok");
       await until(page, (s) => s.panels.includes("P_lang"), "the language panel again");
+    }
+    await context.close();
+  });
+
+  test("the first load, as the page server sends it, is at most 300,000 bytes in any language; the data comes after the first frame", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    await until(page, (s) => s.data.parts_here >= 1, "the level's part");
+    const { firstFrame, fetched } = await page.evaluate(() => ({
+      firstFrame: window.wordgame.firstFrameMs,
+      fetched: performance.getEntriesByType("resource").map((e) => ({ name: new URL(e.name).pathname, at: e.startTime })),
+    }));
+    const beforeFrame = ["/index.html", ...fetched.filter((e) => e.at < firstFrame).map((e) => e.name)];
+    assert.deepEqual(beforeFrame.filter((r) => r.startsWith("/data/")), [], "no data file before the first frame");
+    const after = fetched.filter((e) => e.at >= firstFrame && e.name.startsWith("/data/"));
+    assert.equal(after[0].name, "/data/en-0.txt", "the part of the level in play is the first data asked for");
+    // As scripts/serve-web.py sends them: gzip (level 9) but for the PNGs, which are packed already.
+    const wire = (f) => {
+      const body = readFileSync(path.join(webDir, f));
+      return f.endsWith(".png") ? body.length : gzipSync(body, { level: 9 }).length;
+    };
+    const core = [...new Set(beforeFrame)].reduce((n, r) => n + wire(r.slice(1)), 0);
+    const firstParts = readdirSync(path.join(webDir, "data")).filter((f) => /^[a-z]+-0\.txt$/.test(f));
+    assert.ok(firstParts.length >= 2, String(firstParts));
+    for (const part of firstParts) {
+      const total = core + wire("data/" + part);
+      console.log(`# first load with ${part}: ${total} bytes (${[...new Set(beforeFrame)].join(" ")})`);
+      assert.ok(total <= 300000, `first load with ${part}: ${total} bytes`);
     }
     await context.close();
   });
@@ -462,11 +492,26 @@ describe("the installed app", () => {
     await context.close();
   });
 
+  /** The data files (data/...) the service worker keeps, once it holds at least `least` of them. */
+  async function keptData(page, least = 1, timeout = 60000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const kept = await page.evaluate(async () => {
+        const cache = await caches.open((await caches.keys()).find((n) => n.startsWith("wordgame-")));
+        return (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).filter((p) => p.startsWith("data/"));
+      });
+      if (kept.length >= least) return kept.sort();
+      assert.ok(Date.now() < end, `the worker keeps ${kept.length} data files, not ${least}`);
+      await page.waitForTimeout(200);
+    }
+  }
+
   test("after one load, a reload with the network gone reaches the first frame and plays a word", async (t) => {
     if (skipped) return t.skip(skipped);
     const context = await browser.newContext(VIEW);
     const page = await openGame(context, server.url);
     assert.equal((await controlled(page)).length, 1, "one cache, this build's");
+    await keptData(page, 3);  // the level's part, the dictionary and the daily list come first
     await context.setOffline(true);
     const asked = server.requests.length;
     await page.reload();
@@ -480,6 +525,49 @@ describe("the installed app", () => {
     const word = level.word_list[0];
     await mouseDrag(page, await spellPath(page, word));
     await until(page, (s) => !s.word_list.includes(word), `${word} to be found offline`);
+    await context.close();
+  });
+
+  test("the chosen language's data is kept within a minute; offline, a level past the first part plays and one not kept is told", async (t) => {
+    if (skipped) return t.skip(skipped);
+    const context = await browser.newContext(VIEW);
+    const page = await openGame(context, server.url);
+    await controlled(page);
+    const english = readdirSync(path.join(webDir, "data")).filter((f) => /^(en-\d+|dict-en|daily-en)\.txt$/.test(f));
+    const started = Date.now();
+    const kept = await keptData(page, english.length);
+    assert.deepEqual(kept, english.map((f) => "data/" + f).sort(), "every English data file, and no other language's");
+    console.log(`# the English data kept ${Date.now() - started} ms after the worker took over`);
+
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+    await until(page, (s) => s.panels.includes("P_home") && !s.panels.includes("stop_tap"), "the home screen");
+    await command(page, "pref lev 600");  // part 2 of the list
+    await command(page, "restart");
+    await click(page, "btn_play");
+    const level = await until(page, (s) => s.record === 600 && s.letters.length > 0 && s.panels.length === 0, "level 600");
+    await command(page, "wait 1");
+    await mouseDrag(page, await spellPath(page, level.word_list[0]));
+    await until(page, (s) => !s.word_list.includes(level.word_list[0]), `${level.word_list[0]} to be found offline`);
+
+    // A part the worker does not keep: Play says so and the home screen stays.
+    await page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys()).find((n) => n.startsWith("wordgame-")));
+      await cache.delete("data/en-9.txt");
+    });
+    await command(page, "pref lev 2300");
+    await page.reload();
+    await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+    await until(page, (s) => s.panels.includes("P_home") && !s.panels.includes("stop_tap"), "the home screen");
+    await click(page, "btn_play");
+    const end = Date.now() + 10000;
+    while (!(await commandJson(page, "find info_8")).active) {
+      assert.ok(Date.now() < end, `the offline message; state ${JSON.stringify(await state(page))}; ${page.consoleLines.slice(-8).join(" / ")}`);
+      await page.waitForTimeout(50);
+    }
+    const s = await state(page);
+    assert.ok(s.panels.includes("P_home") && s.letters.length === 0, `no board: ${JSON.stringify(s.panels)}`);
     await context.close();
   });
 
@@ -525,8 +613,9 @@ describe("the installed app", () => {
       });
       const expected = {};
       for (const f of files) expected[f] = (await readFile(path.join(dir, f))).length;
-      // And what the page fetched after its first frame (the meanings), as this build serves it.
-      for (const f of Object.keys(cached)) if (f.startsWith("levels/")) expected[f] = (await readFile(path.join(dir, f))).length;
+      // Beside them, the data files the game has fetched so far, each as the build made it.
+      for (const f of Object.keys(cached).filter((f) => f.startsWith("data/")))
+        expected[f] = (await readFile(path.join(dir, f))).length;
       assert.deepEqual(cached, expected, "the cache holds exactly the new build's files");
       assert.ok((await command(page, "state")).startsWith("{"), "the new build plays");
       await context.close();

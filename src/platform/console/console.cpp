@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 
 #include "platform/scene/game_object.h"
 #include "platform/text/log_text.h"
@@ -90,10 +90,9 @@ nlohmann::json Console::dump(const Scene& scene, ObjectId root, bool children) {
 }
 
 std::string Console::frames_reply() {
-  std::ostringstream s;
-  s.precision(6);
-  s << "ok frame=" << host_.scene().frame() << " time=" << std::fixed << host_.scene().time();
-  return s.str();
+  char time[48];
+  std::snprintf(time, sizeof time, "%.6f", static_cast<double>(host_.scene().time()));
+  return "ok frame=" + std::to_string(host_.scene().frame()) + " time=" + time;
 }
 
 // phase: 0 press, 1 move.

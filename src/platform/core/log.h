@@ -1,6 +1,7 @@
 #pragma once
 // The diagnostic log: plain text lines, as the game's components write them. Lines go to every
 // sink (standard error in the game, a recorder in tests and the console) in the order written.
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ class Log {
   void clear() { recorded_.clear(); recent_start_ = 0; }
 
   static constexpr std::size_t kKeep = 4096;
+
+  /// Writes `text` and a line end to `out` (a sink's usual body: standard error).
+  static void write_line(std::FILE* out, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fputc('\n', out);
+  }
 
  private:
   std::vector<Sink> sinks_;

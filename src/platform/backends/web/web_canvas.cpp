@@ -142,6 +142,9 @@ void WebCanvas::fit() {
   emscripten_get_element_css_size(kCanvas, &w, &h);
   double ratio = emscripten_get_device_pixel_ratio();
   if (!(ratio > 0)) ratio = 1;
+  // A phone at 3x would fill 2.25 times the pixels of 2x every frame for a sharpness the eye
+  // barely sees on a game of large shapes; the browser scales the 2x buffer up.
+  ratio = std::min(ratio, kMaxPixelRatio);
   css_ = {static_cast<float>(std::max(w, 1.0)), static_cast<float>(std::max(h, 1.0))};
   int pw = std::max(1, static_cast<int>(std::lround(css_.x * ratio)));
   int ph = std::max(1, static_cast<int>(std::lround(css_.y * ratio)));

@@ -1,6 +1,7 @@
 #pragma once
 // The page's canvas ("#canvas", filling the viewport from its top left): a WebGL 1 context, a
-// drawing buffer at the device's pixel ratio that follows the page's size (rotation included),
+// drawing buffer at the device's pixel ratio (at most kMaxPixelRatio) that follows the page's
+// size (rotation included),
 // and the pointer. One finger (the first down; any further finger is ignored until it lifts) and
 // the left mouse button both become pointer changes in drawing-buffer pixels with the origin at
 // the bottom left, as the desktop window gives them, and so do the keys the game asks about.
@@ -19,6 +20,8 @@ class Log;
 class WebCanvas {
  public:
   using PointerChange = eng::PointerChange;
+
+  static constexpr double kMaxPixelRatio = 2.0;  // drawing-buffer pixels per CSS pixel, at most
 
   WebCanvas() = default;
   ~WebCanvas();
