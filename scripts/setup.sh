@@ -33,3 +33,11 @@ if [ ! -d "$web_tests/node_modules/playwright-core" ] ||
    [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]; then
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix "$web_tests" --no-audit --no-fund --loglevel=error >/dev/null
 fi
+
+# Closure Compiler for the page's glue, pinned in scripts/closure/package-lock.json (a jar, run
+# on Debian's Java).
+closure="$here/closure"
+if [ ! -f "$closure/node_modules/google-closure-compiler-java/compiler.jar" ] ||
+   [ "$closure/package-lock.json" -nt "$closure/node_modules/.package-lock.json" ]; then
+  npm ci --prefix "$closure" --no-audit --no-fund --loglevel=error >/dev/null
+fi

@@ -35,7 +35,11 @@
 #include "sound/clips.h"
 
 // Whether another tab of this origin holds the page's lock on the stored progress (index.html).
-EM_JS(int, wg_open_elsewhere, (), { return window.wordgame && window.wordgame.openElsewhere ? 1 : 0; });
+// Names the page's own script reads are quoted, so the glue's minifier keeps them.
+EM_JS(int, wg_open_elsewhere, (), {
+  var page = window["wordgame"];
+  return page && page["openElsewhere"] ? 1 : 0;
+});
 // The index of the page's data files, made at build time (scripts/pack_web_data.py), and the
 // font cut to the game's glyphs (scripts/embed_bytes.py).
 extern const char kShippedIndex[];
@@ -50,17 +54,6 @@ namespace {
 constexpr const char* kAssets = "/assets";
 // The local-storage key of the preference store.
 constexpr const char* kPrefsKey = "wordgame.prefs";
-
-// The window host as the page's console sees it: a screenshot would land in the page's own
-// memory, so the command says to take the browser's instead.
-class PageHost : public WindowHost {
- public:
-  using WindowHost::WindowHost;
-  bool screenshot(const std::string&, std::string& error) override {
-    error = "screenshot needs the desktop window; take the browser's own of the page";
-    return false;
-  }
-};
 
 // One game for the page's whole life (the page never ends it).
 struct WebGame {
@@ -77,7 +70,8 @@ struct WebGame {
   // The meanings books, fetched after the first frame (the player's language) or on a card.
   std::shared_ptr<game::MeaningShelf> meanings = std::make_shared<game::MeaningShelf>(fetcher, "data/", boot_log);
   bool data_wanted = false;                    // set once the first frame is on screen
-  std::unique_ptr<PageHost> host;
+  bool meanings_wanted = false;                // the player's language's, asked for ahead of a card
+  std::unique_ptr<WindowHost> host;
   std::unique_ptr<eng::Console> console;
   double t0 = 0;
   std::string reply;
@@ -90,6 +84,8 @@ struct WebGame {
   /// Tells the shipped data which language and record the player is on, so their part comes
   /// first and a failed file is asked for again.
   void want_data();
+  /// Asks for the meanings of the player's language once the first data of play is here.
+  void want_meanings();
   /// Hands the page's pointer changes and key presses to the scene, in the order they came.
   void forward_input();
 };
@@ -110,6 +106,18 @@ void WebGame::want_data() {
   const std::string_view code = game::ShippedData::code_of_stored(game::read_stored(prefs, game::keys::lang));
   const int32_t level = game::read_stored(prefs, game::keys::lev);
   shipped->want(code, level > 0 ? level - 1 : 0, eng::FrameRequests::now());
+  want_meanings();
+}
+
+void WebGame::want_meanings() {
+  if (meanings_wanted || !data_wanted || !shipped) return;
+  // The meanings file (megabytes) once what play needs first is here, so it never holds that up.
+  const int32_t lang = game::read_stored(host->game().prefs(), game::keys::lang);
+  const game::ShippedData::Status here = shipped->status(game::ShippedData::code_of_stored(lang));
+  if (here.parts_here > 0 && here.dictionary && here.daily) {
+    meanings_wanted = true;
+    meanings->want(lang);
+  }
 }
 
 void WebGame::forward_input() {
@@ -145,10 +153,10 @@ void WebGame::tick(double now) {
 // clang-format off
 EM_JS(void, wg_page_ready, (), {
   var call = Module["cwrap"]("wordgame_command", "string", ["string"]);
-  var page = window.wordgame = window.wordgame || {};
-  page.command = function(line) { return call(String(line)); };
-  page.ready = true;
-  if (typeof page.onready === "function") page.onready();
+  var page = window["wordgame"] = window["wordgame"] || {};
+  page["command"] = function(line) { return call(String(line)); };
+  page["ready"] = true;
+  if (typeof page["onready"] === "function") page["onready"]();
 });
 
 // The browser's preferred languages, most preferred first, one a line, in a malloc'd UTF-8
@@ -166,9 +174,9 @@ EM_JS(char*, wg_page_languages, (), {
 });
 
 EM_JS(void, wg_page_failed, (const char* message), {
-  var page = window.wordgame = window.wordgame || {};
-  page.error = UTF8ToString(message);
-  if (typeof page.onerror === "function") page.onerror(page.error);
+  var page = window["wordgame"] = window["wordgame"] || {};
+  page["error"] = UTF8ToString(message);
+  if (typeof page["onerror"] === "function") page["onerror"](page["error"]);
 });
 // clang-format on
 
@@ -241,7 +249,7 @@ void start_game(void* user) {
     services.web = std::make_unique<eng::FetchWebClient>();
     services.opener = std::make_unique<eng::BrowserOpener>(log);
   };
-  game->host = std::make_unique<PageHost>(std::move(options), game->renderer, game->audio, services);
+  game->host = std::make_unique<WindowHost>(std::move(options), game->renderer, game->audio, services);
   game->console = std::make_unique<eng::Console>(*game->host);
   if (game->shipped) {
     game->shipped->on_change = [game] {
@@ -251,6 +259,7 @@ void start_game(void* user) {
         game->pacer.wake();
         game->frames.request(0);
       }
+      game->want_meanings();
     };
   }
   emscripten_set_timeout(start_drawing, 0, game);
@@ -287,8 +296,6 @@ void start_drawing(void* user) {
         // The level lists, the dictionary and the daily list: the player's part first.
         g->data_wanted = true;
         g->want_data();
-        // The meanings of the player's language, for the first card.
-        g->meanings->want(game::read_stored(g->host->game().prefs(), game::keys::lang));
         eng::prepare_web_audio();
         g->audio.open(g->boot_log);
         if (!g->audio.is_open()) return;

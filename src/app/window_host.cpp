@@ -6,7 +6,9 @@
 
 #include "platform/backends/desktop/openal_device.h"
 #include "platform/render/gl_renderer.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/render/png_file.h"
+#endif
 #include "platform/scene/game_object.h"
 #include "platform/ui/audio_source.h"
 #include "platform/time/wait.h"
@@ -72,6 +74,12 @@ bool WindowHost::restart(std::string& error) {
 }
 
 bool WindowHost::screenshot(const std::string& path, std::string& error) {
+#ifdef __EMSCRIPTEN__
+  // The page has no files: its PNG would land in its own memory (and the writer in its download).
+  (void)path;
+  error = "screenshot needs the desktop window; take the browser's own of the page";
+  return false;
+#else
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   if (!renderer_.capture(game_->scene(), w, h, rgba)) {
@@ -79,6 +87,7 @@ bool WindowHost::screenshot(const std::string& path, std::string& error) {
     return false;
   }
   return eng::write_png(path, w, h, rgba, error);
+#endif
 }
 
 void WindowHost::advance(int64_t n) {

@@ -9,9 +9,9 @@ namespace board {
 
 namespace {
 
-using ordered = nlohmann::ordered_json;
+using nlohmann::json;
 
-std::optional<std::vector<std::string>> string_list(const ordered& v) {
+std::optional<std::vector<std::string>> string_list(const json& v) {
   if (!v.is_array()) return std::nullopt;
   std::vector<std::string> out;
   out.reserve(v.size());
@@ -62,14 +62,21 @@ RecordResult parse_lev_word(std::string_view line) {
     return fail(RecordFault::Json, "nested deeper than a level record (" + std::to_string(kMaxRecordNesting) +
                                        " levels of arrays and objects)");
   }
-  ordered j;
+  // The members' order is part of the format: the parser tells each top-level key as it reads
+  // it (a repeated key too), so one JSON type serves the whole program.
+  std::vector<std::string> keys;
+  const json::parser_callback_t note_keys = [&keys](int depth, json::parse_event_t event, json& parsed) {
+    if (depth == 1 && event == json::parse_event_t::key && keys.size() <= 3) keys.push_back(parsed.get<std::string>());
+    return true;
+  };
+  json j;
 #ifdef __EMSCRIPTEN__
   // The web build cannot catch exceptions (a throw would stop the page): parse without them.
-  j = ordered::parse(line.begin(), line.end(), nullptr, false);
+  j = json::parse(line.begin(), line.end(), note_keys, false);
   if (j.is_discarded()) return fail(RecordFault::Json, "not valid JSON");
 #else
   try {
-    j = ordered::parse(line.begin(), line.end());
+    j = json::parse(line.begin(), line.end(), note_keys);
   } catch (const nlohmann::json::exception& e) {
     // The parser's message ends with the text it last read, which may be most of the line.
     return fail(RecordFault::Json, "not valid JSON: " + text::log_safe(e.what(), kJsonErrorBytes));
@@ -78,10 +85,10 @@ RecordResult parse_lev_word(std::string_view line) {
   if (!j.is_object()) return fail(RecordFault::Json, "not a JSON object");
   static constexpr const char* kKeys[] = {"a", "d", "o"};
   std::size_t i = 0;
-  for (auto it = j.begin(); it != j.end(); ++it, ++i) {
-    if (i >= 3) return fail(RecordFault::Members, "unexpected member \"" + text::quoted(it.key()) + "\"");
-    if (it.key() != kKeys[i]) {
-      return fail(RecordFault::Members, "member " + std::to_string(i + 1) + " is \"" + text::quoted(it.key()) + "\", expected \"" +
+  for (; i < keys.size(); ++i) {
+    if (i >= 3) return fail(RecordFault::Members, "unexpected member \"" + text::quoted(keys[i]) + "\"");
+    if (keys[i] != kKeys[i]) {
+      return fail(RecordFault::Members, "member " + std::to_string(i + 1) + " is \"" + text::quoted(keys[i]) + "\", expected \"" +
                   kKeys[i] + "\" (members are \"a\", \"d\", \"o\" in that order)");
     }
   }
@@ -99,7 +106,7 @@ RecordResult parse_lev_word(std::string_view line) {
 }
 
 std::string write_lev_word(const lev_word& rec) {
-  ordered j;
+  json j;  // its keys in sorted order: "a", "d", "o", as the format has them
   j["a"] = rec.a;
   j["d"] = rec.d;
   j["o"] = rec.o;

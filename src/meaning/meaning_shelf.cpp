@@ -37,14 +37,17 @@ void MeaningShelf::want(int32_t lang) {
     } else {
       log_.line("Meanings: not loaded from " + name + " (" + r.error + "); its words show no meaning");
     }
-    if (on_arrival) on_arrival();
+    if (e.awaited && on_arrival) on_arrival();
   });
 }
 
 MeaningShelf::Status MeaningShelf::book(int32_t lang, std::shared_ptr<const MeaningBook>& book) {
   want(lang);
-  const Entry& entry = books_[lang];
-  if (!entry.settled) return Status::Loading;
+  Entry& entry = books_[lang];
+  if (!entry.settled) {
+    entry.awaited = true;
+    return Status::Loading;
+  }
   book = entry.book;
   return book ? Status::Ready : Status::Missing;
 }

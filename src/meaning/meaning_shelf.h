@@ -37,7 +37,8 @@ class MeaningShelf {
   /// Asks for the file of `lang` ahead of the first card (nothing when asked already).
   void want(int32_t lang);
 
-  /// Called when a file asked for has come or failed, from the fetcher's callback.
+  /// Called when a file that a card waits for (book() said Loading) has come or failed, from the
+  /// fetcher's callback; a file asked for ahead of any card wakes nothing.
   std::function<void()> on_arrival;
 
   /// The file of a stored language ("meanings-en.txt"), or "".
@@ -46,6 +47,7 @@ class MeaningShelf {
  private:
   struct Entry {
     bool settled = false;                      // false: on its way
+    bool awaited = false;                      // a card asked for it while it was on its way
     std::shared_ptr<const MeaningBook> book;  // when settled: read, or null: missing
   };
   std::shared_ptr<eng::FileFetcher> fetcher_;

@@ -129,9 +129,15 @@ void GameHost::launch() {
     // used), or whose saves fail, is kept across a restart, so what was played this session is
     // not lost.
     prefs_.reset();
+#ifdef __EMSCRIPTEN__
+    // The page has no data folder: its store is the browser's (open_prefs), and the preference
+    // file's code stays out of its download.
+    auto opened = options_.open_prefs ? options_.open_prefs(log_) : eng::FilePrefs::memory_only({});
+#else
     eng::FileLayer& files = options_.files ? *options_.files : eng::system_files();
     auto opened = options_.open_prefs ? options_.open_prefs(log_)
                                       : eng::FilePrefs::open(options_.data_dir, kPrefsFile, log_, files);
+#endif
     prefs_ = std::move(opened.store);
     prefs_in_memory_ = opened.in_memory;
   } else if (!prefs_) {

@@ -34,6 +34,8 @@ async function until(page, ok, what, timeout = 15000) {
 /** The first level's SIT found and its cell tapped: the card's state. */
 async function cardOfSit(page) {
   assert.equal(await command(page, "tap btn_play"), "ok");
+  // The level's part comes after the first frame; Play waits for it.
+  await until(page, async () => (await commandJson(page, "state")).letters.length > 0, "the first level");
   await command(page, "wait 1");
   assert.equal(await command(page, "spell SIT"), "ok");
   await command(page, "wait 1.5");

@@ -135,6 +135,8 @@ describe("the web page", () => {
     const home = await state(page);
     assert.ok(home.daily.available, "the page ships the daily list");
     assert.deepEqual([home.daily.done, home.daily.streak], [false, 0]);
+    // The daily list comes after the first frame (a tap before it says it has not come yet).
+    await until(page, (s) => s.data.daily, "the daily list");
     await click(page, "btn_daily");
     const daily = await until(page, (s) => s.daily.playing && s.letters.length > 0 && s.panels.length === 0,
                               "the daily puzzle");
@@ -180,7 +182,8 @@ describe("the web page", () => {
     assert.equal(await idleFrames(page), 0, "animation frames requested on an idle home screen");
 
     // Sound waits for the player's first gesture, as browsers require, and then runs.
-    const audio = () => page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state));
+    await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().length > 0);
+    const audio = () => page.evaluate(() => window.wordgame.audioStates());
     // Headless Chromium now and then lets a page's sound start without a gesture (its autoplay
     // rules, not the game's); the game's part is that one sound context exists and that a gesture
     // starts it whenever the browser held it back.
@@ -188,12 +191,12 @@ describe("the web page", () => {
     assert.equal(before.length, 1, "one sound context");
     assert.ok(["suspended", "running"].includes(before[0]), `sound context ${before[0]}`);
     await page.mouse.click(20, 20);
-    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
+    await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().every((s) => s === "running"));
     // A page put away falls silent, and sounds again when it is back.
     await setVisibility(page, "hidden");
-    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "suspended"));
+    await page.waitForFunction(() => window.wordgame.audioStates().every((s) => s === "suspended"));
     await setVisibility(page, "visible");
-    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
+    await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().every((s) => s === "running"));
     assert.match(await command(page, "screenshot shot.png"), /^error: screenshot needs the desktop window/);
 
     // A resize (a phone turned) gives a new drawing buffer and lays the screen out on its side:
@@ -365,7 +368,7 @@ describe("the web page", () => {
     const page = await openGame(context, server.url);
     const level = await startLevel(page);
     await page.keyboard.press("Shift");  // a gesture: sound starts, so it can be seen to pause too
-    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
+    await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().every((s) => s === "running"));
     // A word found starts its reveal and the level's end, seconds of animation and timed calls.
     await mouseDrag(page, await spellPath(page, level.word_list[0]));
     await until(page, (s) => !s.word_list.includes(level.word_list[0]), "the word to be found");
@@ -373,12 +376,12 @@ describe("the web page", () => {
     const hiddenAt = (await state(page)).frame;
     await page.waitForTimeout(1500);
     assert.ok((await state(page)).frame - hiddenAt <= 1, "no game frames while hidden");
-    assert.deepEqual(await page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state)), ["suspended"]);
+    assert.deepEqual(await page.evaluate(() => window.wordgame.audioStates()), ["suspended"]);
     await setVisibility(page, "visible");
     await page.waitForTimeout(250);
     const ran = (await state(page)).frame - hiddenAt;
     assert.ok(ran >= 1 && ran < 45, `shown again, game time goes on from where it stopped (${ran} frames in 250 ms)`);
-    await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === "running"));
+    await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().every((s) => s === "running"));
     await context.close();
   });
 
@@ -533,7 +536,7 @@ describe("the installed app", () => {
     const context = await browser.newContext(VIEW);
     const page = await openGame(context, server.url);
     await controlled(page);
-    const english = readdirSync(path.join(webDir, "data")).filter((f) => /^(en-\d+|dict-en|daily-en)\.txt$/.test(f));
+    const english = readdirSync(path.join(webDir, "data")).filter((f) => /^(en-\d+|dict-en|daily-en|meanings-en)\.txt$/.test(f));
     const started = Date.now();
     const kept = await keptData(page, english.length);
     assert.deepEqual(kept, english.map((f) => "data/" + f).sort(), "every English data file, and no other language's");

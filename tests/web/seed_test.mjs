@@ -26,6 +26,11 @@ async function loggedSeeds(page) {
 async function letterPlaces(page) {
   assert.equal(await command(page, "tap btn_lang_close"), "ok");
   assert.equal(await command(page, "tap btn_play"), "ok");
+  // The level's part comes after the first frame: the wheel is laid out once it has.
+  for (let tries = 0; (await commandJson(page, "state")).letters.length === 0; ++tries) {
+    assert.ok(tries < 300, "the first level to be built");
+    await page.waitForTimeout(50);
+  }
   const places = [];
   for (const name of ["L_0", "L_1", "L_2"]) places.push((await commandJson(page, "find " + name)).position);
   return places;

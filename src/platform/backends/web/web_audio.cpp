@@ -36,6 +36,9 @@ EM_JS(void, wg_resume_audio_on_gesture, (), {
     if (!waiting) events.forEach(function(e) { document.removeEventListener(e, resume, true); });
   }
   events.forEach(function(e) { document.addEventListener(e, resume, true); });
+  // The sound contexts' states for the page's own checks (the glue's names are minified away).
+  var page = window["wordgame"] = window["wordgame"] || {};
+  page["audioStates"] = function() { return contexts().map(function(ac) { return ac.state; }); };
   // A page put away (another tab, the phone's home screen) falls silent, and sounds again when it
   // is back, if it was sounding before.
   var paused = [];
