@@ -495,6 +495,9 @@ describe("the installed app", () => {
     await context.close();
   });
 
+  /** The English data files of the build: the list's parts, the dictionary, the daily list, the meanings. */
+  const englishData = () => readdirSync(path.join(webDir, "data")).filter((f) => /^(en-\d+|dict-en|daily-en|meanings-en)\.txt$/.test(f));
+
   /** The data files (data/...) the service worker keeps, once it holds at least `least` of them. */
   async function keptData(page, least = 1, timeout = 60000) {
     const end = Date.now() + timeout;
@@ -514,7 +517,8 @@ describe("the installed app", () => {
     const context = await browser.newContext(VIEW);
     const page = await openGame(context, server.url);
     assert.equal((await controlled(page)).length, 1, "one cache, this build's");
-    await keptData(page, 3);  // the level's part, the dictionary and the daily list come first
+    // Every English file kept, so no fetch of the first visit is still on its way to the server.
+    await keptData(page, englishData().length);
     await context.setOffline(true);
     const asked = server.requests.length;
     await page.reload();
@@ -536,7 +540,7 @@ describe("the installed app", () => {
     const context = await browser.newContext(VIEW);
     const page = await openGame(context, server.url);
     await controlled(page);
-    const english = readdirSync(path.join(webDir, "data")).filter((f) => /^(en-\d+|dict-en|daily-en|meanings-en)\.txt$/.test(f));
+    const english = englishData();
     const started = Date.now();
     const kept = await keptData(page, english.length);
     assert.deepEqual(kept, english.map((f) => "data/" + f).sort(), "every English data file, and no other language's");
