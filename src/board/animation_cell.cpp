@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 constexpr float kStepWait = 0.02f;  // seconds between two turns of a spin
-constexpr eng::Vec3 kVertical{0, 1, 0};
-constexpr eng::Vec3 kDepth{0, 0, 1};
 }  // namespace
 
 void animation_cell::start() {
@@ -89,7 +87,7 @@ void animation_cell::start_rotate_cell_(float waitTime) {
       stage = 2;
     }
     if (angle <= angle_max) {
-      object().rotate_around(pos, kVertical, angle);
+      object().rotate_around(pos, eng::kAxisY, angle);
       set_label_alpha();
       a_color += 0.05f;
       angle += 10;
@@ -111,7 +109,7 @@ void animation_cell::Letter_Rotate(float waitTime) {
       first = false;
     }
     if (angle <= angle_max) {
-      object().rotate_around(pos, kDepth, angle);
+      object().rotate_around(pos, eng::kAxisZ, angle);
       set_label_alpha();
       if (!color_is_hide) a_color -= 0.2f;
       if (a_color <= 0) {

@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 constexpr eng::Vec3 kOrigin{0, 0, 0};
-constexpr eng::Vec3 kDepth{0, 0, 1};
 constexpr float kSpinStepWait = 0.02f;  // seconds between two turns of a letter spin
 
 // The ring's radius for `n` buttons of width `width`: the template's radius, or more where the
@@ -64,12 +63,12 @@ void read_Data::Genrate_Letter_circle(std::string word) {
     if (radius < 0) radius = ring_radius(n, base, button->size().x * button->local_scale().x, letter_gap);
     if (base > 0) button->set_local_position(off * (radius / base));
     // Turning the holder about the centre carries its button to `angle` on the circle.
-    holder->rotate_around(kOrigin, kDepth, angle);
+    holder->rotate_around(kOrigin, eng::kAxisZ, angle);
     holder->set_local_position(kOrigin);
     if (auto* t = label->get<eng::Text>()) t->set_text(chars[i]);
     _list_letter.push_back(chars[i]);
     // The label turns back by the same angle, so it stands upright on its turned button.
-    label->rotate_around(kOrigin, kDepth, -angle);
+    label->rotate_around(kOrigin, eng::kAxisZ, -angle);
     label->set_local_position(kOrigin);
     button->set_name("L_" + std::to_string(i));
     _list_letters.push_back(button->id());

@@ -7,6 +7,11 @@
 
 namespace game {
 
+// A flying tile or rocket counts as arrived this close to its target (world units), and is
+// removed this long after it arrives (seconds).
+inline constexpr float kFlightArrived = 0.00001f;
+inline constexpr float kFlightRemoveAfter = 0.2f;
+
 inline eng::GameObject* live_object(eng::Scene& scene, eng::ObjectId id) {
   eng::GameObject* o = scene.get(id);
   return o && !o->pending_removal() ? o : nullptr;

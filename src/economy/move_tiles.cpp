@@ -4,11 +4,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kArrived = 0.00001f;  // world units
-constexpr float kRemoveAfter = 0.2f;  // seconds
-}  // namespace
-
 void move_tiles::start() { v = {0, 0, R_z}; }
 
 void move_tiles::active_move(eng::ObjectId G) {
@@ -31,11 +26,11 @@ void move_tiles::update() {
   scene().request_frame();
   eng::Vec3 here = object().position();
   eng::Vec3 there = target->position();
-  if (eng::distance(here, there) <= kArrived) {
+  if (eng::distance(here, there) <= kFlightArrived) {
     ismove = false;
     object().set_name("0000");
     set_enabled(false);
-    if (destroy_Object) invoke("remove_self", kRemoveAfter);
+    if (destroy_Object) invoke("remove_self", kFlightRemoveAfter);
     return;
   }
   object().set_position(eng::move_towards(here, there, kStep));

@@ -7,16 +7,12 @@
 
 namespace game {
 
-namespace {
-constexpr eng::Vec3 kDepth{0, 0, 1};
-}  // namespace
-
 void power_group::take_place(const eng::GameObject& group, eng::ObjectId& dices_parent) {
   pos = group.position();
   dices_parent = group.scene().find("Canvas");
 }
 
-void power_group::turn(eng::GameObject& group) const { group.rotate_around(pos, kDepth, angle); }
+void power_group::turn(eng::GameObject& group) const { group.rotate_around(pos, eng::kAxisZ, angle); }
 
 namespace power_flight {
 

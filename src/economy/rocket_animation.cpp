@@ -4,11 +4,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kArrived = 0.00001f;  // world units
-constexpr float kRemoveAfter = 0.2f;  // seconds
-}  // namespace
-
 void rocket_animation::Rocket_GO_GO(eng::Vec3 v_p1) {
   traget_pos = v_p1;
   ismove = true;
@@ -23,10 +18,10 @@ void rocket_animation::update() {
   }
   scene().request_frame();
   eng::Vec3 here = object().position();
-  if (eng::distance(here, traget_pos) <= kArrived) {
+  if (eng::distance(here, traget_pos) <= kFlightArrived) {
     ismove = false;
     object().set_name("0000");
-    invoke("remove_self", kRemoveAfter);
+    invoke("remove_self", kFlightRemoveAfter);
     return;
   }
   object().set_position(eng::move_towards(here, traget_pos, kStep));

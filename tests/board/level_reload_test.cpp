@@ -34,12 +34,6 @@ void put(const std::string& dir, const std::string& name, const std::string& tex
   std::ofstream(dir + name, std::ios::binary) << text;
 }
 
-bool logged(Game& g, const std::string& part) {
-  for (const std::string& l : g.scene().log().recorded())
-    if (l.find(part) != std::string::npos) return true;
-  return false;
-}
-
 void put_lists(const std::string& dir, const Lists& lists) {
   for (std::size_t i = 0; i < lists.size(); ++i) put(dir, kListFiles[i], lists[i]);
 }
@@ -68,7 +62,7 @@ TEST(LevelReload, ReloadLevelsReadsEveryLanguagesListOfTheDataFolder) {
   EXPECT_EQ(g.lists().list_levels_de.size(), 1u);
   EXPECT_EQ(g.lists().list_levels_es.size(), 3u);
   EXPECT_EQ(g.lists().list_levels_fr.size(), 1u);
-  EXPECT_TRUE(logged(g, "en 2 records, tr 1 records, de 1 records, es 3 records, fr 1 records"));
+  EXPECT_TRUE(g.logged_part("en 2 records, tr 1 records, de 1 records, es 3 records, fr 1 records"));
   // The next build takes its record from the reloaded list.
   g.play();
   EXPECT_EQ(g.data().word_list, (std::vector<std::string>{"CAT", "CAR"}));
@@ -231,7 +225,7 @@ TEST(LevelReload, LevelsDirWithABadListStartsOnTheShippedLists) {
   put_lists(levels.path, "not a record\n", kTr);
   Game g(Game::Tweak([&](game::GameOptions& o) { o.levels_dir = levels.path; }));
   EXPECT_GT(g.lists().list_levels_en.size(), 1000u);
-  EXPECT_TRUE(logged(g, levels.path + "/en/all_levels.txt:1: "));
+  EXPECT_TRUE(g.logged_part(levels.path + "/en/all_levels.txt:1: "));
   EXPECT_EQ(g.run("reload-levels x"), "error: reload-levels takes no arguments");
 }
 

@@ -8,35 +8,34 @@
 
 namespace {
 
-const eng::FontAtlas& font() { return baked_font(); }
 
 TEST(FontAtlas, BakesEveryLetterOfBothLevelListsAndTheDigits) {
-  ASSERT_TRUE(font().loaded()) << "DejaVu Sans Bold is missing (fonts-dejavu-core)";
+  ASSERT_TRUE(baked_font().loaded()) << "DejaVu Sans Bold is missing (fonts-dejavu-core)";
   for (char32_t cp : std::u32string(U"ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZabcçdefgğhıijklmnoöprsştuüvyz0123456789/:+-"))
-    EXPECT_TRUE(font().has(cp)) << "missing U+" << std::hex << static_cast<uint32_t>(cp);
-  EXPECT_FALSE(font().glyph(U' ').drawn);
-  EXPECT_GT(font().glyph(U' ').advance, 0.1f);
+    EXPECT_TRUE(baked_font().has(cp)) << "missing U+" << std::hex << static_cast<uint32_t>(cp);
+  EXPECT_FALSE(baked_font().glyph(U' ').drawn);
+  EXPECT_GT(baked_font().glyph(U' ').advance, 0.1f);
   // A code point outside the set falls back to '?'.
-  EXPECT_FALSE(font().has(U'\u4e2d'));
-  EXPECT_EQ(font().glyph(U'\u4e2d').u0, font().glyph(U'?').u0);
+  EXPECT_FALSE(baked_font().has(U'\u4e2d'));
+  EXPECT_EQ(baked_font().glyph(U'\u4e2d').u0, baked_font().glyph(U'?').u0);
 }
 
 TEST(FontAtlas, FieldIsInsideOnTheStrokeAndOutsideAround) {
-  const auto& g = font().glyph(U'I');
+  const auto& g = baked_font().glyph(U'I');
   ASSERT_TRUE(g.drawn);
-  const auto& px = font().pixels();
+  const auto& px = baked_font().pixels();
   auto at = [&](float u, float v) {
-    int x = static_cast<int>(u * font().width()), y = static_cast<int>(v * font().height());
-    return px[static_cast<std::size_t>(y) * font().width() + x];
+    int x = static_cast<int>(u * baked_font().width()), y = static_cast<int>(v * baked_font().height());
+    return px[static_cast<std::size_t>(y) * baked_font().width() + x];
   };
   // The middle of the I's box is on its stem; the box's corner is padding.
   EXPECT_GT(at((g.u0 + g.u1) / 2, (g.v0 + g.v1) / 2), 180);
-  EXPECT_LT(at(g.u0 + 1.0f / font().width(), g.v0 + 1.0f / font().height()), 40);
-  EXPECT_GT(font().cap_height(), 0.6f);
-  EXPECT_LT(font().cap_height(), 0.8f);
+  EXPECT_LT(at(g.u0 + 1.0f / baked_font().width(), g.v0 + 1.0f / baked_font().height()), 40);
+  EXPECT_GT(baked_font().cap_height(), 0.6f);
+  EXPECT_LT(baked_font().cap_height(), 0.8f);
 }
 
-TEST(FontAtlas, KernsPairsTheFontKerns) { EXPECT_LT(font().kern(U'A', U'V'), 0.0f); }
+TEST(FontAtlas, KernsPairsTheFontKerns) { EXPECT_LT(baked_font().kern(U'A', U'V'), 0.0f); }
 
 struct LayoutCase {
   const char* name;
@@ -51,7 +50,7 @@ class TextLayoutCases : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(TextLayoutCases, PlacesGlyphsInTheRectangle) {
   const LayoutCase& c = GetParam();
   eng::TextBlock b;
-  eng::layout_text(font(), c.text, 100, c.align, {c.rect_width, 400}, b);
+  eng::layout_text(baked_font(), c.text, 100, c.align, {c.rect_width, 400}, b);
   ASSERT_FALSE(b.glyphs.empty());
   EXPECT_NEAR(b.extent.y, c.lines * 120.0f, 0.5f);
   float lo = 1e9f, hi = -1e9f;
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextLayout, CentresCapitalsOnTheMiddleOfTheRectangle) {
   eng::TextBlock b;
-  eng::layout_text(font(), "H", 100, eng::Text::Align::Center, {200, 200}, b);
+  eng::layout_text(baked_font(), "H", 100, eng::Text::Align::Center, {200, 200}, b);
   ASSERT_EQ(b.glyphs.size(), 1u);
   // The quad is the glyph's box plus equal padding above and below: centred on the capitals.
   EXPECT_NEAR(b.glyphs[0].lo.y + b.glyphs[0].hi.y, 0.0f, 3.0f);
@@ -91,8 +90,8 @@ TEST(TextLayout, CentresCapitalsOnTheMiddleOfTheRectangle) {
 
 TEST(TextLayout, ALabelTooWideShrinksToFitInsteadOfWrapping) {
   eng::TextBlock wide, narrow;
-  eng::layout_text(font(), "LEVEL: 1114", 52, eng::Text::Align::Center, {2000, 90}, wide);
-  eng::layout_text(font(), "LEVEL: 1114", 52, eng::Text::Align::Center, {200, 90}, narrow);
+  eng::layout_text(baked_font(), "LEVEL: 1114", 52, eng::Text::Align::Center, {2000, 90}, wide);
+  eng::layout_text(baked_font(), "LEVEL: 1114", 52, eng::Text::Align::Center, {200, 90}, narrow);
   EXPECT_NEAR(narrow.extent.y, wide.extent.y * narrow.extent.x / wide.extent.x, 0.5f) << "one line, smaller";
   EXPECT_NEAR(narrow.extent.x, 200 - 2 * eng::kTextSideMargin * 52, 1.0f) << "inside its margins";
   EXPECT_LT(narrow.size, 52);
@@ -116,7 +115,7 @@ TEST(TextLayout, TextThatWouldOverflowItsRectangleShrinksToFit) {
   };
   for (const Case& c : cases) {
     eng::TextBlock b;
-    eng::layout_text(font(), c.text, 60, eng::Text::Align::Center, c.rect, b);
+    eng::layout_text(baked_font(), c.text, 60, eng::Text::Align::Center, c.rect, b);
     EXPECT_LT(b.size, 60) << c.name;
     EXPECT_LE(b.extent.x, c.rect.x - 2 * eng::kTextSideMargin * 60 + 0.5f) << c.name;
     EXPECT_LE(b.extent.y, c.rect.y + 0.5f) << c.name;
@@ -127,7 +126,7 @@ TEST(TextLayout, TextThatWouldOverflowItsRectangleShrinksToFit) {
 
 TEST(TextLayout, MalformedTextShowsNothing) {
   eng::TextBlock b;
-  eng::layout_text(font(), std::string("\xC3\x28", 2), 100, eng::Text::Align::Center, {200, 200}, b);
+  eng::layout_text(baked_font(), std::string("\xC3\x28", 2), 100, eng::Text::Align::Center, {200, 200}, b);
   EXPECT_TRUE(b.glyphs.empty());
 }
 
@@ -136,14 +135,14 @@ TEST(TextLayoutCache, LaysOutAgainOnlyWhenTheTextChanges) {
   eng::Text t;
   t.set_text("12");
   eng::ObjectId id{3, 1};
-  cache.get(font(), id, t, {200, 100});
-  cache.get(font(), id, t, {200, 100});
+  cache.get(baked_font(), id, t, {200, 100});
+  cache.get(baked_font(), id, t, {200, 100});
   EXPECT_EQ(cache.rebuilds(), 1u);
   t.set_text("13");
-  cache.get(font(), id, t, {200, 100});
+  cache.get(baked_font(), id, t, {200, 100});
   EXPECT_EQ(cache.rebuilds(), 2u);
   // A new object in the same slot is laid out afresh.
-  cache.get(font(), eng::ObjectId{3, 2}, t, {200, 100});
+  cache.get(baked_font(), eng::ObjectId{3, 2}, t, {200, 100});
   EXPECT_EQ(cache.rebuilds(), 3u);
 }
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-const eng::FontAtlas& font() { return baked_font(); }
 
 struct Box {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -49,7 +48,7 @@ class PainterTest : public ::testing::Test {
 
   TestScene ts;
   eng::ObjectId canvas;
-  eng::ScenePainter painter{font()};
+  eng::ScenePainter painter{baked_font()};
   eng::DrawList list;
 };
 

@@ -5,11 +5,11 @@
 
 #include "economy/power_stock.h"
 
+#include "int32_limits.h"
+
 namespace game {
 namespace {
 
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 using power_stock::Press;
 
 TEST(PowerStock, UseAndGainByStock) {
@@ -24,8 +24,8 @@ TEST(PowerStock, UseAndGainByStock) {
       {0, Press::NoneLeft, 0, 1},
       {1, Press::Usable, 0, 2},
       {7, Press::Usable, 6, 8},
-      {kMax, Press::Usable, kMax - 1, kMax},  // stops at the limit
-      {kMin, Press::Usable, 0, kMin + 1},     // never wraps round to the highest value
+      {kInt32Max, Press::Usable, kInt32Max - 1, kInt32Max},  // stops at the limit
+      {kInt32Min, Press::Usable, 0, kInt32Min + 1},     // never wraps round to the highest value
   };
   for (const Case& c : cases) {
     EXPECT_EQ(power_stock::press(c.stock), c.press) << c.stock;

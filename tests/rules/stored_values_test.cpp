@@ -6,11 +6,10 @@
 
 #include "flow/stored_values.h"
 
+#include "int32_limits.h"
+
 namespace game {
 namespace {
-
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
 TEST(StoredValues, ValuesReadByTheirKeysRule) {
   struct Case {
@@ -21,24 +20,24 @@ TEST(StoredValues, ValuesReadByTheirKeysRule) {
   const Case cases[] = {
       // Switches: on and off as they are; anything else is the first-run value (on).
       {keys::music, 0, 0}, {keys::music, 1, 1}, {keys::music, 2, 1}, {keys::music, -1, 1},
-      {keys::sounds, 0, 0}, {keys::sounds, kMin, 1},
+      {keys::sounds, 0, 0}, {keys::sounds, kInt32Min, 1},
       // Powers: -1 locked, then the uses left; lower values are none left.
-      {keys::power_dice, -1, -1}, {keys::power_fire, 0, 0}, {keys::power_rocket, kMax, kMax},
-      {keys::power_hint, -2, 0}, {keys::power_dice, kMin, 0},
+      {keys::power_dice, -1, -1}, {keys::power_fire, 0, 0}, {keys::power_rocket, kInt32Max, kInt32Max},
+      {keys::power_hint, -2, 0}, {keys::power_dice, kInt32Min, 0},
       // Values whose readers tell the cases apart read as stored, in range or not.
       {keys::lang, 2, 2}, {keys::lang, 7, 7}, {keys::lang, -3, -3},
       {keys::wheel_pending, 9, 9}, {keys::rate_us, 5, 5},
       // Numbers the player sees: a balance below none is none, a level below 1 is level 1, a
       // jar past full is empty, a streak stops at its cap.
-      {keys::coins, -50, 0}, {keys::coins, kMin, 0}, {keys::coins, kMax, kMax},
-      {keys::lev, 0, 1}, {keys::lev, -1, 1}, {keys::lev, kMin, 1}, {keys::lev, 7, 7},
-      {keys::bonus_jar, -1, 0}, {keys::bonus_jar, 10, 0}, {keys::bonus_jar, kMax, 0}, {keys::bonus_jar, 9, 9},
-      {keys::daily_streak, -5, 0}, {keys::daily_streak, kMax, stored::kMaxStreak}, {keys::daily_streak, 3, 3},
+      {keys::coins, -50, 0}, {keys::coins, kInt32Min, 0}, {keys::coins, kInt32Max, kInt32Max},
+      {keys::lev, 0, 1}, {keys::lev, -1, 1}, {keys::lev, kInt32Min, 1}, {keys::lev, 7, 7},
+      {keys::bonus_jar, -1, 0}, {keys::bonus_jar, 10, 0}, {keys::bonus_jar, kInt32Max, 0}, {keys::bonus_jar, 9, 9},
+      {keys::daily_streak, -5, 0}, {keys::daily_streak, kInt32Max, stored::kMaxStreak}, {keys::daily_streak, 3, 3},
       // Counts and days that size or index what the game reads next.
-      {keys::bonus_main_n, -1, 0}, {keys::bonus_daily_n, kMin, 0}, {keys::bonus_main_n, 12, 12},
-      {keys::daily_last, kMax, 0}, {keys::daily_last, -1, 0}, {keys::daily_last, 20513, 20513},
+      {keys::bonus_main_n, -1, 0}, {keys::bonus_daily_n, kInt32Min, 0}, {keys::bonus_main_n, 12, 12},
+      {keys::daily_last, kInt32Max, 0}, {keys::daily_last, -1, 0}, {keys::daily_last, 20513, 20513},
       {keys::daily_pending, 2, 0}, {keys::daily_pending, -1, 0}, {keys::daily_pending, 1, 1},
-      {keys::play_daily, kMax, 0},
+      {keys::play_daily, kInt32Max, 0},
       // Keys without a rule (prefixed ones) read as stored.
       {"play_words_0", -1, -1}, {"txn_abc", 1, 1},
   };

@@ -5,11 +5,10 @@
 
 #include "economy/wallet.h"
 
+#include "int32_limits.h"
+
 namespace game {
 namespace {
-
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
 TEST(Wallet, BalanceAfterStopsAtTheLimits) {
   struct Case {
@@ -18,8 +17,8 @@ TEST(Wallet, BalanceAfterStopsAtTheLimits) {
     int32_t after;
   };
   const Case cases[] = {
-      {200, 10, 210},          {200, -100, 100},      {kMax - 5, 10, kMax}, {kMax, kMax, kMax},
-      {kMin + 5, -10, kMin},   {kMin, -int64_t{kMax}, kMin}, {-30, 40, 10},  {0, 0, 0},
+      {200, 10, 210},          {200, -100, 100},      {kInt32Max - 5, 10, kInt32Max}, {kInt32Max, kInt32Max, kInt32Max},
+      {kInt32Min + 5, -10, kInt32Min},   {kInt32Min, -int64_t{kInt32Max}, kInt32Min}, {-30, 40, 10},  {0, 0, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(wallet::balance_after(c.balance, c.change), c.after) << c.balance << " + " << c.change;
@@ -38,7 +37,7 @@ TEST(Wallet, SpendingIsRefusedBelowZero) {
       {-20, 10, false, true},    // a negative balance buys nothing
       {-20, 0, false, false},    // a zero price is never refused (nothing is taken)
       {0, -5, true, false},      // a negative price (a refund) is never refused
-      {kMax, kMax, true, false},
+      {kInt32Max, kInt32Max, true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(wallet::affords(c.balance, c.price), c.affords) << c.balance << " / " << c.price;

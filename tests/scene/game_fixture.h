@@ -77,6 +77,12 @@ struct Game {
   eng::Scene& scene() { return host->scene(); }
   eng::PrefStore& prefs() { return host->prefs(); }
   void frames(int n) { scene().step_frames(n); }
+  /// Whether a line the game logged holds `part`.
+  bool logged_part(const std::string& part) {
+    for (const std::string& line : host->log().recorded())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
 
   game::GUI_Manager& gui() { return *scene().component<game::GUI_Manager>(host->roots().gui); }
   game::read_Data& data() { return *scene().component<game::read_Data>(host->roots().main_camera); }

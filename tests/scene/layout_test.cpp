@@ -19,7 +19,7 @@ using scene_test::Game;
 
 constexpr float kMinTouchPx = 44;
 
-struct Box {
+struct ScreenBox {
   float x0, y0, x1, y1;
   float w() const { return x1 - x0; }
   float h() const { return y1 - y0; }
@@ -27,9 +27,9 @@ struct Box {
   float cy() const { return (y0 + y1) * 0.5f; }
 };
 
-bool overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+bool overlap(const ScreenBox& a, const ScreenBox& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
-Box hit_of(Game& g, const std::string& name) {
+ScreenBox hit_of(Game& g, const std::string& name) {
   const nlohmann::json j = nlohmann::json::parse(g.run("find " + name));
   EXPECT_TRUE(j.contains("hit")) << name << " takes no pointer";
   if (!j.contains("hit")) return {0, 0, 0, 0};
@@ -39,10 +39,10 @@ Box hit_of(Game& g, const std::string& name) {
 // Every active object in the dump that takes the pointer, except whole-screen layers (backdrops,
 // the home screen, the tap-blocking panel, full-screen adverts) and the board's cells (their size
 // is the board's: an eight-column board has narrower cells).
-void collect_controls(const nlohmann::json& o, eng::Vec2 screen, std::vector<std::pair<std::string, Box>>& out) {
+void collect_controls(const nlohmann::json& o, eng::Vec2 screen, std::vector<std::pair<std::string, ScreenBox>>& out) {
   if (!o.value("active", false)) return;
   if (o.contains("hit")) {
-    const Box b{o["hit"][0], o["hit"][1], o["hit"][2], o["hit"][3]};
+    const ScreenBox b{o["hit"][0], o["hit"][1], o["hit"][2], o["hit"][3]};
     const bool whole_screen = b.w() >= screen.x * 0.9f && b.h() >= screen.y * 0.5f;
     const std::string tag = o.value("tag", "");
     if (!whole_screen && tag != "cell_on" && tag != "cell_off") out.emplace_back(o.value("name", ""), b);
@@ -54,7 +54,7 @@ void collect_controls(const nlohmann::json& o, eng::Vec2 screen, std::vector<std
 // Dumps the scene and checks each control's hit area; returns how many it checked.
 int expect_controls_touchable(Game& g, const std::string& screen_name) {
   const eng::Vec2 screen = g.scene().camera().screen_size();
-  std::vector<std::pair<std::string, Box>> controls;
+  std::vector<std::pair<std::string, ScreenBox>> controls;
   for (const auto& root : nlohmann::json::parse(g.run("dump"))) collect_controls(root, screen, controls);
   for (const auto& [name, b] : controls) {
     EXPECT_GE(b.w(), kMinTouchPx - 0.01f) << screen_name << ": " << name << " is " << b.w() << " px wide";
@@ -121,13 +121,13 @@ TEST(TouchTargets, EveryControlOfEveryScreenIsAtLeast44PxOnA360x640Phone) {
 
 // The wheel's letters and the board's extent on the screen, from their hit areas.
 struct PlayGeometry {
-  Box board{1e9f, 1e9f, -1e9f, -1e9f};
-  Box ring{1e9f, 1e9f, -1e9f, -1e9f};
-  Box home, coins;
+  ScreenBox board{1e9f, 1e9f, -1e9f, -1e9f};
+  ScreenBox ring{1e9f, 1e9f, -1e9f, -1e9f};
+  ScreenBox home, coins;
   float smallest_letter = 1e9f;
 };
 
-void grow(Box& b, const Box& r) {
+void grow(ScreenBox& b, const ScreenBox& r) {
   b = {std::min(b.x0, r.x0), std::min(b.y0, r.y0), std::max(b.x1, r.x1), std::max(b.y1, r.y1)};
 }
 
@@ -136,11 +136,11 @@ PlayGeometry play_geometry(Game& g) {
   const eng::Scene& s = g.scene();
   auto box = [&s](eng::ObjectId id) {
     const eng::Rect r = eng::hit_rect(s, *s.get(id));
-    return Box{r.x0, r.y0, r.x1, r.y1};
+    return ScreenBox{r.x0, r.y0, r.x1, r.y1};
   };
   for (eng::ObjectId id : s.find_all_with_tag("cell_on")) grow(p.board, box(id));
   for (std::size_t i = 0; i < g.state()["letters"].size(); ++i) {
-    const Box l = hit_of(g, "L_" + std::to_string(i));
+    const ScreenBox l = hit_of(g, "L_" + std::to_string(i));
     grow(p.ring, l);
     p.smallest_letter = std::min({p.smallest_letter, l.w(), l.h()});
   }
@@ -185,13 +185,13 @@ TEST(ScreenLayout, LandscapePutsTheBoardAndTheWheelSideBySide) {
   EXPECT_GE(p.smallest_letter, kMinTouchPx + 5);             // not 28 px as a letterboxed column
   EXPECT_GT(p.coins.x1, 844 - 15);
   for (const char* control : {"btn_power_0", "btn_power_2", "btn_shuffle", "btn_ads_offer"}) {
-    const Box b = hit_of(g, control);
+    const ScreenBox b = hit_of(g, control);
     EXPECT_TRUE(b.x0 >= 0 && b.x1 <= 844 && b.y0 >= 0 && b.y1 <= 390) << control << " off the screen";
     EXPECT_FALSE(overlap(b, p.board)) << control << " over the board";
   }
   // On its side too a finger finds every control of the play screen and of the adverts.
   for (const char* control : {"btn_home", "btn_power_0", "btn_shuffle", "btn_ads_offer", "btn_ad_close", "btn_ad_skip"}) {
-    const Box b = hit_of(g, control);
+    const ScreenBox b = hit_of(g, control);
     EXPECT_GE(std::min(b.w(), b.h()), kMinTouchPx) << control;
     EXPECT_TRUE(b.y0 >= 0 && b.y1 <= 390) << control << " off the screen";
   }
@@ -199,13 +199,13 @@ TEST(ScreenLayout, LandscapePutsTheBoardAndTheWheelSideBySide) {
 
 TEST(ScreenLayout, AResizeLaysOutAgainAtOnceAndComesBackTheSame) {
   Game g = playing(360, 640, 1);
-  const Box before = hit_of(g, "L_0"), home_before = hit_of(g, "btn_home");
+  const ScreenBox before = hit_of(g, "L_0"), home_before = hit_of(g, "btn_home");
   at_screen(g, 844, 390);  // no frame stepped: the layout is there before any drawing
   const PlayGeometry wide = play_geometry(g);
   EXPECT_LT(wide.board.x1, wide.ring.x0);
   EXPECT_GT(wide.home.y1, 390 - 20);
   at_screen(g, 360, 640);
-  const Box after = hit_of(g, "L_0"), home_after = hit_of(g, "btn_home");
+  const ScreenBox after = hit_of(g, "L_0"), home_after = hit_of(g, "btn_home");
   EXPECT_NEAR(after.cx(), before.cx(), 0.01f);
   EXPECT_NEAR(after.cy(), before.cy(), 0.01f);
   EXPECT_NEAR(home_after.cy(), home_before.cy(), 0.01f);
@@ -222,7 +222,7 @@ TEST(ScreenLayout, PanelsFitAShortScreen) {
     g.run("wait 0.5");  // past the pop-in
     for (const char* close : {"btn_wheel_close", "btn_store_close", "btn_settings_close"}) {
       if (!g.active(close)) continue;
-      const Box b = hit_of(g, close);
+      const ScreenBox b = hit_of(g, close);
       EXPECT_TRUE(b.y1 <= 390 && b.y0 >= 0 && b.x1 <= 844) << close << " off the screen";
       g.run(std::string("tap ") + close);
     }

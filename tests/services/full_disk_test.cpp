@@ -15,14 +15,6 @@ namespace {
 using scene_test::FullDiskFiles;
 using scene_test::Game;
 
-constexpr int kInit = eng::LocalStore::kInitFrames;
-
-bool logged_part(Game& g, const std::string& part) {
-  for (const std::string& line : g.host->log().recorded())
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
-
 int leftover_temporary_files(const std::string& dir) {
   int n = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir)) n += e.path().extension() == ".tmp";
@@ -37,17 +29,17 @@ TEST(FullDisk, APurchaseIsCreditedOnceOrNotTakenWhicheverChangeFails) {
     Game g([&files](game::GameOptions& o) { o.files = &files; });
     ASSERT_EQ(g.run("tap btn_lang_close"), "ok");
     ASSERT_EQ(g.run("tap btn_store"), "ok");
-    g.frames(kInit);
+    g.frames(eng::LocalStore::kInitFrames);
     ASSERT_EQ(g.run("tap pack_1000"), "ok");
     files.fail_at = files.changes + n;
     ASSERT_EQ(g.run("tap btn_sheet_buy"), "ok");
     const bool hit = files.failed();
     const int32_t credited = g.prefs().get("coins");
-    const bool credit_unsaved = logged_part(g, "ProcessPurchase: the credit could not be saved");
+    const bool credit_unsaved = g.logged_part("ProcessPurchase: the credit could not be saved");
     // The player is told exactly when the purchase waits for the next launch.
     EXPECT_EQ(g.active("info_" + std::to_string(game::GUI_Manager::kInfoPurchaseLater)), credit_unsaved);
     if (credited == 200) {
-      EXPECT_TRUE(logged_part(g, "could not be recorded; nothing was charged"));
+      EXPECT_TRUE(g.logged_part("could not be recorded; nothing was charged"));
       declined_seen = true;
     }
     later_seen = later_seen || credit_unsaved;
@@ -56,7 +48,7 @@ TEST(FullDisk, APurchaseIsCreditedOnceOrNotTakenWhicheverChangeFails) {
     files.fail_at = -1;
     for (int launch = 0; launch < 2; ++launch) {
       g.launch(false);
-      g.frames(kInit);
+      g.frames(eng::LocalStore::kInitFrames);
       EXPECT_EQ(g.prefs().get("coins"), credited) << "launch " << launch;
       EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
     }

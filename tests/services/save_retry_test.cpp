@@ -14,15 +14,7 @@ namespace {
 using scene_test::FullDiskFiles;
 using scene_test::Game;
 
-constexpr int kInit = eng::LocalStore::kInitFrames;
-
 int frames_of(float seconds) { return static_cast<int>(eng::wait_frames(seconds)); }
-
-bool logged_part(Game& g, const std::string& part) {
-  for (const std::string& line : g.host->log().recorded())
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
 
 // The music switch, flipped through the settings card: one change and its save.
 void flip_music(Game& g) {
@@ -35,7 +27,7 @@ TEST(FailingSaves, TheNoticeStaysWhileSavesFailTheStoreRefusesAndARetryBanksTheC
   FullDiskFiles files;
   Game g([&files](game::GameOptions& o) { o.files = &files; });
   ASSERT_EQ(g.run("tap btn_lang_close"), "ok");
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_FALSE(g.state()["saves"]["notice"].get<bool>());
 
   files.full = true;
@@ -50,7 +42,7 @@ TEST(FailingSaves, TheNoticeStaysWhileSavesFailTheStoreRefusesAndARetryBanksTheC
   ASSERT_EQ(g.run("tap btn_store"), "ok");
   ASSERT_EQ(g.run("tap pack_1000"), "ok");
   EXPECT_FALSE(g.state()["store"]["sheet"].get<bool>());
-  EXPECT_TRUE(logged_part(g, "store: not selling while progress cannot be saved"));
+  EXPECT_TRUE(g.logged_part("store: not selling while progress cannot be saved"));
   EXPECT_TRUE(g.active("save_notice"));
 
   // Retries on a disk still full change nothing and log nothing more.

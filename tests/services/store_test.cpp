@@ -14,17 +14,9 @@ namespace {
 
 using scene_test::Game;
 
-constexpr int kInit = eng::LocalStore::kInitFrames;
-
 game::in_app_p& store(Game& g) { return *g.scene().component<game::in_app_p>(g.host->roots().gui); }
 
 bool logged(Game& g, const std::string& line) { return g.host->log().contains(line); }
-bool logged_part(Game& g, const std::string& part) {
-  for (const std::string& line : g.host->log().recorded())
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
-
 // Opens the store panel (closing the first-start language panel).
 void open_store(Game& g) {
   if (g.active("P_lang")) {
@@ -42,7 +34,7 @@ void buy(Game& g, const std::string& pack) {
 TEST(CoinStore, APackBoughtBeforeTheStoreIsReadyOnlyClicks) {
   Game g;
   open_store(g);
-  ASSERT_LT(g.scene().frame(), kInit);
+  ASSERT_LT(g.scene().frame(), eng::LocalStore::kInitFrames);
   ASSERT_EQ(g.run("tap pack_1000"), "ok");
   EXPECT_EQ(g.state()["sound"], "btn_clicked");
   EXPECT_TRUE(logged(g, "BuyProductID FAIL. Not initialized."));
@@ -53,7 +45,7 @@ TEST(CoinStore, APackBoughtBeforeTheStoreIsReadyOnlyClicks) {
 TEST(CoinStore, APaidPackIsCreditedOnceCountingUpInHundreds) {
   Game g;
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
   ASSERT_EQ(g.run("tap pack_5000"), "ok");
   EXPECT_TRUE(logged(g, "Purchasing product asychronously: 'p_5000_coins'"));
@@ -83,7 +75,7 @@ TEST(CoinStore, APaidPackIsCreditedOnceCountingUpInHundreds) {
 TEST(CoinStore, EachPackCreditsItsOwnCoins) {
   Game g;
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   buy(g, "pack_1000");
   EXPECT_EQ(g.prefs().get("coins"), 1200);
   buy(g, "pack_10000");
@@ -96,7 +88,7 @@ TEST(CoinStore, EachRowAndTheSheetShowThePriceTheStoreGives) {
   Game g;
   open_store(g);
   EXPECT_EQ(g.state()["store"]["prices"], (nlohmann::json{"", "", ""}));  // nothing before the store answers
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_EQ(g.state()["store"]["prices"], (nlohmann::json{"$0.99", "$3.99", "$6.99"}));
   for (auto [row, price] : {std::pair{"pack_1000", "$0.99"}, {"pack_5000", "$3.99"}, {"pack_10000", "$6.99"}}) {
     const eng::GameObject* o = g.find(row);
@@ -115,7 +107,7 @@ TEST(CoinStore, ThePricesAreTheStoresOwn) {
     o.services.store_catalogue = {{"p_1000_coins", "1000 coins", "1,99 TL"}, {"p_5000_coins", "5000 coins", "7,99 TL"}};
   });
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_EQ(g.state()["store"]["prices"], (nlohmann::json{"1,99 TL", "7,99 TL", ""}));
   ASSERT_EQ(g.run("tap pack_1000"), "ok");
   EXPECT_EQ(g.text("sheet_price"), "1,99 TL");
@@ -124,7 +116,7 @@ TEST(CoinStore, ThePricesAreTheStoresOwn) {
 TEST(CoinStore, AProductTheStoreDoesNotSellIsNotBought) {
   Game g([](game::GameOptions& o) { o.services.store_catalogue.pop_back(); });  // no 10000 pack
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   ASSERT_EQ(g.run("tap pack_10000"), "ok");
   EXPECT_TRUE(logged(g, "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
                         "purchase"));
@@ -133,7 +125,7 @@ TEST(CoinStore, AProductTheStoreDoesNotSellIsNotBought) {
 
 TEST(CoinStore, PaymentsForUnrecognisedIdentifiersCreditNothingAndComplete) {
   Game g;
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   for (const char* id : {"P_5000_COINS", "p_5000_Coins", "p_500_coins", ""}) {
     eng::PurchaseEventArgs args;
     args.purchasedProduct.definition = {id, id, eng::ProductType::Consumable};
@@ -147,7 +139,7 @@ TEST(CoinStore, PaymentsForUnrecognisedIdentifiersCreditNothingAndComplete) {
 TEST(CoinStore, CancellingThePaymentSheetCreditsNothing) {
   Game g;
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   ASSERT_EQ(g.run("tap pack_1000"), "ok");
   ASSERT_EQ(g.run("tap btn_sheet_cancel"), "ok");
   EXPECT_FALSE(g.active("store_sheet"));
@@ -162,7 +154,7 @@ TEST(CoinStore, AFailedInitialisationLeavesTheStoreUnusable) {
   EXPECT_EQ(g.run("service store-init-fail"), "error: service store-init-fail takes a reason name");
   ASSERT_EQ(g.run("service store-init-fail AppNotKnown"), "ok");
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_TRUE(logged(g, "OnInitializeFailed InitializationFailureReason:AppNotKnown"));
   EXPECT_FALSE(logged(g, "OnInitialized: PASS"));
   // The store says so, and its rows take no tap.
@@ -180,7 +172,7 @@ TEST(CoinStore, AFailedInitialisationLeavesTheStoreUnusable) {
 
 TEST(CoinStore, RestoringOffTheApplePlatformsIsNotSupported) {
   Game g;
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   store(g).RestorePurchases();
   EXPECT_TRUE(logged(g, "RestorePurchases FAIL. Not supported on this platform. Current = LinuxPlayer"));
 }
@@ -189,7 +181,7 @@ TEST(CoinStore, APaymentDeliveredAgainCreditsNothing) {
   Game g;
   EXPECT_EQ(g.run("service redeliver"), "error: no payment has completed yet");
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   buy(g, "pack_5000");
   ASSERT_EQ(g.prefs().get("coins"), 5200);
   ASSERT_EQ(g.run("service redeliver"), "ok");
@@ -205,19 +197,19 @@ TEST(CoinStore, APaymentDeliveredAgainCreditsNothing) {
 TEST(CoinStore, AStopBeforeTheAcknowledgementCreditsOnceAfterTheNextLaunch) {
   Game g;
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   ASSERT_EQ(g.run("service stop-before-ack"), "ok");
   buy(g, "pack_1000");
   ASSERT_EQ(g.prefs().get("coins"), 1200);
   ASSERT_EQ(g.state()["store"]["unacknowledged"], 1);
   g.launch(false);
   EXPECT_EQ(g.state()["store"]["unacknowledged"], 1);  // on the store's own file
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
   EXPECT_EQ(g.prefs().get("coins"), 1200);
   EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
   g.launch(false);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_EQ(g.prefs().get("coins"), 1200);
 }
 
@@ -234,18 +226,18 @@ TEST(CoinStore, InTheBrowserAStopBeforeTheAcknowledgementCreditsOnceAfterAReload
   };
   g.launch(false);
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   ASSERT_EQ(g.run("service stop-before-ack"), "ok");
   buy(g, "pack_1000");
   ASSERT_EQ(g.prefs().get("coins"), 1200);
   EXPECT_TRUE(area.contains(game::GameHost::kStorePaymentsKey));
   g.launch(false);
   EXPECT_EQ(g.state()["store"]["unacknowledged"], 1);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_EQ(g.prefs().get("coins"), 1200);
   EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
   g.launch(false);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_EQ(g.prefs().get("coins"), 1200);
   EXPECT_FALSE(std::ifstream(g.dir.path + "/" + eng::LocalStore::kFile).good()) << "nothing in a folder";
 }
@@ -253,13 +245,13 @@ TEST(CoinStore, InTheBrowserAStopBeforeTheAcknowledgementCreditsOnceAfterAReload
 // The game stops after the payment and before crediting it: the next launch credits it once.
 TEST(CoinStore, APaymentNeverHandledIsCreditedAtTheNextLaunch) {
   Game g;
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   {
     std::ofstream f(g.dir.path + "/" + eng::LocalStore::kFile);
     f << R"({"next": 8, "unacknowledged": [{"product": "p_1000_coins", "transaction": "local-x-7"}]})";
   }
   g.launch(false);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   EXPECT_EQ(g.prefs().get("coins"), 1200);
   EXPECT_EQ(g.prefs().get("txn_local-x-7"), 1);
   EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
@@ -273,7 +265,7 @@ TEST(CoinStore, RecordsOfPaymentsThatDoNotLoadAreKeptAsideUnderNamesNotYetTaken)
   for (std::size_t i = 0; i < std::size(bad); ++i) {
     { std::ofstream(path, std::ios::binary) << bad[i]; }
     g.launch(false);
-    g.frames(kInit);
+    g.frames(eng::LocalStore::kInitFrames);
     EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
   }
   std::ifstream first(path + ".bad");
@@ -308,10 +300,10 @@ TEST(CoinStore, OneBadEntryIsSetAsideAndThePaymentsBesideItAreDelivered) {
       else
         std::ofstream(path, std::ios::binary) << record;
       g.launch(false);
-      g.frames(kInit);
+      g.frames(eng::LocalStore::kInitFrames);
       EXPECT_EQ(g.prefs().get("coins"), 1200);
       EXPECT_EQ(g.state()["store"]["unacknowledged"], 0);
-      EXPECT_TRUE(logged_part(g, "1 entry of")) << "one line for the entry set aside";
+      EXPECT_TRUE(g.logged_part("1 entry of")) << "one line for the entry set aside";
       std::string aside = browser ? area.values[key + ".bad"] : std::string();
       if (!browser) {
         std::ifstream kept(path + ".bad");
@@ -322,9 +314,9 @@ TEST(CoinStore, OneBadEntryIsSetAsideAndThePaymentsBesideItAreDelivered) {
       EXPECT_EQ(j["unacknowledged"], nlohmann::json::array({nlohmann::json::parse(entry)}));
       // Set aside once: the next launch finds a record without it.
       g.launch(false);
-      g.frames(kInit);
+      g.frames(eng::LocalStore::kInitFrames);
       EXPECT_EQ(g.prefs().get("coins"), 1200);
-      EXPECT_FALSE(logged_part(g, "1 entry of"));
+      EXPECT_FALSE(g.logged_part("1 entry of"));
     }
   }
 }
@@ -342,7 +334,7 @@ TEST(CoinStore, InTheBrowserAStoredRecordThatDoesNotLoadIsKeptAsideAndTheGameSta
   for (const std::string& value : bad) {
     area.values[key] = value;
     g.launch(false);
-    g.frames(kInit);
+    g.frames(eng::LocalStore::kInitFrames);
     EXPECT_TRUE(logged(g, "OnInitialized: PASS"));
   }
   EXPECT_EQ(area.values[key + ".bad"], bad[0]);
@@ -361,7 +353,7 @@ TEST(CoinStore, TheRecordIsNeverWrittenThroughAPlantedLink) {
   g.launch(false);
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   open_store(g);
-  g.frames(kInit);
+  g.frames(eng::LocalStore::kInitFrames);
   std::filesystem::create_symlink(victim, path + ".tmp");
   buy(g, "pack_1000");
   EXPECT_EQ(g.prefs().get("coins"), 1200);

@@ -4,23 +4,19 @@
 #include <fstream>
 #include <vector>
 
+#include "board/tools/line_text.h"
+
 namespace levels {
 
 namespace {
 
 constexpr std::string_view kTierPrefix = "# tier:";
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 std::optional<DenyTier> deny_tier_of_header(std::string_view line) {
   if (line.substr(0, kTierPrefix.size()) != kTierPrefix) return std::nullopt;
-  std::string_view name = trim(line.substr(kTierPrefix.size()));
+  std::string_view name = trim_blanks(line.substr(kTierPrefix.size()));
   if (name == "never") return DenyTier::Never;
   if (name == "not an answer") return DenyTier::NotAnswer;
   return std::nullopt;

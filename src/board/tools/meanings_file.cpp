@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/text/utf8.h"
+#include "board/tools/line_text.h"
 
 namespace levels {
 
@@ -18,12 +19,6 @@ constexpr std::string_view kTierHeader = "# tier:";
 // "a kind of weapon" or "a Turkish folk song" is fit for a child to read.
 constexpr std::string_view kFilteredSections[] = {"sexual", "demeaning", "swearing", "cinsel", "aşağılayıcı",
                                                   "küfür", "forms of the words of naughty"};
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
 
 // Whether the game's font draws every character (ASCII, Latin-1, the Turkish letters and the
 // typographic marks); a gloss with another character is left out rather than shown with gaps.
@@ -96,7 +91,7 @@ std::string lower_word(std::string_view utf8, Language lang) {
 std::string upper_word(std::string_view utf8, Language lang) { return text::to_upper(utf8, text_lang(lang)); }
 
 std::string shorten_gloss(std::string_view gloss) {
-  std::string clean(trim(gloss));
+  std::string clean(trim_blanks(gloss));
   for (char& c : clean)
     if (c == '\t' || c == '|' || c == '\n' || c == '\r') c = ' ';
   auto cps = text::decode(clean);
@@ -121,11 +116,11 @@ bool SenseFilter::load_words(const std::filesystem::path& file, bool by_section,
   }
   bool taken = !by_section;
   for (std::string line; std::getline(in, line);) {
-    std::string_view l = trim(line);
+    std::string_view l = trim_blanks(line);
     if (!l.empty() && l[0] == '#') {
       // A comment line opens a section: taken when it names a filtered one.
       if (by_section) {
-        std::string_view heading = trim(l.substr(1));
+        std::string_view heading = trim_blanks(l.substr(1));
         taken = std::any_of(std::begin(kFilteredSections), std::end(kFilteredSections),
                             [&](std::string_view s) { return heading.rfind(s, 0) == 0; });
       }
@@ -160,7 +155,7 @@ bool SenseFilter::load(const std::filesystem::path& deny_folder, const std::file
     std::getline(in, first);
     if (first.rfind(kTierHeader, 0) != 0) continue;
     any_tier = true;
-    if (trim(std::string_view(first).substr(kTierHeader.size())) == "never") never.push_back(entry.path());
+    if (trim_blanks(std::string_view(first).substr(kTierHeader.size())) == "never") never.push_back(entry.path());
   }
   if (ec) {
     if (error) *error = "cannot read deny folder " + deny_folder.string() + ": " + ec.message();

@@ -30,10 +30,6 @@ const std::unordered_set<std::string_view> kFunctionWords = {
 
 bool is_vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
-bool ends_with(std::string_view s, std::string_view end) {
-  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
 // A final consonant English doubles before -ED, -ING, -ER (STOP, STOPPED; BIG, BIGGER): one
 // vowel before one consonant, the word short enough to be stressed there.
 bool doubles(std::string_view b) {
@@ -47,7 +43,7 @@ bool consonant_y(std::string_view b) { return b.size() >= 2 && b.back() == 'y' &
 std::string s_form(std::string_view b) {
   std::string s(b);
   if (consonant_y(b)) return s.substr(0, s.size() - 1) + "ies";
-  if (ends_with(b, "s") || ends_with(b, "x") || ends_with(b, "z") || ends_with(b, "ch") || ends_with(b, "sh")) {
+  if (b.ends_with("s") || b.ends_with("x") || b.ends_with("z") || b.ends_with("ch") || b.ends_with("sh")) {
     return s + "es";
   }
   return s + "s";
@@ -61,16 +57,16 @@ Slot slot_of(std::string_view form, PartOfSpeech pos) {
   switch (pos) {
     case PartOfSpeech::Noun: return Slot::S;
     case PartOfSpeech::Verb:
-      if (ends_with(form, "ing")) return Slot::Ing;
-      return ends_with(form, "s") && !ends_with(form, "ss") ? Slot::S : Slot::Past;
-    default: return ends_with(form, "st") ? Slot::Superlative : Slot::Comparative;
+      if (form.ends_with("ing")) return Slot::Ing;
+      return form.ends_with("s") && !form.ends_with("ss") ? Slot::S : Slot::Past;
+    default: return form.ends_with("st") ? Slot::Superlative : Slot::Comparative;
   }
 }
 
 // Plurals in -ES of words in S, X, Z, CH, SH keep the regular form beside an irregular one
 // (INDEXES beside INDICES).
 bool sibilant(std::string_view b) {
-  return ends_with(b, "s") || ends_with(b, "x") || ends_with(b, "z") || ends_with(b, "ch") || ends_with(b, "sh");
+  return b.ends_with("s") || b.ends_with("x") || b.ends_with("z") || b.ends_with("ch") || b.ends_with("sh");
 }
 
 // The lemmas a form may come from by stripping a regular ending, each with the ending's slot
@@ -91,18 +87,18 @@ std::vector<Candidate> candidate_bases(std::string_view w) {
     std::string_view text;
     Slot slot;
   };
-  if (w.size() >= 3 && ends_with(w, "s")) add(cut(1), Slot::S);
-  if (w.size() >= 4 && ends_with(w, "es")) add(cut(2), Slot::S);
+  if (w.size() >= 3 && w.ends_with("s")) add(cut(1), Slot::S);
+  if (w.size() >= 4 && w.ends_with("es")) add(cut(2), Slot::S);
   // -D, -R, -ST follow a final E (HOPED, LATER, LATEST).
   constexpr Ending kAfterE[] = {{"d", Slot::Past}, {"r", Slot::Comparative}, {"st", Slot::Superlative}};
   for (const auto& e : kAfterE) {
-    if (ends_with(w, e.text) && w.size() > e.text.size() + 2 && w[w.size() - e.text.size() - 1] == 'e') {
+    if (w.ends_with(e.text) && w.size() > e.text.size() + 2 && w[w.size() - e.text.size() - 1] == 'e') {
       add(cut(e.text.size()), e.slot);
     }
   }
   constexpr Ending kFull[] = {{"ed", Slot::Past}, {"ing", Slot::Ing}, {"er", Slot::Comparative}, {"est", Slot::Superlative}};
   for (const auto& e : kFull) {
-    if (!ends_with(w, e.text) || w.size() <= e.text.size() + 1) continue;
+    if (!w.ends_with(e.text) || w.size() <= e.text.size() + 1) continue;
     std::string b = cut(e.text.size());
     add(b, e.slot);
     add(b + "e", e.slot);
@@ -110,7 +106,7 @@ std::vector<Candidate> candidate_bases(std::string_view w) {
   }
   constexpr Ending kY[] = {{"ies", Slot::S}, {"ied", Slot::Past}, {"ier", Slot::Comparative}, {"iest", Slot::Superlative}};
   for (const auto& e : kY) {
-    if (ends_with(w, e.text) && w.size() > e.text.size() + 1) add(cut(e.text.size()) + "y", e.slot);
+    if (w.ends_with(e.text) && w.size() > e.text.size() + 1) add(cut(e.text.size()) + "y", e.slot);
   }
   return out;
 }
@@ -123,7 +119,7 @@ std::vector<std::string> WordForms::regular_forms(std::string_view lemma, PartOf
   std::string b(lemma);
   std::vector<std::string> out;
   auto past_ing_comp = [&](std::string_view ed, std::string_view ing) {
-    if (ends_with(b, "e")) {
+    if (b.ends_with("e")) {
       out.push_back(b + std::string(ed.substr(1)));
       if (!ing.empty()) out.push_back(b.substr(0, b.size() - 1) + std::string(ing));
     } else if (consonant_y(b)) {
@@ -141,13 +137,13 @@ std::vector<std::string> WordForms::regular_forms(std::string_view lemma, PartOf
   switch (pos) {
     case PartOfSpeech::Noun:
       out.push_back(s_form(b));
-      if (ends_with(b, "o")) out.push_back(b + "es");  // POTATOES beside PHOTOS
-      if (ends_with(b, "ch")) out.push_back(b + "s");  // STOMACHS beside CHURCHES
+      if (b.ends_with("o")) out.push_back(b + "es");  // POTATOES beside PHOTOS
+      if (b.ends_with("ch")) out.push_back(b + "s");  // STOMACHS beside CHURCHES
       break;
     case PartOfSpeech::Verb:
       out.push_back(s_form(b));
-      if (ends_with(b, "o")) out.push_back(b + "es");
-      if (ends_with(b, "ch")) out.push_back(b + "s");
+      if (b.ends_with("o")) out.push_back(b + "es");
+      if (b.ends_with("ch")) out.push_back(b + "s");
       past_ing_comp("ed", "ing");
       break;
     case PartOfSpeech::Adjective:
@@ -261,12 +257,12 @@ FormVerdict WordForms::classify(std::string_view word) const {
           if (!irr || !why.empty()) return;
           for (const auto& f : *irr) {
             if (f == w || f == b) continue;
-            bool same = slot_of(f, q) == c.slot && !(q == PartOfSpeech::Noun && ends_with(f, "ing"));
+            bool same = slot_of(f, q) == c.slot && !(q == PartOfSpeech::Noun && f.ends_with("ing"));
             // An irregular form that is a word of its own (DIVE, COLA, DOVE) leaves the regular
             // one a word (DIVAS, COLONS, DIVED).
             if (lemmas_.count(f)) same = false;
             // English uses the -T pasts beside the regular ones (LEARNT and LEARNED).
-            if (c.slot == Slot::Past && ends_with(f, "t") && f.compare(0, b.size() - 2, b, 0, b.size() - 2) == 0) {
+            if (c.slot == Slot::Past && f.ends_with("t") && f.compare(0, b.size() - 2, b, 0, b.size() - 2) == 0) {
               same = false;
             }
             if (c.slot == Slot::S && sibilant(b)) same = false;

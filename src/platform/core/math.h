@@ -28,6 +28,11 @@ struct Vec3 {
   float length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
+/// The axes, for rotations: kAxisY is up the screen, kAxisZ points out of it (a turn in the
+/// screen's plane is about kAxisZ).
+inline constexpr Vec3 kAxisY{0, 1, 0};
+inline constexpr Vec3 kAxisZ{0, 0, 1};
+
 inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline Vec3 cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

@@ -8,6 +8,10 @@ namespace eng {
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  mark_drawing_changed();
+}
+
+void Component::mark_drawing_changed() const {
   if (owner_) owner_->scene().mark_changed();
 }
 

@@ -71,6 +71,9 @@ class Component {
   bool is_live() const;
 
   bool attached() const { return owner_ != nullptr; }
+  /// Tells the scene that something it draws changed (so the next frame is drawn); nothing when
+  /// the component is not attached yet.
+  void mark_drawing_changed() const;
   GameObject& object() const { return *owner_; }
   ObjectId object_id() const;
   Scene& scene() const;

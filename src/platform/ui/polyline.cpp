@@ -9,10 +9,6 @@
 namespace eng {
 
 namespace {
-void changed(const Component& c) {
-  if (c.attached()) c.scene().mark_changed();
-}
-
 float distance_to_segment(Vec3 p, Vec3 a, Vec3 b) {
   Vec3 ab = b - a;
   float len2 = dot(ab, ab);
@@ -44,19 +40,19 @@ void rdp(const std::vector<Vec3>& pts, std::size_t first, std::size_t last, floa
 void Polyline::set_point_count(int n) {
   if (n < 0) n = 0;
   points_.resize(static_cast<std::size_t>(n));
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Polyline::set_point(int i, Vec3 p) {
   ENG_CHECK(i >= 0 && i < static_cast<int>(points_.size()));
   if (points_[static_cast<std::size_t>(i)] == p) return;
   points_[static_cast<std::size_t>(i)] = p;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Polyline::set_points(const std::vector<Vec3>& pts) {
   points_ = pts;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Polyline::simplify(float tolerance) {
@@ -68,17 +64,17 @@ void Polyline::simplify(float tolerance) {
   for (std::size_t i = 0; i < points_.size(); ++i)
     if (keep[i]) out.push_back(points_[i]);
   points_.swap(out);
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Polyline::set_width(float w) {
   width_ = w;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Polyline::set_color(Color c) {
   color_ = c;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 }  // namespace eng

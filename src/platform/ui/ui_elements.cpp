@@ -5,36 +5,30 @@
 
 namespace eng {
 
-namespace {
-void changed(const Component& c) {
-  if (c.attached()) c.scene().mark_changed();
-}
-}  // namespace
-
 void Image::set_color(Color c) {
   if (c == color_) return;
   color_ = c;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Image::set_picture(Picture p) {
   if (p == picture_) return;
   picture_ = std::move(p);
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Text::set_text(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
   refresh_drawn();
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Text::set_interface_text(bool on) {
   if (on == interface_text_) return;
   interface_text_ = on;
   refresh_drawn();
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Text::refresh_drawn() {
@@ -42,38 +36,38 @@ void Text::refresh_drawn() {
   has_drawn_ = false;
   const TextLocale* locale = interface_text_ && attached() ? scene().text_locale() : nullptr;
   if (locale && !text_.empty()) has_drawn_ = locale->drawn(text_, drawn_);
-  if (had || has_drawn_) changed(*this);
+  if (had || has_drawn_) mark_drawing_changed();
 }
 
 void Text::set_color(Color c) {
   if (c == color_) return;
   color_ = c;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Text::set_font_size(float s) {
   font_size_ = s;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Text::set_align(Align a) {
   align_ = a;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Text::set_bold(bool b) {
   bold_ = b;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Shadow::set_effect_color(Color c) {
   color_ = c;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 void Shadow::set_distance(Vec2 d) {
   distance_ = d;
-  changed(*this);
+  mark_drawing_changed();
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #include "board/tools/level_validator.h"
+#include "fault_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,6 @@ namespace {
 using levels::Blocklist;
 using levels::Language;
 using levels::LevelValidator;
-
-std::set<std::string> rules_of(const std::vector<levels::Fault>& faults) {
-  std::set<std::string> out;
-  for (const auto& f : faults) out.insert(f.rule);
-  return out;
-}
 
 class ValidatorTest : public ::testing::Test {
  protected:

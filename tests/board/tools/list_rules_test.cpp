@@ -11,16 +11,11 @@
 #include "board/tools/grid_layout.h"
 #include "board/tools/level_generator.h"
 #include "board/tools/level_validator.h"
+#include "fault_rules.h"
 
 namespace {
 
 using namespace levels;
-
-std::set<std::string> rules_of(const std::vector<Fault>& faults) {
-  std::set<std::string> out;
-  for (const auto& f : faults) out.insert(f.rule);
-  return out;
-}
 
 // TEA lies across row 2; SAT and SEA end on its first and last letters and EAT starts on its
 // middle one, so every cell of TEA is also another word's: it would fill in by itself.

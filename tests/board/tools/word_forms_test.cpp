@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "board/tools/level_validator.h"
+#include "fault_rules.h"
 
 namespace {
 
@@ -63,12 +64,6 @@ TEST(WordForms, TheRegularFormsAreSpeltAsEnglishSpellsThem) {
   EXPECT_EQ(forms("stop", PartOfSpeech::Verb), (std::set<std::string>{"stops", "stoped", "stoping", "stopped", "stopping"}));
   EXPECT_EQ(forms("hope", PartOfSpeech::Verb), (std::set<std::string>{"hopes", "hoped", "hoping"}));
   EXPECT_EQ(forms("happy", PartOfSpeech::Adjective), (std::set<std::string>{"happier", "happiest"}));
-}
-
-std::set<std::string> rules_of(const std::vector<Fault>& faults) {
-  std::set<std::string> out;
-  for (const auto& f : faults) out.insert(f.rule);
-  return out;
 }
 
 TEST(WordForms, TheValidatorRefusesAJunkAnswer) {
