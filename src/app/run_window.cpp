@@ -115,6 +115,7 @@ int run_window(const Options& opts) {
     return 1;
   }
   renderer.set_present([&window] { window.swap_buffers(); });
+  renderer.set_window_keeps_frame(window.keeps_frame());
   renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   host->start_drawing(window.framebuffer_size());
   host->set_realtime(opts.realtime);

@@ -1,8 +1,11 @@
 // Real frames through OpenGL ES 2 in an X window: pictures, text, lines and alpha land on the
-// right pixels, a frame is one draw call, and a frame in which nothing changed draws nothing.
+// right pixels, a frame of shapes is one draw call, a frame in which nothing changed draws
+// nothing, and one that redraws only where it changed shows what a frame drawn whole shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "platform/backends/desktop/glfw_window.h"
 #include "platform/core/log.h"
@@ -40,6 +43,7 @@ class GlFrame : public ::testing::Test {
   }
   void SetUp() override {
     if (!renderer_) GTEST_FAIL() << "no OpenGL ES 2 window";
+    renderer_->set_window_keeps_frame(false);
     ts.scene.camera().set_screen_size(window_->framebuffer_size());
     ts.scene.set_drawer(renderer_);
     canvas = ts.scene.create("Canvas");
@@ -78,6 +82,8 @@ class GlFrame : public ::testing::Test {
     const uint8_t* p = &rgba[(static_cast<std::size_t>(row) * w + x) * 4];
     return {p[0], p[1], p[2]};
   }
+
+  void expect_partial_frames_match_whole_ones(bool kept);
 
   static eng::FontAtlas* font_;
   static eng::GlfwWindow* window_;
@@ -156,6 +162,91 @@ TEST_F(GlFrame, AFrameWithoutChangesDrawsNothing) {
   ts.scene.get(ts.scene.roots()[0])->child_object(0)->set_local_position({10, 0, 0});
   ts.scene.step_frame();
   EXPECT_EQ(renderer_->stats().frames_presented, drawn + 1);
+}
+
+// After each change a frame is drawn where it changed; read back, it must equal the same frame
+// drawn whole, byte for byte, and must not have been drawn whole itself.
+void GlFrame::expect_partial_frames_match_whole_ones(bool kept) {
+  eng::Picture grad;
+  grad.gradient = true;
+  grad.top_color = {0.9f, 0.5f, 0.2f, 1};
+  eng::ObjectId background = image({0, 0}, {1080, 1920}, {0.1f, 0.2f, 0.5f, 1}, grad);
+  eng::Picture tile;
+  tile.shape = eng::Picture::Shape::RoundedRect;
+  tile.corner_radius = 30;
+  tile.outline_width = 6;
+  tile.outline_color = {0, 0, 0, 1};
+  std::vector<eng::ObjectId> tiles;
+  for (int i = 0; i < 4; ++i) {
+    eng::ObjectId t = image({-390.0f + 260 * static_cast<float>(i), 500}, {220, 220}, {1, 1, 1, 0.85f}, tile);
+    eng::ObjectId letter = ts.scene.create("letter", t);
+    ts.scene.get(letter)->set_size({220, 220});
+    auto& text = ts.scene.get(letter)->add<eng::Text>();
+    text.set_text(std::string(1, static_cast<char>('A' + i)));
+    text.set_font_size(150);
+    text.set_color({0.2f, 0.1f, 0, 1});
+    tiles.push_back(t);
+  }
+  eng::Picture glow;
+  glow.shape = eng::Picture::Shape::Glow;
+  eng::ObjectId light = image({0, -300}, {500, 500}, {1, 1, 0.6f, 0.7f}, glow);
+  auto& trace = ts.scene.get(ts.scene.create("trace"))->add<eng::Polyline>();
+  trace.set_points({{-1.5f, -1, 0}, {0, -1.5f, 0}});
+  trace.set_width(0.2f);
+  trace.set_color({1, 0.3f, 0.3f, 1});
+  auto obj = [&](eng::ObjectId id) { return ts.scene.get(id); };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    bool everywhere = false;  // the change covers the whole canvas: drawn whole, rightly
+  };
+  const Change changes[] = {
+      {"the glow follows the finger", [&] { obj(light)->set_local_position({60, -260, 0}); }},
+      {"the trace grows a segment", [&] { trace.set_points({{-1.5f, -1, 0}, {0, -1.5f, 0}, {1.2f, -0.4f, 0}}); }},
+      {"a letter changes", [&] { obj(tiles[1])->child_object(0)->get<eng::Text>()->set_text("Z"); }},
+      {"a tile moves over its neighbour", [&] { obj(tiles[2])->set_local_position({-190, 520, 0}); }},
+      {"the neighbour is raised above it", [&] {
+         obj(tiles[1])->set_parent({}, true);
+         obj(tiles[1])->set_parent(canvas, true);
+       }},
+      {"a tile is hidden", [&] { obj(tiles[0])->set_active(false); }},
+      {"a tile is removed", [&] { ts.scene.remove(tiles[3]); }},
+      {"the glow fades", [&] { obj(light)->get<eng::Image>()->set_color({1, 1, 0.6f, 0.2f}); }},
+      {"the background goes", [&] { obj(background)->set_active(false); }, true},
+      {"the glow moves over the bare canvas", [&] { obj(light)->set_local_position({-100, -500, 0}); }},
+  };
+  renderer_->set_window_keeps_frame(kept);
+  ts.scene.step_frame();
+  for (const auto& [what, change, everywhere] : changes) {
+    SCOPED_TRACE(what);
+    const uint64_t presented = renderer_->stats().frames_presented;
+    change();
+    ts.scene.step_frame();  // drawn where it changed
+    ts.scene.step_frame();  // (a removal shows the frame after)
+    ASSERT_GT(renderer_->stats().frames_presented, presented) << "the change was drawn";
+    const uint64_t redrawn = renderer_->stats().redrawn_pixels;
+    capture();  // nothing changed since: the frame as the window holds it
+    std::vector<uint8_t> partial = rgba;
+    renderer_->invalidate();
+    capture();
+    ASSERT_EQ(partial.size(), rgba.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < rgba.size(); ++i) differ += partial[i] != rgba[i];
+    EXPECT_EQ(differ, 0u);
+    const auto pixels = static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
+    if (!everywhere) {
+      EXPECT_LT(redrawn, pixels / 2) << "the frame was not drawn whole";
+    }
+  }
+}
+
+TEST_F(GlFrame, AFrameRedrawnWhereItChangedInTheOffscreenFrameShowsWhatAFrameDrawnWholeShows) {
+  expect_partial_frames_match_whole_ones(false);
+}
+
+TEST_F(GlFrame, AFrameRedrawnWhereItChangedInTheWindowsKeptBufferShowsWhatAFrameDrawnWholeShows) {
+  if (!window_->keeps_frame()) GTEST_SKIP() << "this window does not keep its back buffer";
+  expect_partial_frames_match_whole_ones(true);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // A steady frame allocates nothing: once a scene has been painted, painting it again (with
-// objects moving, texts unchanged) reuses every buffer and every text layout.
+// objects moving, texts unchanged) and finding what changed reuse every buffer and text layout.
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/render/frame_damage.h"
 #include "platform/render/scene_painter.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
@@ -46,9 +47,12 @@ TEST(SteadyFrame, RepaintingAMovingSceneAllocatesNothing) {
 
   eng::ScenePainter painter(font);
   eng::DrawList list;
+  eng::FrameDamage damage;
+  const eng::PixelRect canvas_pixels{0, 0, 540, 960};
   counting_alloc::start();
   painter.paint_scene(ts.scene, list);
   painter.end_frame();
+  damage.compare(list, canvas_pixels);
   EXPECT_GT(counting_alloc::stop(), 0) << "the first frame sizes its buffers (and the count works)";
   std::size_t quads = list.quad_count();
 
@@ -58,6 +62,7 @@ TEST(SteadyFrame, RepaintingAMovingSceneAllocatesNothing) {
     trace.set_point(1, {0, -3.0f - 0.1f * static_cast<float>(frame), 0});
     painter.paint_scene(ts.scene, list);
     painter.end_frame();
+    damage.compare(list, canvas_pixels);
   }
   EXPECT_EQ(counting_alloc::stop(), 0);
   EXPECT_EQ(list.quad_count(), quads);

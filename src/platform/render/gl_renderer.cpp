@@ -3,10 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <initializer_list>
-#include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/gl_program.h"
 #include "platform/render/gl_shaders.h"
 
 namespace eng {
@@ -15,29 +14,12 @@ namespace {
 
 enum Attr : GLuint { kPos = 0, kGeom, kShape, kColor, kTop, kOutline };
 
-// Compiles without asking how it went: a status query waits for the compiler (a round trip to
-// the browser's GPU process), so the program's link status is asked once, after linking, and a
-// shader's own status only when the link failed.
-GLuint compile(GLenum type, const char* src) {
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  return s;
-}
-
-// Why a program did not link: the first shader that did not compile, else the link log.
-std::string link_failure(GLuint program, std::initializer_list<GLuint> shaders) {
-  char msg[1024] = {};
-  for (GLuint s : shaders) {
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-      glGetShaderInfoLog(s, sizeof msg, nullptr, msg);
-      return std::string("render: shader did not compile: ") + msg;
-    }
-  }
-  glGetProgramInfoLog(program, sizeof msg, nullptr, msg);
-  return std::string("render: shader program did not link: ") + msg;
+// The program that draws a quad of this kind.
+Renderer::Family family_of(const Vertex& v) {
+  const auto kind = static_cast<ShapeKind>(static_cast<int>(v.kind));
+  if (kind == ShapeKind::Glyph) return Renderer::Family::Glyphs;
+  if (kind == ShapeKind::Glow) return Renderer::Family::Glows;
+  return Renderer::Family::Shapes;
 }
 
 }  // namespace
@@ -46,37 +28,27 @@ Renderer::Renderer(const FontAtlas& font) : font_(font), painter_(font) {}
 
 Renderer::~Renderer() {
   if (!ready_) return;
-  glDeleteProgram(program_);
+  for (const Program& p : programs_) glDeleteProgram(p.id);
   GLuint bufs[] = {vbo_, ibo_};
   glDeleteBuffers(2, bufs);
   glDeleteTextures(1, &atlas_);
 }
 
 bool Renderer::init(Log& log) {
-  GLuint vs = compile(GL_VERTEX_SHADER, shaders::kVertex);
-  GLuint fs = compile(GL_FRAGMENT_SHADER, shaders::kFragment);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glBindAttribLocation(program_, kPos, "a_pos");
-  glBindAttribLocation(program_, kGeom, "a_geom");
-  glBindAttribLocation(program_, kShape, "a_shape");
-  glBindAttribLocation(program_, kColor, "a_color");
-  glBindAttribLocation(program_, kTop, "a_top");
-  glBindAttribLocation(program_, kOutline, "a_outline");
-  glLinkProgram(program_);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) log.line(link_failure(program_, {vs, fs}));
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  if (!ok) {
-    glDeleteProgram(program_);
-    program_ = 0;
-    return false;
+  const char* prefixes[kFamilies] = {shaders::kShapes, shaders::kGlyphs, shaders::kGlows};
+  for (std::size_t f = 0; f < kFamilies; ++f) {
+    Program& p = programs_[f];
+    p.id = link_program(shaders::kVertex, shaders::kFragment,
+                        {{kPos, "a_pos"}, {kGeom, "a_geom"}, {kShape, "a_shape"}, {kColor, "a_color"},
+                         {kTop, "a_top"}, {kOutline, "a_outline"}},
+                        log, prefixes[f]);
+    if (!p.id) {
+      for (const Program& made : programs_) glDeleteProgram(made.id);
+      return false;
+    }
+    p.u_view = glGetUniformLocation(p.id, "u_view");
+    p.u_atlas = glGetUniformLocation(p.id, "u_atlas");
   }
-  u_view_ = glGetUniformLocation(program_, "u_view");
-  u_atlas_ = glGetUniformLocation(program_, "u_atlas");
 
   glGenTextures(1, &atlas_);
   glBindTexture(GL_TEXTURE_2D, atlas_);
@@ -93,6 +65,7 @@ bool Renderer::init(Log& log) {
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
   grow_buffers(1024);
+  cached_ = cache_.init(log);
   ready_ = glGetError() == GL_NO_ERROR;
   if (!ready_) log.line("render: could not create the GL objects");
   return ready_;
@@ -191,33 +164,61 @@ bool Renderer::capture(Scene& scene, int& width, int& height, std::vector<uint8_
   }
   if (present_) present_();
   ++stats_.frames_presented;
+  force_ = false;
   return true;
 }
 
 void Renderer::submit(const Scene& scene) {
   Vec2 fb = scene.camera().screen_size();
   Viewport v = scene.camera().viewport();
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, static_cast<GLsizei>(fb.x), static_cast<GLsizei>(fb.y));
-  glClearColor(letterbox_.r, letterbox_.g, letterbox_.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  const auto fw = static_cast<GLsizei>(fb.x), fh = static_cast<GLsizei>(fb.y);
   GLint vx = static_cast<GLint>(v.x + 0.5f), vy = static_cast<GLint>(v.y + 0.5f);
   GLsizei vw = static_cast<GLsizei>(v.width + 0.5f), vh = static_cast<GLsizei>(v.height + 0.5f);
-  glViewport(vx, vy, vw, vh);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(vx, vy, vw, vh);
-  glClearColor(canvas_.r, canvas_.g, canvas_.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-
-  std::size_t quads = list_.quad_count();
-  stats_.quads = static_cast<uint32_t>(quads);
+  const PixelRect canvas{vx, vy, vx + vw, vy + vh};
+  // Where the frame is drawn: into the window when its back buffer keeps the last frame, else
+  // into the cache when there is one (copied to the window after), else whole into the window.
+  bool remade = false;
+  const bool cached = !window_keeps_frame_ && cached_ && cache_.bind(fw, fh, remade);
+  if (force_ || remade || !(cached || window_keeps_frame_)) damage_.forget();
+  damage_.compare(list_, canvas);
+  stats_.quads = static_cast<uint32_t>(list_.quad_count());
   stats_.draw_calls = 0;
+  stats_.redrawn_pixels = static_cast<uint64_t>(damage_.area());
+  if (damage_.full()) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, fw, fh);
+    glClearColor(letterbox_.r, letterbox_.g, letterbox_.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (damage_.full() || damage_.size() > 0) {
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    bind_quads(canvas);
+    // Only the changed rectangles are drawn again (the cache keeps the rest), each from the
+    // canvas colour up, with every quad: the scissor keeps the drawing inside.
+    if (damage_.full()) {
+      draw_quads(canvas, false);
+    } else {
+      for (const PixelRect& r : damage_) draw_quads(r, true);
+    }
+    // The frame cache's copy reads attribute 0 only; WebGL refuses a draw with others left enabled.
+    for (GLuint a = kGeom; a <= kOutline; ++a) glDisableVertexAttribArray(a);
+  }
+  if (cached) cache_.copy_to_window();
+}
+
+void Renderer::bind_quads(const PixelRect& canvas) {
+  std::size_t quads = list_.quad_count();
   if (quads == 0) return;
   grow_buffers(quads);
-  glUseProgram(program_);
-  glUniform4f(u_view_, static_cast<float>(vx), static_cast<float>(vy), 2.0f / static_cast<float>(vw),
-              2.0f / static_cast<float>(vh));
-  glUniform1i(u_atlas_, 0);
+  for (const Program& p : programs_) {
+    glUseProgram(p.id);
+    glUniform4f(p.u_view, static_cast<float>(canvas.x0), static_cast<float>(canvas.y0),
+                2.0f / static_cast<float>(canvas.x1 - canvas.x0), 2.0f / static_cast<float>(canvas.y1 - canvas.y0));
+    if (p.u_atlas >= 0) glUniform1i(p.u_atlas, 0);
+  }
+  bound_family_ = Family::Glows;  // the last used above
+  bound_batch_ = SIZE_MAX;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glEnable(GL_BLEND);
@@ -229,10 +230,43 @@ void Renderer::submit(const Scene& scene) {
                   list_.vertices().data());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   for (GLuint a = kPos; a <= kOutline; ++a) glEnableVertexAttribArray(a);
-  for (std::size_t first = 0; first < quads; first += DrawList::kMaxQuadsPerBatch) {
-    std::size_t n = std::min(quads - first, DrawList::kMaxQuadsPerBatch);
-    // No base vertex in GLES2: each batch points the attributes at its own vertices.
-    auto base = reinterpret_cast<const char*>(first * 4 * sizeof(Vertex));
+}
+
+void Renderer::draw_quads(const PixelRect& area, bool cull) {
+  glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+  glClearColor(canvas_.r, canvas_.g, canvas_.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // Runs of quads of one family in list order, one draw each. A quad wholly outside the area is
+  // left out of the runs; one inside a run of another family draws nothing (the scissor cuts it).
+  const std::vector<Vertex>& v = list_.vertices();
+  const std::vector<PixelRect>& boxes = damage_.boxes();
+  const std::size_t quads = list_.quad_count();
+  std::size_t first = 0, end = 0;
+  Family family = Family::Shapes;
+  for (std::size_t q = 0; q < quads; ++q) {
+    if (cull && !boxes[q].overlaps(area)) continue;
+    const Family f = family_of(v[q * 4]);
+    if (end > first && (f != family || q / DrawList::kMaxQuadsPerBatch != first / DrawList::kMaxQuadsPerBatch)) {
+      draw_run(family, first, end);
+      first = q;
+    } else if (end == first) {
+      first = q;
+    }
+    family = f;
+    end = q + 1;
+  }
+  if (end > first) draw_run(family, first, end);
+}
+
+void Renderer::draw_run(Family family, std::size_t first, std::size_t end) {
+  if (family != bound_family_) {
+    glUseProgram(programs_[static_cast<std::size_t>(family)].id);
+    bound_family_ = family;
+  }
+  const std::size_t batch = first / DrawList::kMaxQuadsPerBatch;
+  if (batch != bound_batch_) {
+    // No base vertex in GLES2: each batch of 16384 quads points the attributes at its own vertices.
+    auto base = reinterpret_cast<const char*>(batch * DrawList::kMaxQuadsPerBatch * 4 * sizeof(Vertex));
     const GLsizei stride = sizeof(Vertex);
     glVertexAttribPointer(kPos, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
     glVertexAttribPointer(kGeom, 4, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
@@ -240,9 +274,12 @@ void Renderer::submit(const Scene& scene) {
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, color));
     glVertexAttribPointer(kTop, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, top));
     glVertexAttribPointer(kOutline, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, outline));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++stats_.draw_calls;
+    bound_batch_ = batch;
   }
+  const std::size_t in_batch = first - batch * DrawList::kMaxQuadsPerBatch;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_SHORT,
+                 reinterpret_cast<const void*>(in_batch * 6 * sizeof(uint16_t)));
+  ++stats_.draw_calls;
 }
 
 }  // namespace eng

@@ -1,10 +1,16 @@
 #pragma once
 // The OpenGL ES 2 renderer (WebGL 1 subset: no vertex arrays objects, no instancing, no buffer
 // mapping, 16-bit indices). It is the scene's FrameDrawer: each frame it repaints the draw list
-// only when the scene's change count moved, adds the immediate lines, and draws everything with
-// one program, one atlas texture and one draw call per 16384 quads. A frame where nothing
-// changed draws and presents nothing. Buffers grow to the largest frame and are then reused, so a
-// steady frame allocates and uploads no texture.
+// only when the scene's change count moved, adds the immediate lines, and draws it in list order
+// from one vertex buffer and one atlas texture, one draw call for each run of quads of one
+// family (shapes, glyphs, glows: a program each). The frame is kept offscreen
+// (in the window's back buffer when it keeps it, else in a FrameCache): only the rectangles where the new draw list differs from the last (FrameDamage)
+// are drawn again, and the whole is copied to the window, so a drag that moves a line and a glow
+// does not repaint the board and the background. A frame where nothing changed draws and presents
+// nothing. Buffers grow to the largest frame and are then reused, so a steady frame allocates and
+// uploads no texture.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +19,8 @@
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/frame_cache.h"
+#include "platform/render/frame_damage.h"
 #include "platform/render/scene_painter.h"
 #include "platform/scene/scene.h"
 
@@ -22,10 +30,14 @@ class Log;
 
 class Renderer : public FrameDrawer {
  public:
+  /// The families of quads, a program each.
+  enum class Family : uint8_t { Shapes = 0, Glyphs, Glows };
+
   struct Stats {
     uint64_t frames_presented = 0;
     uint32_t draw_calls = 0;      // last frame
     uint32_t quads = 0;           // last frame
+    uint64_t redrawn_pixels = 0;  // last frame: pixels drawn again (the rest kept from before)
     uint64_t scene_paints = 0;
   };
 
@@ -42,6 +54,12 @@ class Renderer : public FrameDrawer {
   void set_clear_colors(Color letterbox, Color canvas) {
     letterbox_ = letterbox;
     canvas_ = canvas;
+  }
+  /// Whether the window's back buffer still holds the last frame after a present (EGL's preserved
+  /// swap): the changed rectangles are then drawn straight into it, with no offscreen copy.
+  void set_window_keeps_frame(bool on) {
+    window_keeps_frame_ = on;
+    force_ = true;
   }
   /// While suppressed, frames are neither painted nor drawn (catch-up frames of the game loop).
   void set_suppressed(bool on) { suppressed_ = on; }
@@ -63,15 +81,28 @@ class Renderer : public FrameDrawer {
   void paint(Scene& scene);
   void submit(const Scene& scene);
   void grow_buffers(std::size_t quads);
+  void bind_quads(const PixelRect& canvas);
+  void draw_quads(const PixelRect& area, bool cull);
+  void draw_run(Family family, std::size_t first, std::size_t end);
+
+  static constexpr std::size_t kFamilies = 3;
+  struct Program {
+    uint32_t id = 0;
+    int u_view = -1, u_atlas = -1;
+  };
 
   const FontAtlas& font_;
   ScenePainter painter_;
   DrawList list_;
+  FrameDamage damage_;
+  FrameCache cache_;
   std::function<void()> present_;
   Color letterbox_{0, 0, 0, 1};
   Color canvas_{0, 0, 0, 1};
-  uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, atlas_ = 0;
-  int u_view_ = -1, u_atlas_ = -1;
+  std::array<Program, kFamilies> programs_{};
+  uint32_t vbo_ = 0, ibo_ = 0, atlas_ = 0;
+  Family bound_family_ = Family::Shapes;  // during a frame's drawing
+  std::size_t bound_batch_ = 0;
   std::size_t vbo_quads_ = 0, ibo_quads_ = 0;
   std::size_t scene_quads_ = 0;
   uint64_t painted_changes_ = 0;
@@ -81,6 +112,8 @@ class Renderer : public FrameDrawer {
   bool suppressed_ = false;
   bool force_ = true;
   bool ready_ = false;
+  bool cached_ = false;  // the frame cache's program was made
+  bool window_keeps_frame_ = false;
   Stats stats_;
 };
 

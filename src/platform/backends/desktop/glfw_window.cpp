@@ -2,6 +2,8 @@
 
 #define GLFW_INCLUDE_ES2
 #include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_EGL
+#include <GLFW/glfw3native.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +49,11 @@ bool GlfwWindow::open(const Config& config, Log& log) {
   glfwWindowHint(GLFW_DEPTH_BITS, 0);
   glfwWindowHint(GLFW_STENCIL_BITS, 0);
   glfwWindowHint(GLFW_ALPHA_BITS, 0);
+  bool egl = false;
   for (int api : {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API}) {
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
     window_ = glfwCreateWindow(w, h, config.title.c_str(), nullptr, nullptr);
+    egl = api == GLFW_EGL_CONTEXT_API;
     if (window_) break;
   }
   if (!window_) {
@@ -63,6 +67,14 @@ bool GlfwWindow::open(const Config& config, Log& log) {
   glfwSetWindowSizeLimits(window_, 180, 320, GLFW_DONT_CARE, GLFW_DONT_CARE);
   glfwMakeContextCurrent(window_);
   glfwSwapInterval(config.vsync ? 1 : 0);
+  // A kept back buffer lets a drag redraw the line and the glow alone; EGL says whether the
+  // surface's config allows it (GLX cannot be asked).
+  keeps_frame_ = false;
+  if (egl) {
+    EGLSurface surface = glfwGetEGLSurface(window_);
+    keeps_frame_ = surface != EGL_NO_SURFACE &&
+                   eglSurfaceAttrib(glfwGetEGLDisplay(), surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+  }
   glfwSetWindowUserPointer(window_, this);
   glfwSetMouseButtonCallback(window_, on_button);
   glfwSetCursorPosCallback(window_, on_cursor);

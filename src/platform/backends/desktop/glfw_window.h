@@ -43,6 +43,9 @@ class GlfwWindow {
   void poll_events();
   void swap_buffers();
   void set_vsync(bool on);
+  /// Whether the back buffer still holds the last frame after a swap (EGL's preserved swap,
+  /// asked for at open where the surface allows it), so a frame may redraw only what changed.
+  bool keeps_frame() const { return keeps_frame_; }
   /// Framebuffer size in pixels.
   Vec2 framebuffer_size() const;
 
@@ -67,6 +70,7 @@ class GlfwWindow {
   GLFWwindow* window_ = nullptr;
   bool held_ = false;
   bool needs_redraw_ = true;
+  bool keeps_frame_ = false;
   std::vector<PointerChange> pointer_;
   std::vector<Key> keys_;
 };
