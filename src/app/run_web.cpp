@@ -275,6 +275,7 @@ void start_drawing(void* user) {
     return;
   }
   game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
+  game->renderer.set_window_keeps_frame(true);  // the canvas keeps its drawing buffer
   game->host->start_drawing(game->canvas.framebuffer_size());
   game->canvas.take_needs_redraw();
   game->canvas.listen([game] {

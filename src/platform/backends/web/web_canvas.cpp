@@ -99,7 +99,9 @@ bool WebCanvas::open(Log& log) {
   attrs.stencil = EM_FALSE;
   attrs.antialias = EM_FALSE;  // edges are smoothed by the distance fields
   attrs.premultipliedAlpha = EM_FALSE;
-  attrs.preserveDrawingBuffer = EM_FALSE;
+  // The drawing buffer keeps the last frame, so a frame redraws only where it changed (a drag:
+  // the trace and the glow) instead of copying a kept frame over the whole canvas.
+  attrs.preserveDrawingBuffer = EM_TRUE;
   attrs.majorVersion = 1;
   attrs.minorVersion = 0;
   attrs.enableExtensionsByDefault = EM_FALSE;
