@@ -80,6 +80,8 @@ struct GlSetup {
     if (!window.open(c, log)) return;
     renderer = std::make_unique<eng::Renderer>(font());
     ok = renderer->init(log);
+    // As the game draws in this window (drawn whole below, where a benchmark says so).
+    if (ok) renderer->set_window_keeps_frame(window.keeps_frame());
   }
 };
 
@@ -88,9 +90,33 @@ GlSetup& gl() {
   return *g;
 }
 
+// Build and submit (the CPU side of a frame); the GPU's own work is waited for outside the timing.
+void BM_BuildAndSubmitBusiestFrame(benchmark::State& state) {
+  GlSetup& g = gl();
+  if (!g.ok) {
+    state.SkipWithError("no OpenGL ES 2 window (run under xvfb-run)");
+    return;
+  }
+  BusyLevel level;
+  eng::Scene& scene = level.host.scene();
+  scene.camera().set_screen_size(g.window.framebuffer_size());
+  g.renderer->set_present([] { glFlush(); });
+  for (auto _ : state) {
+    scene.mark_changed();  // as if everything moved: the draw list is built afresh
+    g.renderer->invalidate();  // and drawn whole
+    g.renderer->redraw(scene);
+    state.PauseTiming();
+    glFinish();
+    state.ResumeTiming();
+  }
+  state.counters["draw_calls"] = g.renderer->stats().draw_calls;
+  state.counters["quads"] = g.renderer->stats().quads;
+}
+BENCHMARK(BM_BuildAndSubmitBusiestFrame)->Unit(benchmark::kMicrosecond);
+
 // The window with the renderer drawing as argument 0 says: 1, straight into the window's kept
-// back buffer (the desktop, where EGL keeps it); 0, into the offscreen frame it then copies to
-// the window (the page, and a window that does not keep its frame). Null after a skip.
+// back buffer (the desktop, where EGL keeps it, and the page); 0, into the offscreen frame it
+// then copies to the window (a window that does not keep its frame). Null after a skip.
 GlSetup* gl_for(benchmark::State& state) {
   GlSetup& g = gl();
   if (!g.ok) {
@@ -105,63 +131,6 @@ GlSetup* gl_for(benchmark::State& state) {
   g.renderer->set_window_keeps_frame(kept);
   return &g;
 }
-
-void both_targets(benchmark::internal::Benchmark* b) {
-  b->ArgName("window_keeps_frame")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-}
-
-// Build and submit (the CPU side of a frame); the GPU's own work is waited for outside the timing.
-void BM_BuildAndSubmitBusiestFrame(benchmark::State& state) {
-  GlSetup* g = gl_for(state);
-  if (!g) return;
-  BusyLevel level;
-  eng::Scene& scene = level.host.scene();
-  scene.camera().set_screen_size(g->window.framebuffer_size());
-  g->renderer->set_present([] { glFlush(); });
-  for (auto _ : state) {
-    scene.mark_changed();     // as if everything moved: the draw list is built afresh
-    g->renderer->invalidate();  // and drawn whole
-    g->renderer->redraw(scene);
-    state.PauseTiming();
-    glFinish();
-    state.ResumeTiming();
-  }
-  state.counters["draw_calls"] = g->renderer->stats().draw_calls;
-  state.counters["quads"] = g->renderer->stats().quads;
-}
-BENCHMARK(BM_BuildAndSubmitBusiestFrame)->Apply(both_targets);
-
-// The whole frame as the window shows it, drawn whole, swap included (llvmpipe rasterizes on the CPU).
-void BM_BusiestFrameWithSwap(benchmark::State& state) {
-  GlSetup* g = gl_for(state);
-  if (!g) return;
-  BusyLevel level;
-  eng::Scene& scene = level.host.scene();
-  scene.camera().set_screen_size(g->window.framebuffer_size());
-  g->renderer->set_present([g] { g->window.swap_buffers(); });
-  for (auto _ : state) {
-    scene.mark_changed();
-    g->renderer->invalidate();
-    g->renderer->redraw(scene);
-  }
-}
-BENCHMARK(BM_BusiestFrameWithSwap)->Apply(both_targets)->MeasureProcessCPUTime()->UseRealTime();
-
-// What a frame costs at the least in the same window: a clear and a swap. The busiest frame's
-// figure above over this one is the drawing's own cost, as a multiple.
-void BM_BareClearAndSwap(benchmark::State& state) {
-  GlSetup& g = gl();
-  if (!g.ok) {
-    state.SkipWithError("no OpenGL ES 2 window (run under xvfb-run)");
-    return;
-  }
-  for (auto _ : state) {
-    glClearColor(0.1f, 0.1f, 0.2f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    g.window.swap_buffers();
-  }
-}
-BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A drag frame as a player makes it on the same busy level: the finger held down glides from
 // letter to letter, 12 game frames a letter, out to the last and back to the first (going back
@@ -216,10 +185,52 @@ void BM_DragFrameWithSwap(benchmark::State& state) {
   state.counters["drawn"] = static_cast<double>(g.renderer->stats().frames_presented - presented) /
                             static_cast<double>(step);
   state.counters["quads"] = g.renderer->stats().quads;
+  g.renderer->set_window_keeps_frame(g.window.keeps_frame());
   state.counters["redrawn_share"] = static_cast<double>(redrawn) / static_cast<double>(step) /
                                     (g.window.framebuffer_size().x * g.window.framebuffer_size().y);
 }
-BENCHMARK(BM_DragFrameWithSwap)->Apply(both_targets)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DragFrameWithSwap)
+    ->ArgName("window_keeps_frame")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The whole frame as the window shows it, drawn whole, swap included (llvmpipe rasterizes on the CPU).
+void BM_BusiestFrameWithSwap(benchmark::State& state) {
+  GlSetup& g = gl();
+  if (!g.ok) {
+    state.SkipWithError("no OpenGL ES 2 window (run under xvfb-run)");
+    return;
+  }
+  BusyLevel level;
+  eng::Scene& scene = level.host.scene();
+  scene.camera().set_screen_size(g.window.framebuffer_size());
+  g.renderer->set_present([&g] { g.window.swap_buffers(); });
+  for (auto _ : state) {
+    scene.mark_changed();
+    g.renderer->invalidate();  // drawn whole
+    g.renderer->redraw(scene);
+  }
+}
+BENCHMARK(BM_BusiestFrameWithSwap)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// What a frame costs at the least in the same window: a clear and a swap. The busiest frame's
+// figure above over this one is the drawing's own cost, as a multiple.
+void BM_BareClearAndSwap(benchmark::State& state) {
+  GlSetup& g = gl();
+  if (!g.ok) {
+    state.SkipWithError("no OpenGL ES 2 window (run under xvfb-run)");
+    return;
+  }
+  for (auto _ : state) {
+    glClearColor(0.1f, 0.1f, 0.2f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    g.window.swap_buffers();
+  }
+}
+BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // What a frame costs at the least in the same window: a clear and a swap. The busiest frame's
 // figure above over this one is the drawing's own cost, as a multiple.
