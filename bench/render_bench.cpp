@@ -90,6 +90,12 @@ GlSetup& gl() {
   return *g;
 }
 
+// As if everything moved: the draw list is built afresh and drawn whole.
+void all_moved(eng::Scene& scene, eng::Renderer& renderer) {
+  scene.mark_changed();
+  renderer.invalidate();
+}
+
 // Build and submit (the CPU side of a frame); the GPU's own work is waited for outside the timing.
 void BM_BuildAndSubmitBusiestFrame(benchmark::State& state) {
   GlSetup& g = gl();
@@ -102,8 +108,7 @@ void BM_BuildAndSubmitBusiestFrame(benchmark::State& state) {
   scene.camera().set_screen_size(g.window.framebuffer_size());
   g.renderer->set_present([] { glFlush(); });
   for (auto _ : state) {
-    scene.mark_changed();  // as if everything moved: the draw list is built afresh
-    g.renderer->invalidate();  // and drawn whole
+    all_moved(scene, *g.renderer);
     g.renderer->redraw(scene);
     state.PauseTiming();
     glFinish();
@@ -209,8 +214,7 @@ void BM_BusiestFrameWithSwap(benchmark::State& state) {
   scene.camera().set_screen_size(g.window.framebuffer_size());
   g.renderer->set_present([&g] { g.window.swap_buffers(); });
   for (auto _ : state) {
-    scene.mark_changed();
-    g.renderer->invalidate();  // drawn whole
+    all_moved(scene, *g.renderer);
     g.renderer->redraw(scene);
   }
 }
