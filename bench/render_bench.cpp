@@ -236,22 +236,6 @@ void BM_BareClearAndSwap(benchmark::State& state) {
 }
 BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// What a frame costs at the least in the same window: a clear and a swap. The busiest frame's
-// figure above over this one is the drawing's own cost, as a multiple.
-void BM_BareClearAndSwap(benchmark::State& state) {
-  GlSetup& g = gl();
-  if (!g.ok) {
-    state.SkipWithError("no OpenGL ES 2 window (run under xvfb-run)");
-    return;
-  }
-  for (auto _ : state) {
-    glClearColor(0.1f, 0.1f, 0.2f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    g.window.swap_buffers();
-  }
-}
-BENCHMARK(BM_BareClearAndSwap)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
-
 }  // namespace
 
 BENCHMARK_MAIN();
