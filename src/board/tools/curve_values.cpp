@@ -6,12 +6,30 @@ namespace levels {
 
 namespace {
 
-// English, 10,000 levels: three letters for the first five levels, seven from level 550, then
-// ever more eight-letter wheels; words per level flat at 8 after level 4,000.
 constexpr CurveStep kEnglishSteps[] = {{0, 3}, {5, 4}, {35, 5}, {160, 6}, {550, 7}};
-constexpr WordsPoint kEnglishWords[] = {{0, 2.0},   {5, 3.0},    {35, 4.0},   {160, 5.0},
-                                        {550, 7.0}, {1450, 7.6}, {4000, 8.0}, {10000, 8.0}};
-constexpr CurveValues kEnglish{.list_levels = 10000, .steps = kEnglishSteps, .words = kEnglishWords};
+
+// English, 10,000 levels. Up to level 1,500 the plans of the lists before (rounded words per
+// level, the long-wheel mix from level 550), so played levels keep their plans; from there
+// fewer six-letter wheels, so that answers can grow longer while words per level stay near
+// 7.3 to 7.6; then eight-letter wheels rise to 65% at the end. The answer aim goes from 4.60
+// letters (20% long answers) at level 1,000 to 4.65 at 2,000 (held up by the played levels of
+// 1,001-2,000) and 5.10 (33%) at the end. Rare words are at most 4.8% of the answer uses.
+constexpr WordsPoint kEnglishWords[] = {{0, 2.0},    {5, 3.0},    {35, 4.0},   {160, 5.0},
+                                        {550, 7.0},  {1299, 7.0}, {1300, 8.0}, {1499, 8.0},
+                                        {1500, 7.5}, {2000, 7.6}, {4000, 7.8}, {10000, 7.9}};
+constexpr MixPoint kEnglishMix[] = {{550, 0.55, 0.0},
+                                    {1500, 0.55 * (1 - 950.0 / 9450), 0.65 * 950.0 / 9450},
+                                    {2000, 0.20, 0.15},
+                                    {10000, 0.0, 0.65}};
+constexpr AimPoint kEnglishAim[] = {{1000, 4.60, 0.200}, {2000, 4.65, 0.206}, {10000, 5.10, 0.33}};
+constexpr CurveValues kEnglish{.list_levels = 10000,
+                               .steps = kEnglishSteps,
+                               .mix = kEnglishMix,
+                               .words = kEnglishWords,
+                               .smooth_words = true,
+                               .aim = kEnglishAim,
+                               .block_floors = true,
+                               .rare_share = 0.048};
 
 // Turkish, 5,000 levels: English's steps, but hardly any six-letter wheels after level 550 and
 // the long-wheel mix done by level 3,550, so the wheels keep growing over the shorter list; words
@@ -75,10 +93,24 @@ constexpr bool sound(const CurveValues& c) {
   if (c.steps.front().letters < 3 || c.steps.back().letters > 8) return fail("a step outside 3-8 letters");
   if (c.words.empty() || c.words.front().level != 0) return fail("the words points do not start at level 0");
   for (std::size_t k = 1; k < c.words.size(); ++k) {
-    if (c.words[k].level <= c.words[k - 1].level || c.words[k].words < c.words[k - 1].words) {
-      return fail("the words points do not rise");
+    if (c.words[k].level <= c.words[k - 1].level) return fail("the words points' levels do not rise");
+  }
+  for (const auto& w : c.words) {
+    if (w.words < 2 || w.words > 10) return fail("words per level outside 2-10");
+  }
+  for (std::size_t k = 0; k < c.mix.size(); ++k) {
+    if (k > 0 && c.mix[k].level <= c.mix[k - 1].level) return fail("the mix points' levels do not rise");
+    if (c.mix[k].shorter < 0 || c.mix[k].eight < 0 || c.mix[k].shorter + c.mix[k].eight > 1) {
+      return fail("a mix point's shares are not a split of 0-1");
     }
   }
+  for (std::size_t k = 0; k < c.aim.size(); ++k) {
+    if (k > 0 && c.aim[k].level <= c.aim[k - 1].level) return fail("the aim points' levels do not rise");
+    if (c.aim[k].letters < 3 || c.aim[k].letters > 8 || c.aim[k].long_share < 0 || c.aim[k].long_share > 1) {
+      return fail("an aim point outside 3-8 letters or 0-1");
+    }
+  }
+  if (c.rare_share < 0 || c.rare_share > 1) return fail("the rare share outside 0-1");
   if (c.list_levels <= c.answer_aim_from || c.mix_span <= 0 || c.commonness_full_at <= 0 ||
       c.commonness_last_span <= 0) {
     return fail("a span is empty");

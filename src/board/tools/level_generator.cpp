@@ -1,5 +1,7 @@
 #include "board/tools/level_generator.h"
 
+#include "board/tools/climb_order.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -16,8 +18,14 @@ namespace {
 // Far behind the aim (by this many letters an answer), four-letter answers give way too.
 constexpr double kFarBehind = 0.08;
 constexpr int kAnswerWindow = 150;
+// Bases tried at first for a level that keeps to the answer aim (LevelPlan::answer_letters_aim).
+constexpr int kPickyTries = 10;
+// Levels into a block before its floor is weighed against the block so far.
+constexpr int kBlockSettled = 50;
+
 constexpr double kLongPreferenceBase = 0.3, kLongPreferenceGain = 30.0, kLongPreferenceMin = -1.0,
                  kLongPreferenceMax = 4.0;
+constexpr double kExtraWordShare = 0.3;  // levels with one word more than the curve's
 constexpr int kEasyEvery = 7;         // every seventh level is a breather
 
 // Planned words per level: a rise by level number alone, so a step to longer wheels never
@@ -31,6 +39,20 @@ double words_at(std::span<const WordsPoint> curve, int i) {
     }
   }
   return curve.back().words;
+}
+
+void mix_at(std::span<const MixPoint> mix, int i, double& shorter, double& eight) {
+  shorter = mix.back().shorter, eight = mix.back().eight;
+  for (std::size_t k = 1; k < mix.size(); ++k) {
+    if (i < mix[k].level) {
+      const auto& a = mix[k - 1];
+      const auto& b = mix[k];
+      double t = std::max(0.0, static_cast<double>(i - a.level) / (b.level - a.level));
+      shorter = a.shorter + (b.shorter - a.shorter) * t;
+      eight = a.eight + (b.eight - a.eight) * t;
+      return;
+    }
+  }
 }
 
 // How far level i is along the answer aim's line, 0 to 1.
@@ -105,6 +127,7 @@ LevelPlan LevelGenerator::plan_for(const CurveValues& c, int i, Rng& rng) {
     double t = std::min(1.0, static_cast<double>(i - steps[step].level) / c.mix_span);
     double shorter = c.shorter_share_from + (c.shorter_share_to - c.shorter_share_from) * t;
     double eight = c.eight_share_to * t;
+    if (!c.mix.empty()) mix_at(c.mix, i, shorter, eight);
     double r = rng.unit();
     if (r < eight) {
       p.letters = 8;
@@ -112,8 +135,14 @@ LevelPlan LevelGenerator::plan_for(const CurveValues& c, int i, Rng& rng) {
       p.letters -= 1, words -= 1;
     }
   }
-  p.words = static_cast<int>(std::lround(words));
-  if (rng.unit() < 0.3) p.words += 1;
+  if (c.smooth_words) {
+    // The planned words average the curve's value (plus kExtraWordShare) level by level.
+    double mean = words + kExtraWordShare;
+    p.words = static_cast<int>(std::floor(mean)) + (rng.unit() < mean - std::floor(mean) ? 1 : 0);
+  } else {
+    p.words = static_cast<int>(std::lround(words));
+    if (rng.unit() < kExtraWordShare) p.words += 1;
+  }
   p.commonness_cap = 0.30 + 0.65 * std::min(1.0, static_cast<double>(i) / c.commonness_full_at) +
                      0.05 * std::clamp(static_cast<double>(i - c.commonness_full_at) / c.commonness_last_span, 0.0, 1.0);
   p.late_words = i >= c.late_words_from;
@@ -161,12 +190,64 @@ bool LevelGenerator::repeats_earlier(const std::vector<int>& answers) const {
   return false;
 }
 
+// The aim points' values at level i.
+static AimPoint aim_at(std::span<const AimPoint> aim, int i) {
+  for (std::size_t k = 1; k < aim.size(); ++k) {
+    if (i < aim[k].level) {
+      const auto& a = aim[k - 1];
+      const auto& b = aim[k];
+      double t = std::max(0.0, static_cast<double>(i - a.level) / (b.level - a.level));
+      return {i, a.letters + (b.letters - a.letters) * t, a.long_share + (b.long_share - a.long_share) * t};
+    }
+  }
+  return aim.back();
+}
+
 double LevelGenerator::answer_letters_target(int i) const {
+  if (!curve_.aim.empty()) return aim_at(curve_.aim, i).letters;
   return curve_.answer_letters_from + (curve_.answer_letters_to - curve_.answer_letters_from) * aim_progress(curve_, i);
 }
 
 double LevelGenerator::long_share_target(int i) const {
+  if (!curve_.aim.empty()) return aim_at(curve_.aim, i).long_share;
   return curve_.long_share_from + (curve_.long_share_to - curve_.long_share_from) * aim_progress(curve_, i);
+}
+
+LevelGenerator::LevelLetters LevelGenerator::totals(int first, int last) const {
+  LevelLetters t;
+  for (int j = first; j < last; ++j) {
+    t.answers += level_letters_[j].answers;
+    t.letters += level_letters_[j].letters;
+    t.long_answers += level_letters_[j].long_answers;
+  }
+  return t;
+}
+
+double LevelGenerator::floor_short_by(int i) const {
+  const BlockFloor& floor = block_floors_[i / kCurveBlock];
+  int first = i / kCurveBlock * kCurveBlock;
+  if (floor.letters <= 0 || i - first < kBlockSettled) return -1;
+  LevelLetters t = totals(first, i);
+  if (t.answers == 0) return -1;
+  return std::max(floor.letters - static_cast<double>(t.letters) / t.answers,
+                  3.0 * (floor.long_share - static_cast<double>(t.long_answers) / t.answers));
+}
+
+void LevelGenerator::start_block(int i) {
+  BlockFloor floor;
+  int first = i - kCurveBlock;
+  if (curve_.block_floors && !options_.daily && first >= 0 && i >= curve_.answer_aim_from) {
+    LevelLetters t = totals(first, i);
+    if (t.answers > 0) {
+      floor.letters = static_cast<double>(t.letters) / t.answers + curve_.block_rise_letters;
+      floor.long_share = static_cast<double>(t.long_answers) / t.answers + curve_.block_rise_long_share;
+    }
+  }
+  block_floors_.push_back(floor);
+}
+
+bool LevelGenerator::rare_allowed() const {
+  return rare_uses_ < curve_.rare_share * std::max(1, answer_uses_);
 }
 
 double LevelGenerator::long_preference_at(int i) const {
@@ -174,8 +255,9 @@ double LevelGenerator::long_preference_at(int i) const {
   double want = 0, have = 0, want_long = 0, have_long = 0, answers = 0;
   for (int j = std::max(0, i - kAnswerWindow); j < i; ++j) {
     const auto& l = level_letters_[j];
-    want += answer_letters_target(j) * l.answers;
-    want_long += long_share_target(j) * l.answers;
+    const BlockFloor& floor = block_floors_[j / kCurveBlock];
+    want += std::max(answer_letters_target(j), floor.letters) * l.answers;
+    want_long += std::max(long_share_target(j), floor.long_share) * l.answers;
     have += l.letters;
     have_long += l.long_answers;
     answers += l.answers;
@@ -184,6 +266,8 @@ double LevelGenerator::long_preference_at(int i) const {
   // Behind on either count: the share of long answers weighs as letters (a long answer has
   // about three letters more than a short one).
   double short_by = std::max((want - have) / answers, 3.0 * (want_long - have_long) / answers);
+  // Or behind the block's floor.
+  short_by = std::max(short_by, floor_short_by(i));
   return std::clamp(kLongPreferenceBase + kLongPreferenceGain * short_by, kLongPreferenceMin, kLongPreferenceMax);
 }
 
@@ -192,7 +276,9 @@ void LevelGenerator::record(const std::u32string& letters, const std::vector<int
   int level = static_cast<int>(level_sizes_.size());
   LevelLetters l;
   l.answers = static_cast<int>(answers.size());
+  answer_uses_ += static_cast<int>(answers.size());
   for (int w : answers) {
+    rare_uses_ += index_.vocab().words[w].rare;
     ++uses_[w];
     levels_with_[w].push_back(level);
     int n = static_cast<int>(index_.vocab().words[w].text.size());
@@ -221,6 +307,7 @@ bool LevelGenerator::keeps(int i, const LevelPlan& plan, board::lev_word& out) {
       auto it = index_of_.find(we.value->word);
       // Every answer must still be a pool word (deny lists, commonness) allowed at this level.
       if (it == index_of_.end() || (words[it->second].late && !plan.late_words)) return false;
+      if (words[it->second].rare && !rare_allowed()) return false;
       answers.push_back(it->second);
       cells.push_back({we.value->column, we.value->row, static_cast<int>(words[it->second].text.size()),
                        list == &parsed.record->a});
@@ -229,10 +316,12 @@ bool LevelGenerator::keeps(int i, const LevelPlan& plan, board::lev_word& out) {
   if (!covered_words(cells).empty() || repeats_earlier(answers)) return false;
   // While the last levels fall short of the answer-length aim, a kept level whose answers are
   // shorter than the aim gives way to a new one.
-  if (long_preference_at(i) > kLongPreferenceBase) {
+  // With block floors only a block behind its floor does so, and a breather stays short.
+  if (curve_.block_floors ? !plan.easy && floor_short_by(i) > 0 : long_preference_at(i) > kLongPreferenceBase) {
     int letters_sum = 0;
     for (int w : answers) letters_sum += static_cast<int>(words[w].text.size());
-    if (letters_sum < answer_letters_target(i) * static_cast<double>(answers.size())) return false;
+    double aim = std::max(answer_letters_target(i), block_floors_[i / kCurveBlock].letters);
+    if (letters_sum < aim * static_cast<double>(answers.size())) return false;
   }
   // Close enough to this level's plan: one letter either way, at most one word fewer.
   int letters = static_cast<int>(wheel->size());
@@ -261,6 +350,7 @@ bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
   static constexpr int kLengthShift[] = {0, -1, 1, -2, 2};
   static constexpr int kLateLengthShift[] = {0, 1, -1, 2, -2};
   const int* shifts = plan.late_words ? kLateLengthShift : kLengthShift;
+  const bool rare_ok = rare_allowed();
   for (int relax = 0; relax < 4 * static_cast<int>(std::size(kLengthShift)); ++relax) {
     int letters = plan.letters + shifts[relax / 4];
     if (letters < kMinWordLetters || letters > kMaxWordLetters) continue;
@@ -278,12 +368,15 @@ bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
     for (int tries = 0; tries < 60; ++tries) {
       int base = pool[rng_.below(prefix)];
       if (words[base].late && !plan.late_words) continue;
+      if (words[base].rare && !rare_ok) continue;
       if (used_keys_.count(WordIndex::key(words[base].text))) continue;
       // Candidate answers: common enough, preferring words not seen in many levels yet.
       std::vector<std::pair<double, int>> cands;
       for (int w : spellable_memo(base)) {
         if (w == base || words[w].commonness > std::min(1.0, cap + 0.1)) continue;
         if (words[w].late && !plan.late_words) continue;
+        // A rare word may be the base (the level's big word), never one of the other answers.
+        if (words[w].rare) continue;
         double score = words[w].commonness + 0.12 * uses_[w] + rng_.unit() * 0.25 -
                        plan.long_preference * static_cast<double>(words[w].text.size() - kMinWordLetters) /
                            (kMaxWordLetters - kMinWordLetters);
@@ -319,6 +412,12 @@ bool LevelGenerator::make_level(const LevelPlan& plan, board::lev_word& out) {
       std::vector<int> answers;
       for (const auto& pw : layout->words) answers.push_back(chosen[pw.word]);
       if (repeats_earlier(answers)) continue;
+      if (plan.answer_letters_aim > 0 && tries < kPickyTries) {
+        int letters_sum = 0;
+        for (int w : answers) letters_sum += static_cast<int>(words[w].text.size());
+        double aim_sum = plan.answer_letters_aim * static_cast<double>(answers.size());
+        if (plan.behind_aim ? letters_sum < aim_sum : letters_sum > aim_sum) continue;
+      }
 
       write_level(*layout, chosen, words, wheel, out);
       record(words[base].text, answers);
@@ -336,8 +435,13 @@ std::vector<board::lev_word> LevelGenerator::generate() {
   std::vector<board::lev_word> out;
   out.reserve(options_.count);
   for (int i = 0; i < options_.count; ++i) {
+    if (i % kCurveBlock == 0) start_block(i);
     LevelPlan plan = options_.daily ? daily_plan_for(curve_, i, plan_rng_) : plan_for(curve_, i, plan_rng_);
     plan.long_preference = long_preference_at(i);
+    if (curve_.block_floors && !plan.easy && i >= curve_.answer_aim_from) {
+      plan.answer_letters_aim = std::max(answer_letters_target(i), block_floors_[i / kCurveBlock].letters);
+      plan.behind_aim = plan.long_preference > kLongPreferenceBase;
+    }
     board::lev_word rec;
     if (!keeps(i, plan, rec) && !make_level(plan, rec)) {
       // Near the end of the pool the plan's word count may find no base: fewer words, never
@@ -350,6 +454,21 @@ std::vector<board::lev_word> LevelGenerator::generate() {
       if (!made) break;
     }
     out.push_back(std::move(rec));
+    breathers_.push_back(plan.easy);
+  }
+  if (curve_.block_floors && !options_.daily) {
+    // Where a block still falls short of the one before, levels change places to keep the climb.
+    std::vector<ClimbLevel> shapes;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const auto& l = level_letters_[i];
+      shapes.push_back({l.answers, l.letters, l.long_answers, breathers_[i]});
+    }
+    int first_movable = std::max(static_cast<int>(options_.keep.size()), curve_.answer_aim_from);
+    auto order = climb_order(shapes, first_movable);
+    std::vector<board::lev_word> reordered;
+    reordered.reserve(out.size());
+    for (int k : order) reordered.push_back(std::move(out[k]));
+    out = std::move(reordered);
   }
   return out;
 }

@@ -43,6 +43,11 @@ struct LevelPlan {
   // How strongly longer answers are preferred to shorter ones among the words a wheel spells:
   // rises with the level so that answers grow longer over the whole list, not only the wheels.
   double long_preference = 0;
+  // The mean answer letters the list aims at here (0: none). While the levels before fall short
+  // of it, the first bases tried that give shorter answers are passed over; while they are
+  // ahead, those that give longer ones, so the list keeps to its climb.
+  double answer_letters_aim = 0;
+  bool behind_aim = false;
 };
 
 /// Two levels are near-duplicates when they share at least kNearDuplicateShared answers and the
@@ -90,6 +95,13 @@ class LevelGenerator {
   double answer_letters_target(int i) const;
   double long_share_target(int i) const;
   double long_preference_at(int i) const;
+  // How far the block of level i falls short of its floor so far (letters an answer, the long
+  // share weighing as three letters); negative when it does not or has no floor yet.
+  double floor_short_by(int i) const;
+  // At each block's start: the least the block aims at, from how the block before it ended.
+  void start_block(int i);
+  // True while rare words are within their share of the answer uses so far.
+  bool rare_allowed() const;
 
   const WordIndex& index_;
   GeneratorOptions options_;
@@ -108,6 +120,13 @@ class LevelGenerator {
     int answers = 0, letters = 0, long_answers = 0;  // long: six letters or more
   };
   std::vector<LevelLetters> level_letters_;                 // per level so far
+  LevelLetters totals(int first, int last) const;           // over levels [first, last)
+  struct BlockFloor {
+    double letters = 0, long_share = 0;  // 0: no floor
+  };
+  std::vector<BlockFloor> block_floors_;                    // per block of kCurveBlock levels so far
+  int answer_uses_ = 0, rare_uses_ = 0;                     // over the levels so far
+  std::vector<bool> breathers_;                             // per level so far: planned easy
 };
 
 }  // namespace levels

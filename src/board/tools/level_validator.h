@@ -11,6 +11,7 @@
 
 #include "board/level_rules.h"
 #include "board/tools/blocklist.h"
+#include "board/tools/curve_values.h"
 #include "board/tools/language.h"
 #include "board/tools/word_forms.h"
 
@@ -56,11 +57,6 @@ struct ListFigures {
   std::unordered_map<std::string, int> answer_uses;  // distinct answers with their level counts
   std::vector<BlockAverages> blocks;                 // of kCurveBlock levels each
 };
-inline constexpr int kCurveBlock = 500;
-/// The climb a main list keeps from block to block (rule "curve"): mean answer letters and the
-/// share of long answers never fall and rise over every two blocks (1,000 levels); words per
-/// level never fall by more than kCurveWordsDrop.
-inline constexpr double kCurveWordsDrop = 0.2;
 /// Near-duplicates allowed: one pair per this many levels, never two within kNearDuplicateGap.
 inline constexpr int kNearDuplicateEvery = 1000;
 inline constexpr int kNearDuplicateGap = 200;

@@ -60,11 +60,15 @@ constexpr double kTurkishMinCount = 2;
 constexpr int kEnglishCommonRank = 15000;
 constexpr int kEnglishShortCommonRank = 10000;
 constexpr int kEnglishStemRank = 10000;
+// An answer outside this rank of SUBTLEX's entries (all of them, names too, case merged) is rare.
+constexpr int kEnglishEverydayRank = 20000;
 // Late levels (harder by design) may also use words of five letters or more up to this rank.
 constexpr int kEnglishLateRank = 20000;
 // Words of seven letters or more, up to this rank: the late wheels need enough long bases for
 // every level to the list's end.
-constexpr int kEnglishLongLateRank = 30000;
+constexpr int kEnglishLongLateRank = 60000;
+// and heard at least this often (the rarer long words are base words only: see VocabWord::rare).
+constexpr double kEnglishLongLateMinCount = 10;
 // Turkish: in the 10,000 most frequent words of the subtitle list, or, for four letters and
 // more, seen at least this often in the news corpus (a count of 2 to 4 there lets in legal and
 // archaic words: RÜÇHAN, İHDAS, TEŞMİL). Three-letter answers must be in the subtitle list.
@@ -284,6 +288,7 @@ struct EnglishData {
   std::size_t rarest_from = 0;  // where tier 35 begins in `scowl`
   std::unordered_map<std::string, double> counts;
   std::unordered_set<std::string> names;  // capitalised-only SUBTLEX entries that are names
+  std::unordered_map<std::string, int> entry_rank;  // over every entry, names too, case merged
   std::unordered_set<std::string> us_words, gb_words;
   std::optional<WordForms> forms;
 };
@@ -303,6 +308,9 @@ bool read_english(Loader& ld, EnglishData& d) {
   ld.source("WordNet (wordnet-base)");
   std::unordered_map<std::string, double> capitalised;
   if (!read_subtlex(ld, *subtlex_data, d.counts, capitalised)) return false;
+  auto every_entry = d.counts;
+  for (const auto& [w, c] : capitalised) every_entry[w] += c;
+  d.entry_rank = rank_by_count(every_entry);
   const std::unordered_set<std::string> common_tiers(d.scowl.begin(), d.scowl.begin() + static_cast<std::ptrdiff_t>(d.rarest_from));
   merge_capitalised(capitalised, common_tiers, *d.forms, d.counts, d.names);
   d.us_words = ld.word_set_file(*us, ld.source("wamerican"), false);
@@ -351,7 +359,9 @@ VocabularyResult load_english(const fs::path& cache, const Blocklist& blocked) {
   };
   auto late_common = [&](const std::string& w, double count) {
     auto r = rank.find(w);
-    if (count < kEnglishMinCount || w.size() < 5 || r == rank.end()) return false;
+    if (count < (w.size() >= 7 ? kEnglishLongLateMinCount : kEnglishMinCount) || w.size() < 5 || r == rank.end()) {
+      return false;
+    }
     return r->second <= (w.size() >= 7 ? kEnglishLongLateRank : kEnglishLateRank);
   };
 
@@ -377,6 +387,8 @@ VocabularyResult load_english(const fs::path& cache, const Blocklist& blocked) {
       v.words.back().late = late;
       auto r = rank.find(w);
       v.words.back().spoken_rank = r == rank.end() ? 0 : r->second;
+      auto er = d.entry_rank.find(w);
+      v.words.back().rare = er == d.entry_rank.end() || er->second > kEnglishEverydayRank;
     }
   }
   v.sources.assign(ld.sources.begin(), ld.sources.end());

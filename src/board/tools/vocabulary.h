@@ -20,6 +20,11 @@ struct VocabWord {
   // Rank among the most frequent spoken words, 1 = most frequent, 0 unknown: English SUBTLEX's
   // (case merged), Turkish the subtitle list's.
   int spoken_rank = 0;
+  // Outside the language's everyday words as a player meets them (English: not among the 20,000
+  // most frequent SUBTLEX entries, every entry counted, names too, case merged). Such a word is
+  // only ever a level's base word, and those keep to a share of the answer uses
+  // (CurveValues::rare_share).
+  bool rare = false;
 };
 
 /// What one source file gave: lines (or entries) read, malformed ones skipped, words kept.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 #include "board/tools/level_validator.h"
 
 namespace {
@@ -87,6 +89,7 @@ TEST_F(GeneratorTest, TheLanguagesCurveRowSetsTheWheelsAndWords) {
   CurveValues c = curve_values(Language::English);
   c.steps = kSteps;
   c.words = kWords;
+  c.mix = {};
   c.shorter_share_from = c.shorter_share_to = c.eight_share_to = 0;
   auto out = lines(5, 30, c);
   ASSERT_EQ(out.size(), 30u);
@@ -102,6 +105,37 @@ TEST_F(GeneratorTest, TheLanguagesCurveRowSetsTheWheelsAndWords) {
   EXPECT_EQ(six, later) << "past the second step the wheels have six letters";
   auto default_lengths = wheel_lengths(lines(5, 30));
   EXPECT_LT(default_lengths[0], 5u) << "English starts on short wheels";
+}
+
+TEST_F(GeneratorTest, ARareWordIsOnlyALevelsBaseAndKeepsToItsShare) {
+  Vocabulary v = *vocab_;
+  for (std::size_t w = 0; w < v.words.size(); ++w) v.words[w].rare = w % 3 == 0;
+  WordIndex index(v);
+  GeneratorOptions o;
+  o.count = 120;
+  LevelGenerator g(index, o);
+  auto out = g.generate();
+  ASSERT_EQ(out.size(), 120u);
+  std::unordered_set<std::string> rare;
+  for (const auto& w : v.words) {
+    if (w.rare) rare.insert(w.utf8);
+  }
+  int uses = 0, rare_uses = 0;
+  for (const auto& rec : out) {
+    auto wheel = board::parse_grid_field(rec.o).value->letters;
+    for (const auto* list : {&rec.a, &rec.d}) {
+      for (const auto& e : *list) {
+        auto word = board::parse_word_entry(e).value->word;
+        ++uses;
+        if (!rare.count(word)) continue;
+        ++rare_uses;
+        EXPECT_EQ(word.size(), wheel.size()) << word << " is a rare answer that is not the base " << wheel;
+      }
+    }
+  }
+  EXPECT_GT(rare_uses, 0) << "rare words still make bases";
+  // The share holds over the list so far; the level that crosses it may overshoot by its base.
+  EXPECT_LE(rare_uses, curve_values(Language::English).rare_share * uses + 1);
 }
 
 TEST(WordIndexTest, FindsEveryWordTheLettersSpellAndNoOther) {
