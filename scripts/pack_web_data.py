@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the page's data files from the shipped lists, for every language whose level list is in
-the folder (LEVELS/<code>.txt): its level list in parts of PART records (data/<code>-<k>.txt), its
-bonus dictionary (data/dict-<code>.txt) and its daily list (data/daily-<code>.txt), each in the
-compact form of pack_list.py (the page server gzips them on the way), its meanings file as it is
-(data/meanings-<code>.txt, fetched on the meaning card's first use), and the index the page is
-built with (one line a language: code, records, records a part, dictionary 0/1, daily records),
-as a C++ source defining `kShippedIndex`.
+"""Writes the page's data files for every row of the language table, as LANGUAGES lists them
+(one line a row: code, level list, daily list, dictionary; wordgame-language-files writes it):
+its level list in parts of PART records (data/<code>-<k>.txt), its bonus dictionary
+(data/dict-<code>.txt) and its daily list (data/daily-<code>.txt), each in the compact form of
+pack_list.py (the page server gzips them on the way), its meanings file as it is
+(data/meanings-<code>.txt, fetched on the meaning card's first use, where LEVELS has one), and the
+index the page is built with (one line a language: code, records, records a part, dictionary
+0/1, daily records), as a C++ source defining `kShippedIndex`. A file a row names that LEVELS
+lacks stops it with one line naming the row and the file (exit status 1).
 
-usage: pack_web_data.py LEVELS OUT_DIR INDEX_CPP [--part N]
+usage: pack_web_data.py LANGUAGES LEVELS OUT_DIR INDEX_CPP [--part N]
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -36,46 +37,61 @@ def write(path, text):
     os.replace(path + ".tmp", path)
 
 
+def table_rows(path):
+    """The rows of the language table's listing: (code, level list, daily list, dictionary)."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            fields = line.split()
+            if not fields:
+                continue
+            if len(fields) != 4:
+                sys.exit("pack_web_data: %s:%d: expected code, level list, daily list, dictionary" % (path, n))
+            rows.append(tuple(fields))
+    if not rows:
+        sys.exit("pack_web_data: %s lists no language" % path)
+    return rows
+
+
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    if len(args) != 3:
+    args, part = sys.argv[1:], PART
+    if "--part" in args:
+        at = args.index("--part")
+        part = int(args[at + 1])
+        del args[at:at + 2]
+    if len(args) != 4:
         sys.exit(__doc__.strip().splitlines()[-1])
-    levels, out, index_cpp = args
-    part = int(sys.argv[sys.argv.index("--part") + 1]) if "--part" in sys.argv else PART
+    languages, levels, out, index_cpp = args
+    rows = table_rows(languages)
+    for code, *files in rows:
+        for name in files:
+            if not os.path.isfile(os.path.join(levels, name)):
+                sys.exit("pack_web_data: the language table's row %s names %s, which is not in %s" %
+                         (code, name, levels))
     data = os.path.join(out, "data")
     os.makedirs(data, exist_ok=True)
     wanted = set()
     lines = ["# code records part dictionary daily"]
-    for name in sorted(os.listdir(levels)):
-        m = re.fullmatch(r"([a-z]{2,8})\.txt", name)
-        if not m:
-            continue
-        code = m.group(1)
-        records = records_of(os.path.join(levels, name))
+    for code, level_list, daily_list, dictionary in rows:
+        records = records_of(os.path.join(levels, level_list))
         for k in range(0, (len(records) + part - 1) // part):
             chunk = "\n".join(records[k * part:(k + 1) * part]) + "\n"
             f = "%s-%d.txt" % (code, k)
             write(os.path.join(data, f), packed(chunk, pack_records, unpack_records))
             wanted.add(f)
-        has_dict = os.path.isfile(os.path.join(levels, "dict-%s.txt" % code))
-        if has_dict:
-            with open(os.path.join(levels, "dict-%s.txt" % code), encoding="utf-8") as f:
-                text = f.read()
-            write(os.path.join(data, "dict-%s.txt" % code), packed(text, pack_words, unpack_words))
-            wanted.add("dict-%s.txt" % code)
-        daily = 0
-        daily_path = os.path.join(levels, "daily-%s.txt" % code)
-        if os.path.isfile(daily_path):
-            recs = records_of(daily_path)
-            daily = len(recs)
-            write(os.path.join(data, "daily-%s.txt" % code), packed("\n".join(recs) + "\n", pack_records, unpack_records))
-            wanted.add("daily-%s.txt" % code)
+        with open(os.path.join(levels, dictionary), encoding="utf-8") as f:
+            text = f.read()
+        write(os.path.join(data, "dict-%s.txt" % code), packed(text, pack_words, unpack_words))
+        wanted.add("dict-%s.txt" % code)
+        recs = records_of(os.path.join(levels, daily_list))
+        write(os.path.join(data, "daily-%s.txt" % code), packed("\n".join(recs) + "\n", pack_records, unpack_records))
+        wanted.add("daily-%s.txt" % code)
         meanings = os.path.join(levels, "meanings-%s.txt" % code)
         if os.path.isfile(meanings):
             with open(meanings, encoding="utf-8", newline="") as f:
                 write(os.path.join(data, "meanings-%s.txt" % code), f.read())
             wanted.add("meanings-%s.txt" % code)
-        lines.append("%s %d %d %d %d" % (code, len(records), part, 1 if has_dict else 0, daily))
+        lines.append("%s %d %d 1 %d" % (code, len(records), part, len(recs)))
     # Files of a language or part no longer shipped go.
     for f in os.listdir(data):
         if f not in wanted:
