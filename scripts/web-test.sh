@@ -7,4 +7,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 # One file after another: each starts its own Chromium, and timing-sensitive checks share no CPU.
 exec node --test --test-concurrency=1 tests/web/page_test.mjs tests/web/seed_test.mjs tests/web/hostile_host_test.mjs \
-  tests/web/storage_test.mjs tests/web/meaning_test.mjs
+  tests/web/storage_test.mjs tests/web/meaning_test.mjs tests/web/language_test.mjs

@@ -128,6 +128,39 @@ export async function toPage(page, screen) {
   return { x: screen[0] / ratio, y: (height - screen[1]) / ratio };
 }
 
+/** Polls `state` until `ok(state)` holds; the page runs its frames in real time meanwhile. */
+export async function until(page, ok, what, timeout = 15000) {
+  const end = Date.now() + timeout;
+  let s;
+  for (;;) {
+    s = await commandJson(page, "state");
+    if (ok(s)) return s;
+    if (Date.now() > end) assert.fail(`timed out waiting for ${what}; state ${JSON.stringify(s)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+/** The page position of a shown object, by name. */
+export async function where(page, name) {
+  const o = await commandJson(page, "find " + name);
+  assert.ok(o.active, `${name} is shown`);
+  return toPage(page, o.screen);
+}
+
+/** A real mouse click on a shown object. */
+export async function click(page, name) {
+  const p = await where(page, name);
+  await page.mouse.click(p.x, p.y);
+}
+
+/** A real mouse drag through the page positions of `path`. */
+export async function mouseDrag(page, path) {
+  await page.mouse.move(path[0].x, path[0].y);
+  await page.mouse.down();
+  for (const p of path.slice(1)) await page.mouse.move(p.x, p.y, { steps: 6 });
+  await page.mouse.up();
+}
+
 /** The letter buttons' page positions that spell `word`, each button once. */
 export async function spellPath(page, word) {
   const wheel = await commandJson(page, "dump letter_parent");

@@ -13,7 +13,7 @@ import { tmpdir } from "node:os";
 import { gzipSync } from "node:zlib";
 import path from "node:path";
 
-import { command, commandJson, endSession, openGame, root, serve, spellPath, startSession, toPage, webDir } from "./harness.mjs";
+import { click, command, commandJson, endSession, mouseDrag, openGame, root, serve, spellPath, startSession, until, webDir } from "./harness.mjs";
 import { readPng } from "./png.mjs";
 
 const PREFS_KEY = "wordgame.prefs";
@@ -31,29 +31,6 @@ after(() => endSession({ server, browser }));
 
 const state = (page) => commandJson(page, "state");
 
-/** Polls `state` until `ok(state)` holds; the page runs its frames in real time meanwhile. */
-async function until(page, ok, what, timeout = 15000) {
-  const end = Date.now() + timeout;
-  let s;
-  for (;;) {
-    s = await state(page);
-    if (ok(s)) return s;
-    if (Date.now() > end) assert.fail(`timed out waiting for ${what}; state ${JSON.stringify(s)}`);
-    await page.waitForTimeout(50);
-  }
-}
-
-async function where(page, name) {
-  const o = await commandJson(page, "find " + name);
-  assert.ok(o.active, `${name} is shown`);
-  return toPage(page, o.screen);
-}
-
-async function click(page, name) {
-  const p = await where(page, name);
-  await page.mouse.click(p.x, p.y);
-}
-
 /** Closes the first-start language panel and starts the stored level, by real clicks. */
 async function startLevel(page) {
   await until(page, (s) => s.panels.includes("P_lang"), "the language panel");
@@ -63,13 +40,6 @@ async function startLevel(page) {
   const s = await until(page, (s) => s.letters.length > 0 && s.panels.length === 0, "the level");
   await command(page, "wait 1");  // the wheel's letters finish spinning in
   return s;
-}
-
-async function mouseDrag(page, path) {
-  await page.mouse.move(path[0].x, path[0].y);
-  await page.mouse.down();
-  for (const p of path.slice(1)) await page.mouse.move(p.x, p.y, { steps: 6 });
-  await page.mouse.up();
 }
 
 function near(a, b, tol) {
