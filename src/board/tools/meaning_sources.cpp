@@ -54,7 +54,17 @@ constexpr std::string_view kTurkishEndings[] = {
 // The first person's possessive, after a vowel's stem (BABAM) and a consonant's (BEBEĞİM): tried
 // after the verb forms, which end the same way (EDERİM, BİLDİĞİM).
 constexpr std::string_view kTurkishFirstPersonEndings[] = {"m", "ım", "im", "um", "üm"};
-// Tried last of all: the first persons' possessives with an accusative (OĞLUMU, HEPİMİZİ) and a
+// Tried after every ending above: a noun's possessive with a case (ANASINI, ÖTESİNDE, OĞLUNUN,
+// OĞLUMA), then a case after a verbal noun's -mA (VERMEYE, VERMEYİN) or a participle's
+// possessive (OLDUĞUMA, ÖLDÜKTEN).
+constexpr std::string_view kTurkishCaseAfterVerbEndings[] = {
+    "ya", "ye", "yı", "yi", "yu", "yü", "yın", "yin", "uma", "ıma", "ime", "üme", "umu", "ımı",
+    "imi", "ümü", "una", "ına", "ine", "üne", "ten", "tan", "den", "dan", "nda", "nde", "ndan", "nden"};
+constexpr std::string_view kTurkishPossessiveCaseEndings[] = {
+    "sını", "sini", "sunu", "sünü", "sına", "sine", "suna", "süne", "sında", "sinde", "sunda", "sünde", "sından",
+    "sinden", "nın", "nin", "nun", "nün", "mın", "min", "mun", "mün", "ının", "inin", "unun", "ünün", "ımın",
+    "imin", "umun", "ümün", "ıma", "ime", "uma", "üme"};
+// Tried after the late markers: the first persons' possessives with an accusative (OĞLUMU, HEPİMİZİ) and a
 // noun's or adjective's personal ending (GÜZELSİN, İYİDİR).
 constexpr std::string_view kTurkishLateNounEndings[] = {
     "mı", "mi", "mu", "mü", "ımı", "imi", "umu", "ümü", "mızı", "mizi", "muzu", "müzü", "ımızı", "imizi", "umuzu",
@@ -94,13 +104,14 @@ constexpr VerbMarker kTurkishVerbMarkers[] = {
     {"ama", false}, {"eme", false}, {"yama", false}, {"yeme", false}, {"ayım", false}, {"eyim", false},
     {"yayım", false}, {"yeyim", false}, {"ma", false}, {"me", false}};
 // Tried only when the markers above reach nothing: the third person's imperative (KALSIN: after
-// the aorist's second person, GİDERSİN, is GİTMEK's) and markers of two parts (GİDERKEN).
+// the aorist's second person, GİDERSİN, is GİTMEK's), markers of two parts (GİDERKEN) and the
+// negative aorist (OYNAMAZ).
 constexpr VerbMarker kTurkishLateVerbMarkers[] = {
     {"sın", false}, {"sin", false}, {"sun", false}, {"sün", false}, {"arken", false}, {"erken", false},
     {"ırken", false}, {"irken", false}, {"urken", false}, {"ürken", false}, {"ıyorken", true}, {"iyorken", true},
     {"uyorken", true}, {"üyorken", true}, {"arsa", false}, {"erse", false}, {"ırsa", false}, {"irse", false},
     {"ursa", false}, {"ürse", false}, {"ardı", false}, {"erdi", false}, {"ırdı", false}, {"irdi", false},
-    {"urdu", false}, {"ürdü", false}, {"acaktı", false}, {"ecekti", false}};
+    {"urdu", false}, {"ürdü", false}, {"acaktı", false}, {"ecekti", false}, {"maz", false}, {"mez", false}};
 constexpr std::string_view kTurkishVerbEndings[] = {
     "", "um", "üm", "ım", "im", "m", "sun", "sün", "sın", "sin", "n", "uz", "üz", "ız", "iz", "k", "sunuz",
     "sünüz", "sınız", "siniz", "nız", "niz", "nuz", "nüz", "lar", "ler", "du", "dü", "dı", "di", "dum", "düm",
@@ -130,15 +141,17 @@ bool ends_with(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
+constexpr std::string_view kTurkishVowels[] = {"a", "e", "ı", "i", "o", "ö", "u", "ü"};
+
 // The stems a Turkish verb form may have by the markers and endings above (not checked yet).
 // With `passive`, a passive's -il/-in/-n before the marker goes too (EDİLDİ, DENİR).
-std::vector<std::string> turkish_verb_stems(const std::string& form, std::span<const VerbMarker> markers,
-                                            bool passive) {
+std::vector<std::string> turkish_verb_stems(const std::string& form, std::span<const std::string_view> endings,
+                                            std::span<const VerbMarker> markers, bool passive) {
   std::vector<std::string> out;
   auto keep = [&](const std::string& stem) {
     if (stem.size() >= 2 && std::find(out.begin(), out.end(), stem) == out.end()) out.push_back(stem);
   };
-  for (std::string_view ending : kTurkishVerbEndings) {
+  for (std::string_view ending : endings) {
     if (form.size() <= ending.size() || !ends_with(form, ending)) continue;
     const std::string rest = form.substr(0, form.size() - ending.size());
     for (const VerbMarker& m : markers) {
@@ -151,8 +164,15 @@ std::vector<std::string> turkish_verb_stems(const std::string& form, std::span<c
         if (stem.size() > negative.size() && ends_with(stem, negative))
           stems.push_back(stem.substr(0, stem.size() - negative.size()));
       if (passive)
-        for (std::string_view p : {"ıl", "il", "ul", "ül", "ın", "in", "un", "ün", "n"})
-          if (stem.size() > p.size() + 1 && ends_with(stem, p)) stems.push_back(stem.substr(0, stem.size() - p.size()));
+        for (std::string_view p : {"ıl", "il", "ul", "ül", "ın", "in", "un", "ün", "n"}) {
+          if (stem.size() <= p.size() + 1 || !ends_with(stem, p)) continue;
+          const std::string base = stem.substr(0, stem.size() - p.size());
+          // A bare -n only after a vowel (DE-N-İR); OYN- is no passive of OY-.
+          const bool after_vowel = std::any_of(std::begin(kTurkishVowels), std::end(kTurkishVowels),
+                                               [&](std::string_view v) { return ends_with(base, v); });
+          if (p == "n" && !after_vowel) continue;
+          stems.push_back(base);
+        }
       for (const std::string& s : stems) keep(s);
     }
   }
@@ -355,7 +375,8 @@ std::vector<std::pair<std::string, char>> Lexicon::heads_of(const std::string& f
   }
   // A noun's ending off; then, each only when the ones before reach nothing: a verb's marker and
   // ending; the first person's possessive and a dropped vowel put back (EDERİM is ETMEK's before
-  // it is EDER's, OĞLUM reaches OĞUL); a passive's stem and the late markers; the late endings.
+  // it is EDER's, OĞLUM reaches OĞUL); a passive's stem and the late markers; the late endings;
+  // a case after a noun's possessive, then after a verb's form.
   auto strip_nouns = [&](std::span<const std::string_view> endings, bool dropped_vowels) {
     for (std::string_view ending : endings) {
       if (!ends_with(form, ending) || form.size() < ending.size() + 2) continue;
@@ -377,19 +398,27 @@ std::vector<std::pair<std::string, char>> Lexicon::heads_of(const std::string& f
   };
   strip_nouns(kTurkishEndings, false);
   if (!out.empty()) return out;
-  verbs(turkish_verb_stems(form, kTurkishVerbMarkers, false));
+  verbs(turkish_verb_stems(form, kTurkishVerbEndings, kTurkishVerbMarkers, false));
   if (!out.empty()) return out;
   strip_nouns(kTurkishFirstPersonEndings, false);
   strip_nouns(kTurkishEndings, true);
   strip_nouns(kTurkishFirstPersonEndings, true);
   if (!out.empty()) return out;
   // Then a passive's stem, the late markers, and the late endings.
-  std::vector<std::string> late = turkish_verb_stems(form, kTurkishVerbMarkers, true);
-  for (std::string& stem : turkish_verb_stems(form, kTurkishLateVerbMarkers, true)) late.push_back(std::move(stem));
+  std::vector<std::string> late = turkish_verb_stems(form, kTurkishVerbEndings, kTurkishVerbMarkers, true);
+  for (std::string& stem : turkish_verb_stems(form, kTurkishVerbEndings, kTurkishLateVerbMarkers, true))
+    late.push_back(std::move(stem));
   verbs(std::move(late));
   if (!out.empty()) return out;
   strip_nouns(kTurkishLateNounEndings, false);
   strip_nouns(kTurkishLateNounEndings, true);
+  if (!out.empty()) return out;
+  // Last: a noun's possessive with a case (ANASINI, OĞLUNUN, KABIMA), then a verbal noun or a
+  // participle with a case (VERMEYE, OLDUĞUMA).
+  strip_nouns(kTurkishPossessiveCaseEndings, false);
+  strip_nouns(kTurkishPossessiveCaseEndings, true);
+  if (!out.empty()) return out;
+  verbs(turkish_verb_stems(form, kTurkishCaseAfterVerbEndings, kTurkishVerbMarkers, true));
   return out;
 }
 

@@ -60,7 +60,7 @@ TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConson
       build_meanings(r.lexicon, filter,
                      {"KEDİ", "KEDİYE", "GELDİ", "GEL", "KİTABI", "ANKARA", "OLUYOR", "EDİYORUM", "İSTİYOR", "OLDUĞUNU",
                       "GİDELİM", "GELMİYOR", "ANLAMIYOR", "OLARAK", "KAZADA", "KAZAR", "OLUKLAR", "ADIYOR", "ACINIZA", "OĞLUM", "BEBEĞİM", "ALABİLİR", "KALSIN", "GELSİN", "EDİLDİ",
-                      "OĞLUMU", "GÜZELSİN", "GELİRSİN"});
+                      "OĞLUMU", "GÜZELSİN", "GELİRSİN", "GELMEYE", "OLDUĞUMA", "OĞLUNUN", "KEDİSİNİ", "OYNAMAYI", "OYNAMAZ"});
   struct Case {
     const char* word;
     const char* line;
@@ -96,6 +96,12 @@ TEST(MeaningsFile, TurkishFormsReachTheirHeadwordByStemsEndingsAndSoftenedConson
       {"EDİLDİ", "EDİLDİ\t>ETMEK\tv"},                    // a passive
       {"OĞLUMU", "OĞLUMU\t>OĞUL\t*"},
       {"GÜZELSİN", "GÜZELSİN\t>GÜZEL\t*"},                // a personal ending on an adjective
+      {"GELMEYE", "GELMEYE\t>GELMEK\tv"},                 // a case after a verbal noun
+      {"OLDUĞUMA", "OLDUĞUMA\t>OLMAK\tv"},                // ... after a participle's possessive
+      {"OĞLUNUN", "OĞLUNUN\t>OĞUL\t*"},                   // a possessive with a case
+      {"KEDİSİNİ", "KEDİSİNİ\t>KEDİ\t*"},
+      {"OYNAMAYI", "OYNAMAYI\t>OYNAMAK\tv"},              // OYN- is no passive of OY-
+      {"OYNAMAZ", "OYNAMAZ\t>OYNAMAK\tv"},                // the negative aorist
   };
   for (const Case& c : cases) EXPECT_EQ(line_of(b, c.word), c.line) << c.word;
 }
