@@ -5,11 +5,13 @@
 // 2 s (120 moves), so the trace and the glow move every frame and a letter joins the word every
 // 17 moves. Reports, over N runs (a browser each), the median of the frames a second the page
 // drew meanwhile (animation frames), of the 95th percentile and the longest of the intervals
-// between them, and of the main thread's busy time a frame; and the drawing buffer's size.
+// between them, of the page's main-thread busy time a frame, and of the CPU time a frame of the
+// whole browser (every process this script started: the page, and the GPU process that draws
+// WebGL in software here, which the slow-down does not touch); and the drawing buffer's size.
 //
 // usage: node bench/web_drag.mjs [--runs N] [--dir build/web]   (after scripts/build-web.sh)
 import { spawn } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import path from "node:path";
 
 import { command, commandJson, launch, root, toPage } from "../tests/web/harness.mjs";
@@ -81,6 +83,7 @@ async function dragOnce(url, level) {
   await page.mouse.down();
   const busy0 = (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   const f0 = await page.evaluate(() => window.__frames.length);
+  const cpu0 = descendantsCpuSeconds();
   const t0 = Date.now();
   for (let i = 1; i <= MOVES; ++i) {
     const f = (i / MOVES) * (points.length - 1), k = Math.min(points.length - 2, Math.floor(f)), u = f - k;
@@ -89,6 +92,7 @@ async function dragOnce(url, level) {
     const due = t0 + (DRAG_MS * i) / MOVES;
     if (Date.now() < due) await page.waitForTimeout(due - Date.now());
   }
+  const cpu1 = descendantsCpuSeconds();
   const frames = await page.evaluate((from) => window.__frames.slice(from), f0);
   const busy1 = (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   const chosen = (await commandJson(page, "state")).letters.length;
@@ -100,9 +104,34 @@ async function dragOnce(url, level) {
     drag_interval_p95_ms: gaps[Math.floor(gaps.length * 0.95)],
     drag_interval_max_ms: gaps[gaps.length - 1],
     drag_main_thread_ms_per_frame: (1000 * (busy1 - busy0)) / Math.max(gaps.length, 1),
+    drag_browser_cpu_ms_per_frame: (1000 * (cpu1 - cpu0)) / Math.max(gaps.length, 1),
     drawing_buffer: buffer,
     wheel_letters: chosen,
   };
+}
+
+/** CPU seconds used so far by every process descended from this one (Linux /proc). */
+function descendantsCpuSeconds() {
+  const ticks = 100;  // USER_HZ on Linux
+  const parent = new Map(), cpu = new Map();
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const fields = readFileSync(`/proc/${name}/stat`, "utf8").split(") ")[1].split(" ");
+      parent.set(Number(name), Number(fields[1]));
+      cpu.set(Number(name), (Number(fields[11]) + Number(fields[12])) / ticks);
+    } catch {}  // gone meanwhile
+  }
+  let sum = 0;
+  for (const [pid, seconds] of cpu) {
+    for (let p = parent.get(pid); p !== undefined && p > 1; p = parent.get(p)) {
+      if (p === process.pid) {
+        sum += seconds;
+        break;
+      }
+    }
+  }
+  return sum;
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
