@@ -4,7 +4,9 @@
 // --web serves it (scripts/serve-web.py, gzip), on the desktop and under a
 // phone's emulation (390x844 at 3x, 4x CPU slow-down, 1.6 Mbps down, 150 ms round trip). Reports
 // the medians of navigation to window.wordgame.ready, their ratio, the longest main-thread task
-// before the game's first frame, and, on the phone, the frames of a 2 s drag across the wheel.
+// before the game's first frame (beside the bare page's, whose one task is the making of its WebGL
+// context, and the game's own steps without it: window.wordgame.startupMs), and, on the phone, the
+// frames of a 2 s drag across the wheel.
 //
 // usage: node bench/web_first_frame.mjs [--runs N]   (after scripts/build-web.sh and scripts/setup.sh)
 import { spawn } from "node:child_process";
@@ -30,7 +32,8 @@ function servePage() {
 const runs = Number(process.argv[process.argv.indexOf("--runs") + 1]) || 5;
 const DESKTOP = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const targets = { ratio_desktop: 2.5, ratio_phone: 7.5, longest_task_before_frame_ms: 100, drag_fps: 57, drag_interval_p95_ms: 20 };
+const targets = { ratio_desktop: 2.5, ratio_phone: 7.5, longest_task_before_frame_ms: 100, longest_own_step_before_frame_ms: 100,
+                  drag_fps: 57, drag_interval_p95_ms: 20 };
 
 const BARE = `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>bare</title>
 <meta name="viewport" content="width=device-width, initial-scale=1"></head>
@@ -70,7 +73,7 @@ async function loadOnce(url, view, onPhone) {
   const r = await page.evaluate(() => {
     const ff = window.wordgame.firstFrameMs;
     const before = window.__tasks.filter(([s]) => s < ff).map(([, d]) => d);
-    return { ms: ff, longest: before.length ? Math.max(...before) : 0 };
+    return { ms: ff, longest: before.length ? Math.max(...before) : 0, startup: window.wordgame.startupMs || null };
   });
   return { ...r, browser, context, page };
 }
@@ -83,8 +86,13 @@ async function drag(r) {
   await command(page, "tap btn_lang_close");
   await command(page, "wait 1");
   await command(page, "tap btn_play");
+  // The level's part comes after the first frame (over the phone's slow network).
+  let level = await commandJson(page, "state");
+  for (const end = Date.now() + 60000; level.letters.length === 0 && Date.now() < end;) {
+    await page.waitForTimeout(100);
+    level = await commandJson(page, "state");
+  }
   await command(page, "wait 2");
-  const level = await commandJson(page, "state");
   const points = await spellPath(page, level.word_list[0]);
   await page.evaluate(() => {
     window.__frames = [];
@@ -114,12 +122,17 @@ async function main() {
   const bare = await serve(dir);
   const out = {};
   for (const [name, view, onPhone] of [["desktop", DESKTOP, false], ["phone", PHONE, true]]) {
-    const ours = [], theirs = [], longest = [];
+    const ours = [], theirs = [], longest = [], bareLongest = [], own = [];
     for (let i = 0; i < runs; ++i) {
       for (const [url, into] of [[game.url, ours], [bare.url, theirs]]) {
         const r = await loadOnce(url, view, onPhone);
         into.push(r.ms);
         if (url === game.url) longest.push(r.longest);
+        else bareLongest.push(r.longest);
+        // The game's own start-up tasks: the font's longest slice, the scene, the first draw
+        // without the browser's making of the WebGL context.
+        if (r.startup) own.push(Math.max(r.startup.font_slice, r.startup.game, r.startup.drawing - r.startup.context));
+        if (r.startup && url === game.url) out[`webgl_context_ms_${name}_max`] = Math.max(out[`webgl_context_ms_${name}_max`] || 0, r.startup.context);
         if (onPhone && url === game.url && i === runs - 1) Object.assign(out, await drag(r));
         await r.browser.close();
       }
@@ -127,7 +140,11 @@ async function main() {
     out[`ready_ms_${name}`] = median(ours);
     out[`bare_ready_ms_${name}`] = median(theirs);
     out[`ratio_${name}`] = median(ours) / median(theirs);
-    if (!onPhone) out.longest_task_before_frame_ms = Math.max(...longest);
+    if (!onPhone) {
+      out.longest_task_before_frame_ms = Math.max(...longest);
+      out.bare_longest_task_ms = Math.max(...bareLongest);
+      out.longest_own_step_before_frame_ms = Math.max(...own);
+    }
   }
   await game.close();
   await bare.close();

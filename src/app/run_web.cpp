@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,9 @@ struct WebGame {
   std::unique_ptr<eng::Console> console;
   double t0 = 0;
   std::string reply;
+  // How long the start-up's work took (ms; the font's over all its tasks), told to the page with
+  // its first frame.
+  double font_ms = 0, font_slice_ms = 0, game_ms = 0;
 
   // The sound clips still to be made ahead of play, one a timer tick, so that neither the first
   // frame nor a frame of play waits for one.
@@ -151,10 +155,14 @@ void WebGame::tick(double now) {
 }
 
 // clang-format off
-EM_JS(void, wg_page_ready, (), {
+// The start-up's lengths in ms, for the page's measurements (window.wordgame.startupMs): the
+// font's fields (all slices, and the longest), the game, the drawing's task, and `context`, the
+// part of it the browser took to make the WebGL context.
+EM_JS(void, wg_page_ready, (double font, double font_slice, double game, double drawing, double context), {
   var call = Module["cwrap"]("wordgame_command", "string", ["string"]);
   var page = window["wordgame"] = window["wordgame"] || {};
   page["command"] = function(line) { return call(String(line)); };
+  page["startupMs"] = {"font": font, "font_slice": font_slice, "game": game, "drawing": drawing, "context": context};
   page["ready"] = true;
   if (typeof page["onready"] === "function") page["onready"]();
 });
@@ -180,10 +188,11 @@ EM_JS(void, wg_page_failed, (const char* message), {
 });
 // clang-format on
 
-void bake_page_font(eng::FontAtlas& font, eng::Log& log) {
+// Loads the page's font and lays out its glyphs; their fields are drawn by bake_font_step.
+void begin_page_font(eng::FontAtlas& font, eng::Log& log) {
   if (!font.load_memory(std::vector<uint8_t>(kPageFont, kPageFont + kPageFont_size), log)) return;
   const std::u32string glyphs = eng::FontAtlas::game_glyph_set();
-  font.bake(glyphs);
+  font.begin_bake(glyphs);
   // The page's font is cut to the game's glyphs at build time; a glyph added since shows here.
   std::size_t missing = 0;
   for (char32_t cp : glyphs) missing += font.has(cp) ? 0 : 1;
@@ -192,12 +201,29 @@ void bake_page_font(eng::FontAtlas& font, eng::Log& log) {
              std::to_string(glyphs.size()) + " glyphs (the build's glyph list is behind)");
 }
 
-// The start-up runs as three tasks of the page, each short, so that the browser can paint and
-// answer between them: the font, then the game, then the canvas and the first frame.
+// The start-up runs as short tasks of the page, so that the browser can paint and answer
+// between them: the font's fields a few at a time, then the game, then the canvas and the first
+// frame.
+void start_game(void* user);
 void start_drawing(void* user);
+
+// One task's share of the font's fields: glyphs until kFontSliceMs has passed.
+constexpr double kFontSliceMs = 25;
+void bake_font_step(void* user) {
+  auto* game = static_cast<WebGame*>(user);
+  const double began = eng::FrameRequests::now();
+  bool done = false;
+  while (!(done = game->font.bake_step(4)) && (eng::FrameRequests::now() - began) * 1000 < kFontSliceMs) {
+  }
+  const double slice = (eng::FrameRequests::now() - began) * 1000;
+  game->font_ms += slice;
+  game->font_slice_ms = std::max(game->font_slice_ms, slice);
+  emscripten_set_timeout(done ? start_game : bake_font_step, 0, game);
+}
 
 void start_game(void* user) {
   auto* game = static_cast<WebGame*>(user);
+  const double began = eng::FrameRequests::now();
   game::GameOptions options;
   options.assets_dir = kAssets;
   if (char* langs = wg_page_languages()) {
@@ -262,11 +288,13 @@ void start_game(void* user) {
       game->want_meanings();
     };
   }
+  game->game_ms = (eng::FrameRequests::now() - began) * 1000;
   emscripten_set_timeout(start_drawing, 0, game);
 }
 
 void start_drawing(void* user) {
   auto* game = static_cast<WebGame*>(user);
+  const double began = eng::FrameRequests::now();
   // The WebGL context comes last: in a browser just started its GPU side may take a few hundred
   // milliseconds to be ready (the page warms it up from a worker meanwhile), and everything
   // above needs none of it.
@@ -274,6 +302,7 @@ void start_drawing(void* user) {
     wg_page_failed("This game needs WebGL, and this browser does not offer it.");
     return;
   }
+  const double context_ms = (eng::FrameRequests::now() - began) * 1000;
   game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   game->renderer.set_window_keeps_frame(true);  // the canvas keeps its drawing buffer
   game->host->start_drawing(game->canvas.framebuffer_size());
@@ -286,7 +315,7 @@ void start_drawing(void* user) {
     game->frames.request(0);
   });
   game->pacer.set_hidden(game->canvas.page_hidden());
-  wg_page_ready();
+  wg_page_ready(game->font_ms, game->font_slice_ms, game->game_ms, (eng::FrameRequests::now() - began) * 1000, context_ms);
   game->frames.request(0);
   // Sound after the first frame is on screen: a browser just started may take tens of
   // milliseconds to give the page its audio, and no sound plays before the player's first
@@ -315,8 +344,9 @@ int run_web() {
   g_game = game;
   game->t0 = eng::FrameRequests::now();
   game->boot_log.add_sink([](const std::string& line) { eng::Log::write_line(stderr, line); });
-  bake_page_font(game->font, game->boot_log);
-  emscripten_set_timeout(start_game, 0, game);
+  begin_page_font(game->font, game->boot_log);
+  game->font_ms = game->font_slice_ms = (eng::FrameRequests::now() - game->t0) * 1000;
+  emscripten_set_timeout(bake_font_step, 0, game);
   return 0;
 }
 

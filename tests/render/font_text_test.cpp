@@ -35,6 +35,27 @@ TEST(FontAtlas, FieldIsInsideOnTheStrokeAndOutsideAround) {
   EXPECT_LT(baked_font().cap_height(), 0.8f);
 }
 
+TEST(FontAtlas, ABakeInStepsMakesTheSameAtlasAsOneBake) {
+  eng::Log log;
+  eng::FontAtlas stepped;
+  ASSERT_TRUE(stepped.load_file(eng::FontAtlas::kDefaultFont, log));
+  stepped.begin_bake(eng::FontAtlas::game_glyph_set());
+  // Laid out at once: metrics and places are known before any field is drawn.
+  EXPECT_EQ(stepped.glyph_count(), baked_font().glyph_count());
+  EXPECT_EQ(stepped.glyph(U'W').advance, baked_font().glyph(U'W').advance);
+  int steps = 1;
+  while (!stepped.bake_step(7)) ++steps;
+  EXPECT_GT(steps, 10);
+  EXPECT_TRUE(stepped.bake_step(7)) << "a finished bake stays finished";
+  ASSERT_EQ(stepped.width(), baked_font().width());
+  ASSERT_EQ(stepped.height(), baked_font().height());
+  EXPECT_TRUE(stepped.pixels() == baked_font().pixels());
+  for (char32_t cp : std::u32string(U"AgĞ?")) {
+    EXPECT_EQ(stepped.glyph(cp).u0, baked_font().glyph(cp).u0);
+    EXPECT_EQ(stepped.glyph(cp).v1, baked_font().glyph(cp).v1);
+  }
+}
+
 TEST(FontAtlas, KernsPairsTheFontKerns) { EXPECT_LT(baked_font().kern(U'A', U'V'), 0.0f); }
 
 struct LayoutCase {

@@ -1,6 +1,7 @@
 #include "platform/render/font_atlas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <numeric>
 
@@ -62,6 +63,15 @@ struct FontAtlas::Font {
   stbtt_fontinfo info{};
 };
 
+// The glyphs laid out but not drawn yet: their boxes, places, and the next one to draw.
+struct FontAtlas::Baking {
+  std::vector<PendingGlyph> pending;
+  std::vector<std::pair<int, int>> at;
+  std::size_t next = 0;
+  std::vector<uint8_t> coverage, field;
+  SdfScratch scratch;
+};
+
 FontAtlas::FontAtlas() = default;
 FontAtlas::~FontAtlas() = default;
 
@@ -110,6 +120,13 @@ std::u32string FontAtlas::game_glyph_set() {
 }
 
 void FontAtlas::bake(std::u32string_view codepoints) {
+  begin_bake(codepoints);
+  while (!bake_step(SIZE_MAX)) {
+  }
+}
+
+void FontAtlas::begin_bake(std::u32string_view codepoints) {
+  baking_.reset();
   glyphs_.clear();
   glyph_index_.clear();
   slot_of_.assign(kSlotLimit, -1);
@@ -117,7 +134,8 @@ void FontAtlas::bake(std::u32string_view codepoints) {
   const stbtt_fontinfo& info = font_->info;
   const float px_scale = scale_ * kEmPixels;
 
-  std::vector<PendingGlyph> pending;
+  auto baking = std::make_unique<Baking>();
+  std::vector<PendingGlyph>& pending = baking->pending;
   for (char32_t cp : codepoints) {
     if (cp >= kSlotLimit || slot_of_[cp] >= 0) continue;
     int gi = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
@@ -139,29 +157,35 @@ void FontAtlas::bake(std::u32string_view codepoints) {
   }
   fallback_ = slot('?');
 
-  std::vector<std::pair<int, int>> at;
-  const int needed = pack_shelves(pending, at);
+  const int needed = pack_shelves(pending, baking->at);
   height_ = 64;
   while (height_ < needed) height_ *= 2;
   width_ = kAtlasWidth;
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+  kern_cache_.assign(glyphs_.size() * glyphs_.size(), kUnknownKern);
+  baking_ = std::move(baking);
+}
 
-  std::vector<uint8_t> coverage, field;
-  SdfScratch scratch;
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    const PendingGlyph& p = pending[i];
-    coverage.assign(static_cast<std::size_t>(p.w) * p.h, 0);
-    field.resize(coverage.size());
-    stbtt_MakeGlyphBitmap(&info, coverage.data() + kPad * p.w + kPad, p.w - 2 * kPad, p.h - 2 * kPad, p.w, px_scale,
-                          px_scale, glyph_index_[static_cast<std::size_t>(p.slot)]);
-    coverage_to_sdf(coverage.data(), p.w, p.h, kSpread, field.data(), scratch);
-    auto [ax, ay] = at[i];
+bool FontAtlas::bake_step(std::size_t count) {
+  if (!baking_) return true;
+  Baking& b = *baking_;
+  const float px_scale = scale_ * kEmPixels;
+  for (; b.next < b.pending.size() && count > 0; ++b.next, --count) {
+    const PendingGlyph& p = b.pending[b.next];
+    b.coverage.assign(static_cast<std::size_t>(p.w) * p.h, 0);
+    b.field.resize(b.coverage.size());
+    stbtt_MakeGlyphBitmap(&font_->info, b.coverage.data() + kPad * p.w + kPad, p.w - 2 * kPad, p.h - 2 * kPad, p.w,
+                          px_scale, px_scale, glyph_index_[static_cast<std::size_t>(p.slot)]);
+    coverage_to_sdf(b.coverage.data(), p.w, p.h, kSpread, b.field.data(), b.scratch);
+    auto [ax, ay] = b.at[b.next];
     for (int row = 0; row < p.h; ++row)
-      std::copy_n(field.data() + static_cast<std::size_t>(row) * p.w, p.w,
+      std::copy_n(b.field.data() + static_cast<std::size_t>(row) * p.w, p.w,
                   pixels_.data() + static_cast<std::size_t>(ay + row) * width_ + ax);
     place_quad(glyphs_[static_cast<std::size_t>(p.slot)], p, ax, ay, width_, height_);
   }
-  kern_cache_.assign(glyphs_.size() * glyphs_.size(), kUnknownKern);
+  if (b.next < b.pending.size()) return false;
+  baking_.reset();
+  return true;
 }
 
 int FontAtlas::slot(char32_t cp) const {

@@ -39,6 +39,12 @@ class FontAtlas {
   /// Bakes `codepoints` (those the font has) into the atlas. Call once, after load; it is pure CPU
   /// work and may run on another thread than the one that later draws.
   void bake(std::u32string_view codepoints);
+  /// The same bake in steps, so no one step holds a thread long (the page's start-up): the
+  /// begin lays every glyph out (metrics, places, cheap), each step draws the fields of up to
+  /// `count` more; true once all are drawn. Glyphs not drawn yet have their metrics but blank
+  /// pixels.
+  void begin_bake(std::u32string_view codepoints);
+  bool bake_step(std::size_t count);
   /// The glyphs the game needs.
   static std::u32string game_glyph_set();
 
@@ -60,9 +66,11 @@ class FontAtlas {
 
  private:
   struct Font;
+  struct Baking;
   int slot(char32_t cp) const;
 
   std::unique_ptr<Font> font_;
+  std::unique_ptr<Baking> baking_;  // between begin_bake and the last bake_step
   std::vector<Glyph> glyphs_;
   std::vector<int> glyph_index_;             // font glyph index per slot
   std::vector<int16_t> slot_of_;             // code point -> slot, -1 when absent
