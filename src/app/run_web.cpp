@@ -207,13 +207,14 @@ void begin_page_font(eng::FontAtlas& font, eng::Log& log) {
 void start_game(void* user);
 void start_drawing(void* user);
 
-// One task's share of the font's fields: glyphs until kFontSliceMs has passed.
-constexpr double kFontSliceMs = 25;
+// One task's share of the font's fields: glyphs until kFontSliceMs has passed (short enough that
+// a phone four times slower still stays under 50 ms a task).
+constexpr double kFontSliceMs = 10;
 void bake_font_step(void* user) {
   auto* game = static_cast<WebGame*>(user);
   const double began = eng::FrameRequests::now();
   bool done = false;
-  while (!(done = game->font.bake_step(4)) && (eng::FrameRequests::now() - began) * 1000 < kFontSliceMs) {
+  while (!(done = game->font.bake_step(2)) && (eng::FrameRequests::now() - began) * 1000 < kFontSliceMs) {
   }
   const double slice = (eng::FrameRequests::now() - began) * 1000;
   game->font_ms += slice;

@@ -31,9 +31,7 @@ void MeaningShelf::want(int32_t lang) {
     Entry& e = books_[lang];
     e.settled = true;
     if (r.ok) {
-      int32_t dropped = 0;
-      e.book = MeaningBook::parse(std::move(r.bytes), &dropped);
-      if (dropped) log_.line("Meanings: " + std::to_string(dropped) + " lines of " + name + " skipped");
+      e.text = std::move(r.bytes);
     } else {
       log_.line("Meanings: not loaded from " + name + " (" + r.error + "); its words show no meaning");
     }
@@ -47,6 +45,13 @@ MeaningShelf::Status MeaningShelf::book(int32_t lang, std::shared_ptr<const Mean
   if (!entry.settled) {
     entry.awaited = true;
     return Status::Loading;
+  }
+  if (entry.text) {
+    int32_t dropped = 0;
+    entry.book = MeaningBook::parse(std::move(*entry.text), &dropped);
+    entry.text.reset();
+    if (dropped)
+      log_.line("Meanings: " + std::to_string(dropped) + " lines of " + folder_ + file_of(lang) + " skipped");
   }
   book = entry.book;
   return book ? Status::Ready : Status::Missing;

@@ -1,6 +1,6 @@
 #pragma once
-// The meanings books of the languages, read only when a card first needs one, through a file
-// fetcher: the desktop's reads its assets folder at once; the page's asks its server after the
+// The meanings books of the languages, read only when a card first needs one (a file fetched
+// ahead is kept as text until then: reading it costs a long task), through a file fetcher: the desktop's reads its assets folder at once; the page's asks its server after the
 // first frame, and until the file has come the shelf says it is Loading (the card shows
 // "Loading…" and asks again each frame). A file that does not come is said once in the log; its
 // words then have no meaning. The page's shelf outlives the scene's launches, so a restart
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,7 @@ class MeaningShelf {
     bool settled = false;                      // false: on its way
     bool awaited = false;                      // a card asked for it while it was on its way
     std::shared_ptr<const MeaningBook> book;  // when settled: read, or null: missing
+    std::optional<std::string> text;           // come but not read yet (read on the first card)
   };
   std::shared_ptr<eng::FileFetcher> fetcher_;
   std::string folder_;
