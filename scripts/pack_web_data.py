@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the page's data files for every row of the language table, as LANGUAGES lists them
-(one line a row: code, level list, daily list, dictionary; wordgame-language-files writes it):
+(one line a row: code, level list, daily list, dictionary, meanings file or "-" where the row has
+none; wordgame-language-files writes it):
 its level list in parts of PART records (data/<code>-<k>.txt), its bonus dictionary
 (data/dict-<code>.txt) and its daily list (data/daily-<code>.txt), each in the compact form of
 pack_list.py (the page server gzips them on the way), its meanings file as it is
-(data/meanings-<code>.txt, fetched on the meaning card's first use, where LEVELS has one), and the
+(data/meanings-<code>.txt, fetched on the meaning card's first use, where the row names one), and the
 index the page is built with (one line a language: code, records, records a part, dictionary
 0/1, daily records), as a C++ source defining `kShippedIndex`. A file a row names that LEVELS
 lacks stops it with one line naming the row and the file (exit status 1).
@@ -38,16 +39,18 @@ def write(path, text):
 
 
 def table_rows(path):
-    """The rows of the language table's listing: (code, level list, daily list, dictionary)."""
+    """The rows of the language table's listing: (code, level list, daily list, dictionary, meanings
+    or None)."""
     rows = []
     with open(path, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):
             fields = line.split()
             if not fields:
                 continue
-            if len(fields) != 4:
-                sys.exit("pack_web_data: %s:%d: expected code, level list, daily list, dictionary" % (path, n))
-            rows.append(tuple(fields))
+            if len(fields) != 5:
+                sys.exit("pack_web_data: %s:%d: expected code, level list, daily list, dictionary, meanings"
+                         % (path, n))
+            rows.append(tuple(fields[:4]) + (None if fields[4] == "-" else fields[4],))
     if not rows:
         sys.exit("pack_web_data: %s lists no language" % path)
     return rows
@@ -64,7 +67,7 @@ def main():
     languages, levels, out, index_cpp = args
     rows = table_rows(languages)
     for code, *files in rows:
-        for name in files:
+        for name in filter(None, files):
             if not os.path.isfile(os.path.join(levels, name)):
                 sys.exit("pack_web_data: the language table's row %s names %s, which is not in %s" %
                          (code, name, levels))
@@ -72,7 +75,7 @@ def main():
     os.makedirs(data, exist_ok=True)
     wanted = set()
     lines = ["# code records part dictionary daily"]
-    for code, level_list, daily_list, dictionary in rows:
+    for code, level_list, daily_list, dictionary, meanings_file in rows:
         records = records_of(os.path.join(levels, level_list))
         for k in range(0, (len(records) + part - 1) // part):
             chunk = "\n".join(records[k * part:(k + 1) * part]) + "\n"
@@ -86,9 +89,8 @@ def main():
         recs = records_of(os.path.join(levels, daily_list))
         write(os.path.join(data, "daily-%s.txt" % code), packed("\n".join(recs) + "\n", pack_records, unpack_records))
         wanted.add("daily-%s.txt" % code)
-        meanings = os.path.join(levels, "meanings-%s.txt" % code)
-        if os.path.isfile(meanings):
-            with open(meanings, encoding="utf-8", newline="") as f:
+        if meanings_file:
+            with open(os.path.join(levels, meanings_file), encoding="utf-8", newline="") as f:
                 write(os.path.join(data, "meanings-%s.txt" % code), f.read())
             wanted.add("meanings-%s.txt" % code)
         lines.append("%s %d %d 1 %d" % (code, len(records), part, len(recs)))

@@ -1,5 +1,5 @@
 // Prints the language table's shipped files, one line a row in the table's order:
-//   <code> <level list> <daily list> <dictionary>      (file names in assets/levels)
+//   <code> <level list> <daily list> <dictionary> <meanings or ->   (file names in assets/levels)
 // to OUT, or to standard output without it. The page's build reads it
 // (scripts/pack_web_data.py --languages OUT), so the page carries exactly the table's languages
 // and a row whose files are missing stops the build. Exits with status 1 and one line on
@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   }
   std::ostringstream table;
   for (const board::LanguageRow& row : board::kLanguages)
-    table << row.code << ' ' << row.level_list << ' ' << row.daily_list << ' ' << row.dictionary << '\n';
+    table << row.code << ' ' << row.level_list << ' ' << row.daily_list << ' ' << row.dictionary << ' '
+          << (row.meanings.empty() ? std::string_view("-") : row.meanings) << '\n';
   if (argc == 1) {
     std::cout << table.str();
     return std::cout.good() ? 0 : 1;

@@ -24,22 +24,22 @@ constexpr std::u32string_view kLatin = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::array<LanguageRow, kLanguageCount> kRows = {{
     {Language::English, 1, "en", "English", text::Lang::English, kLatin, U"AEIOUY", {},
      "en.txt", "daily-en.txt", "dict-en.txt", {"naughty-en.txt", "never-en.txt"}, "rare-en.txt",
-     "btn_en", "list_levels_en"},
+     "btn_en", "list_levels_en", "meanings-en.txt"},
     {Language::Turkish, 2, "tr", "Türkçe", text::Lang::Turkish, U"ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ",
      U"AEIİOÖUÜ", {},
      "tr.txt", "daily-tr.txt", "dict-tr.txt", {"naughty-tr.txt", "never-tr.txt"}, "rare-tr.txt",
-     "btn_tr", "list_levels_tr"},
+     "btn_tr", "list_levels_tr", "meanings-tr.txt"},
     {Language::German, 3, "de", "Deutsch", text::Lang::English, U"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ",
      U"AEIOUYÄÖÜ", kGermanSpelling,
      "de.txt", "daily-de.txt", "dict-de.txt", {"naughty-de.txt", "never-de.txt"}, "rare-de.txt",
-     "btn_de", "list_levels_de"},
+     "btn_de", "list_levels_de", ""},
     {Language::Spanish, 4, "es", "Español", text::Lang::English, U"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
      U"AEIOUY", kSpanishSpelling,
      "es.txt", "daily-es.txt", "dict-es.txt", {"naughty-es.txt", "never-es.txt"}, "rare-es.txt",
-     "btn_es", "list_levels_es"},
+     "btn_es", "list_levels_es", ""},
     {Language::French, 5, "fr", "Français", text::Lang::English, kLatin, U"AEIOUY", kFrenchSpelling,
      "fr.txt", "daily-fr.txt", "dict-fr.txt", {"naughty-fr.txt", "never-fr.txt"}, "rare-fr.txt",
-     "btn_fr", "list_levels_fr"},
+     "btn_fr", "list_levels_fr", ""},
 }};
 // clang-format on
 

@@ -43,6 +43,8 @@ struct LanguageRow {
   // (every "*-<code>.txt" of the folder is read by the tier its first line names)
   std::string_view button;       // the language panel's button object
   std::string_view list_object;  // the scene object holding its main level list
+  std::string_view meanings;     // its meanings file in assets/levels; empty where no free sense
+                                 // source exists (its words show no meaning, nothing is fetched)
 };
 
 extern const std::array<LanguageRow, kLanguageCount> kLanguages;

@@ -10,10 +10,10 @@ MeaningShelf::MeaningShelf(std::shared_ptr<eng::FileFetcher> fetcher, std::strin
     : fetcher_(std::move(fetcher)), folder_(std::move(folder)), log_(log) {}
 
 std::string MeaningShelf::file_of(int32_t lang) {
-  // Named by the language's code; a language without a free sense source ships no file, and its
-  // words have no meaning.
+  // The table names it; a language without a free sense source has none, and its words have no
+  // meaning (nothing is asked for).
   const auto row = board::language_from_stored(lang);
-  return row ? "meanings-" + std::string(board::language_row(*row).code) + ".txt" : std::string();
+  return row ? std::string(board::language_row(*row).meanings) : std::string();
 }
 
 void MeaningShelf::want(int32_t lang) {

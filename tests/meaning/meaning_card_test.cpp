@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "board/language_table.h"
 #include "meaning/meaning_card.h"
 #include "meaning/meaning_shelf.h"
 #include "platform/services/file_fetcher.h"
@@ -247,6 +248,30 @@ TEST(MeaningCard, TheCardSaysLoadingUntilThePagesFileArrivesAndThenFillsItselfIn
   g.run("restart");
   g.play();
   EXPECT_EQ(fetcher->asked.size(), 1u);
+}
+
+TEST(MeaningCard, OnlyALanguageWhoseRowNamesAMeaningsFileAsksForOne) {
+  // German, Spanish and French have no sense source: asking for their file would only fail (a
+  // request a visit on the page), so their words have no meaning at once.
+  struct CountingFetcher : eng::FileFetcher {
+    std::vector<std::string> asked;
+    void fetch(const std::string& name, Done) override { asked.push_back(name); }
+  };
+  for (const board::LanguageRow& row : board::kLanguages) {
+    SCOPED_TRACE(std::string(row.code));
+    auto fetcher = std::make_shared<CountingFetcher>();
+    eng::Log log;
+    game::MeaningShelf shelf(fetcher, "data/", log);
+    std::shared_ptr<const game::MeaningBook> book;
+    const game::MeaningShelf::Status status = shelf.book(row.stored, book);
+    if (row.meanings.empty()) {
+      EXPECT_EQ(status, game::MeaningShelf::Status::Missing);
+      EXPECT_TRUE(fetcher->asked.empty());
+    } else {
+      EXPECT_EQ(status, game::MeaningShelf::Status::Loading);
+      EXPECT_EQ(fetcher->asked, std::vector<std::string>{"data/" + std::string(row.meanings)});
+    }
+  }
 }
 
 TEST(MeaningCard, AFileThatDoesNotComeLeavesTheWordsWithoutAMeaning) {
