@@ -82,11 +82,14 @@ void daily_puzzle::Start_Daily() {
   const eng::CivilDate day = today();
   const int32_t record = record_of_day(eng::days_from_civil(day), static_cast<int32_t>(list.size()));
   if (!list.has(static_cast<std::size_t>(record))) {
-    // The page's daily list still on its way (or the page offline before it came).
-    log().line("daily puzzle " + eng::format_date(day) + ": the daily list has not arrived yet");
-    gui->show_info(GUI_Manager::kInfoLevelNotHere);
+    // The page's daily list on its way just after the first frame: the puzzle waits a moment for
+    // it as Play waits for its level, then says it has not come (the page offline before it came).
+    if (daily_waits_left_ > 0) return;
+    daily_waits_left_ = GUI_Manager::kLevelWaitTries;
+    invoke("wait_for_daily", GUI_Manager::kLevelWaitSeconds);
     return;
   }
+  daily_waits_left_ = 0;
   playing_day_ = eng::days_from_civil(day);
   log().line("daily puzzle " + eng::format_date(day) + ": record " + std::to_string(record + 1));
   for (eng::ObjectId panel : {gui->P_Settings, gui->P_wheel, gui->P_store, gui->P_home})
@@ -98,6 +101,26 @@ void daily_puzzle::Start_Daily() {
     audio->start_MBG_game_play();
   }
   if (auto* ads = s.component<Ads_Manager>(object_id())) ads->Hide_banner();
+}
+
+void daily_puzzle::wait_for_daily() {
+  if (daily_waits_left_ <= 0) return;
+  const LevelList& list = list_of_language();
+  const eng::CivilDate day = today();
+  const int32_t record = record_of_day(eng::days_from_civil(day), static_cast<int32_t>(list.size()));
+  auto* gui = scene().component<GUI_Manager>(object_id());
+  if (list.has(static_cast<std::size_t>(record)) || !gui) {
+    daily_waits_left_ = 0;
+    // Still on the home screen (the player may have gone elsewhere meanwhile).
+    if (eng::GameObject* home = gui ? scene().get(gui->P_home) : nullptr; home && home->active_self()) Start_Daily();
+    return;
+  }
+  if (--daily_waits_left_ > 0) {
+    invoke("wait_for_daily", GUI_Manager::kLevelWaitSeconds);
+    return;
+  }
+  log().line("daily puzzle " + eng::format_date(day) + ": the daily list has not arrived yet");
+  gui->show_info(GUI_Manager::kInfoLevelNotHere);
 }
 
 void daily_puzzle::finish_daily() {
@@ -168,6 +191,7 @@ void daily_puzzle::show_daily() {
 eng::OpTable daily_puzzle::ops() const {
   static const eng::OpEntry t[] = {
       eng::op<&daily_puzzle::Start_Daily>("Start_Daily"),
+      eng::op<&daily_puzzle::wait_for_daily>("wait_for_daily"),
       eng::op<&daily_puzzle::pay_daily_reward>("pay_daily_reward"),
       eng::op<&daily_puzzle::show_daily>("show_daily"),
   };

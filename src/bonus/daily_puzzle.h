@@ -49,6 +49,9 @@ class daily_puzzle : public eng::ComponentOf<daily_puzzle> {
 
   /// btn_daily: builds today's puzzle (nothing but a log line when the language has no list).
   void Start_Daily();
+  /// While the daily list is on its way (the page fetches it after its first frame): starts the
+  /// puzzle once it is here, says it has not come after GUI_Manager::kLevelWaitTries.
+  void wait_for_daily();
   /// Called at the daily level's end (its board already cleared): records the puzzle's day and its
   /// pending reward when that day is not done yet, then the home screen.
   void finish_daily();
@@ -79,6 +82,7 @@ class daily_puzzle : public eng::ComponentOf<daily_puzzle> {
   /// Whether the finish of `day` marked it done (the mark a pending reward needs).
   bool done_on_mark(int32_t day) const;
   int32_t playing_day_ = 0;  // the day of the puzzle on the board (days from 1970-01-01); 0: none
+  int32_t daily_waits_left_ = 0;  // retries left while waiting for the daily list; 0: not waiting
 };
 
 }  // namespace game

@@ -112,6 +112,9 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   static constexpr int32_t kInfoAllLevelsDone = 7;
   /// The message of a level whose record has not been downloaded yet (the page offline).
   static constexpr int32_t kInfoLevelNotHere = 8;
+  // Play (and the daily puzzle) wait this many retries, this far apart, for a record on its way.
+  static constexpr int32_t kLevelWaitTries = 8;
+  static constexpr float kLevelWaitSeconds = 0.25f;  // seconds
   void run_tap_panel();
   void stop_tap_panel();
 
@@ -213,8 +216,6 @@ class GUI_Manager : public eng::ComponentOf<GUI_Manager> {
   void lower_tap_panel_when_due();
   eng::CallEpochs board_calls_;  // a new epoch each time the player leaves a board
 
-  static constexpr int32_t kLevelWaitTries = 8;      // Play waits this many retries for its record
-  static constexpr float kLevelWaitSeconds = 0.25f;  // apart
   int32_t level_waits_left_ = 0;                     // > 0 while Play waits for its record
 };
 

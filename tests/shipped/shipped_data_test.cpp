@@ -165,6 +165,38 @@ TEST(ShippedScene, PlayStartsOnlyALevelWhosePartIsHereAndSaysSoWhenItIsNot) {
   EXPECT_EQ(g.state()["word_list"], (std::vector<std::string>{"ITS", "SIT"}));
 }
 
+TEST(ShippedScene, TheDailyPuzzleWaitsForItsListAsPlayDoesForItsLevel) {
+  HeldFetcher f;
+  f.files["data/en-0.txt"] = record(0) + "\n" + record(1) + "\n";
+  f.files["data/daily-en.txt"] = record(0) + "\n" + record(1) + "\n" + record(2) + "\n";
+  ShippedData d(index_of("en 2 2 0 3\ntr 2 2 0 0\n"), f, quiet_log);
+  ShippedGame g(d);
+  // Tapped before the list has come: the home screen stays, with no offline message yet, and
+  // the puzzle starts once the list is here.
+  ASSERT_EQ(g.run("tap btn_daily"), "ok");
+  g.run("wait 0.5");
+  EXPECT_TRUE(g.active("P_home"));
+  EXPECT_FALSE(g.active("info_8"));
+  d.want("en", 0, 0);
+  f.answer_all();
+  f.answer_all();
+  g.run("wait 0.3");
+  EXPECT_FALSE(g.active("P_home"));
+  EXPECT_TRUE(g.state()["daily"]["playing"].get<bool>());
+  EXPECT_FALSE(g.active("info_8"));
+}
+
+TEST(ShippedScene, TheDailyPuzzleSaysSoWhenItsListDoesNotCome) {
+  HeldFetcher f;
+  ShippedData d(index_of("en 2 2 0 3\ntr 2 2 0 0\n"), f, quiet_log);
+  ShippedGame g(d);
+  ASSERT_EQ(g.run("tap btn_daily"), "ok");
+  g.run("wait 2.5");
+  EXPECT_TRUE(g.active("P_home"));
+  EXPECT_TRUE(g.active("info_8"));
+  EXPECT_FALSE(g.state()["daily"]["playing"].get<bool>());
+}
+
 TEST(ShippedScene, ABonusWordSpelledBeforeTheDictionaryCameIsCountedWhenItComes) {
   HeldFetcher f;
   f.files["data/en-0.txt"] = record(0) + "\n";
