@@ -10,11 +10,11 @@
 // WebGL in software here, which the slow-down does not touch); and the drawing buffer's size.
 //
 // usage: node bench/web_drag.mjs [--runs N] [--dir build/web]   (after scripts/build-web.sh)
-import { spawn } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 import path from "node:path";
 
 import { command, commandJson, launch, root, toPage } from "../tests/web/harness.mjs";
+import { servePage } from "./web_serve.mjs";
 
 const arg = (name, fallback) => (process.argv.includes(name) ? process.argv[process.argv.indexOf(name) + 1] : fallback);
 const runs = Number(arg("--runs", 3));
@@ -23,18 +23,6 @@ const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isM
 const targets = { drag_fps: 57, drag_interval_p95_ms: 20 };
 const DRAG_MS = 2000, MOVES = 120;
 
-/** The page served from `dir` as ./play.sh --web serves it, on a free port: { url, close }. */
-function servePage() {
-  const child = spawn("python3", [path.join(root, "scripts", "serve-web.py"), "--port", "0", "--dir", dir],
-                      { env: { ...process.env, WORDGAME_SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
-  return new Promise((resolve, reject) => {
-    child.on("error", reject);
-    child.stdout.on("data", (d) => {
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
-      if (m) resolve({ url: m[0], close: async () => child.kill() });
-    });
-  });
-}
 
 // The first level of the English list with a 7-letter wheel, 10 words and an 8 x 8 grid.
 function fullBoardLevel() {
@@ -137,7 +125,7 @@ function descendantsCpuSeconds() {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 async function main() {
-  const server = await servePage();
+  const server = await servePage(dir);
   const level = fullBoardLevel();
   const all = [];
   for (let i = 0; i < runs; ++i) all.push(await dragOnce(server.url, level));

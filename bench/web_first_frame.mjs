@@ -9,25 +9,13 @@
 // frames of a 2 s drag across the wheel.
 //
 // usage: node bench/web_first_frame.mjs [--runs N]   (after scripts/build-web.sh and scripts/setup.sh)
-import { spawn } from "node:child_process";
 import { mkdtemp, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 
 import { command, commandJson, launch, root, serve, spellPath } from "../tests/web/harness.mjs";
+import { servePage } from "./web_serve.mjs";
 
-/** The page as ./play.sh --web serves it (gzip), on a free port: { url, close }. */
-function servePage() {
-  const child = spawn("python3", [path.join(root, "scripts", "serve-web.py"), "--port", "0"],
-                      { env: { ...process.env, WORDGAME_SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
-  return new Promise((resolve, reject) => {
-    child.on("error", reject);
-    child.stdout.on("data", (d) => {
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
-      if (m) resolve({ url: m[0], close: async () => child.kill() });
-    });
-  });
-}
 
 const runs = Number(process.argv[process.argv.indexOf("--runs") + 1]) || 5;
 const DESKTOP = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };

@@ -8,29 +8,17 @@
 // The first frame's bytes must not depend on the language, nor grow with the number of rows.
 //
 // usage: node bench/web_language_load.mjs [--runs N]   (after scripts/build-web.sh and scripts/setup.sh)
-import { spawn } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 
 import { commandJson, launch, root, webDir } from "../tests/web/harness.mjs";
+import { servePage } from "./web_serve.mjs";
 
 const runs = Number(process.argv[process.argv.indexOf("--runs") + 1]) || 3;
 const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
 const AFTER_MS = 5000;  // how long the data after the first frame is watched
 
-/** The page as ./play.sh --web serves it (gzip), on a free port: { url, close }. */
-function servePage() {
-  const child = spawn("python3", [path.join(root, "scripts", "serve-web.py"), "--port", "0"],
-                      { env: { ...process.env, WORDGAME_SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
-  return new Promise((resolve, reject) => {
-    child.on("error", reject);
-    child.stdout.on("data", (d) => {
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
-      if (m) resolve({ url: m[0], close: async () => child.kill() });
-    });
-  });
-}
 
 /** The language table's rows as the page's build listed them: their codes. */
 function codes() {
