@@ -2,6 +2,7 @@
 // loopback address, and Debian's Chromium started through playwright-core (no browser download),
 // with WebGL through SwiftShader.
 import assert from "node:assert/strict";
+import { after, before } from "node:test";
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { existsSync } from "node:fs";
@@ -189,4 +190,14 @@ export async function startSession() {
 export async function endSession({ server, browser }) {
   if (browser) await browser.close();
   if (server) await server.close();
+}
+
+/** The session of the calling test file: made before its tests, closed after them. Its tests
+ * read `session.server`, `session.browser` (null where no browser could start) and
+ * `session.skipped` (why). */
+export function useSession() {
+  const session = { server: null, browser: null, skipped: null };
+  before(async () => Object.assign(session, await startSession()));
+  after(() => endSession(session));
+  return session;
 }

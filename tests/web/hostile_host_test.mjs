@@ -3,24 +3,16 @@
 // long before the time limit, and the host sees the page hang up after a bounded amount.
 //
 // usage: node --test tests/web/hostile_host_test.mjs   (after scripts/build-web.sh)
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:net";
 
-import { command, commandJson, endSession, openGame, startSession } from "./harness.mjs";
+import { command, commandJson, openGame, useSession } from "./harness.mjs";
 
 const TOO_LARGE = "the answer is larger than 65536 bytes; the transfer was stopped";
 const TIME_LIMIT_MS = 10000;
 
-let server = null;
-let browser = null;
-let skipped = null;
-
-before(async () => {
-  ({ server, browser, skipped } = await startSession());
-});
-
-after(() => endSession({ server, browser }));
+const session = useSession();
 
 /** A host that lets any page ask (the preflight) and answers every GET with bytes without end. */
 function hostileHost(chunked) {
@@ -61,11 +53,11 @@ function hostileHost(chunked) {
 describe("a hostile dictionary host", () => {
   for (const chunked of [false, true]) {
     test(`an endless ${chunked ? "chunked" : "plain"} answer is stopped at the cap`, async (t) => {
-      if (skipped) return t.skip(skipped);
+      if (session.skipped) return t.skip(session.skipped);
       const { host, seen, port } = await hostileHost(chunked);
-      const context = await browser.newContext();
+      const context = await session.browser.newContext();
       const started = Date.now();
-      const page = await openGame(context, `${server.url}?seed=1&dict-host=127.0.0.1:${port}`);
+      const page = await openGame(context, `${session.server.url}?seed=1&dict-host=127.0.0.1:${port}`);
       const logged = [];  // every log line since the load (each `log` hands over the new ones)
       let line = null;
       while (!line && Date.now() - started < TIME_LIMIT_MS + 5000) {

@@ -3,24 +3,16 @@
 // after that one visit a reload with the network gone plays a German level and takes a word.
 //
 // usage: node --test tests/web/language_test.mjs   (after scripts/build-web.sh)
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
 import path from "node:path";
 
-import { click, command, commandJson, endSession, mouseDrag, openGame, root, spellPath, startSession, until, webDir } from "./harness.mjs";
+import { click, command, commandJson, mouseDrag, openGame, root, spellPath, until, useSession, webDir } from "./harness.mjs";
 
 const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
 
-let server = null;
-let browser = null;
-let skipped = null;
-
-before(async () => {
-  ({ server, browser, skipped } = await startSession());
-});
-
-after(() => endSession({ server, browser }));
+const session = useSession();
 
 const state = (page) => commandJson(page, "state");
 
@@ -50,9 +42,9 @@ async function playGermanWord(page) {
 }
 
 test("Deutsch chosen on the language panel plays a German level, and offline after one visit", async (t) => {
-  if (skipped) return t.skip(skipped);
-  const context = await browser.newContext(VIEW);
-  const page = await openGame(context, server.url);
+  if (session.skipped) return t.skip(session.skipped);
+  const context = await session.browser.newContext(VIEW);
+  const page = await openGame(context, session.server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
 
@@ -78,18 +70,18 @@ test("Deutsch chosen on the language panel plays a German level, and offline aft
 
   // The first visit's other fetches (the English data it began with) over, nothing is on its
   // way to the server when the network goes.
-  for (let n = -1; n !== server.requests.length;) {
-    n = server.requests.length;
+  for (let n = -1; n !== session.server.requests.length;) {
+    n = session.server.requests.length;
     await page.waitForTimeout(1000);
   }
   await context.setOffline(true);
-  const asked = server.requests.length;
+  const asked = session.server.requests.length;
   await page.reload();
   await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
   assert.equal((await state(page)).lang, 3, "German is still the stored language");
   await playGermanWord(page);
   // The browser's own check for a new worker script (/sw.js) escapes the test browser's offline
   // switch; nothing else may reach the server.
-  assert.deepEqual(server.requests.slice(asked).filter((r) => r !== "/sw.js"), [], "nothing asked of the server offline");
+  assert.deepEqual(session.server.requests.slice(asked).filter((r) => r !== "/sw.js"), [], "nothing asked of the server offline");
   await context.close();
 });

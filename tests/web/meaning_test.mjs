@@ -3,23 +3,15 @@
 // shows them (the service worker kept the file).
 //
 // usage: node --test tests/web/meaning_test.mjs   (after scripts/build-web.sh)
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 
-import { command, commandJson, endSession, openGame, startSession } from "./harness.mjs";
+import { command, commandJson, openGame, useSession } from "./harness.mjs";
 
 const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
 const FILE = "data/meanings-en.txt";
 
-let server = null;
-let browser = null;
-let skipped = null;
-
-before(async () => {
-  ({ server, browser, skipped } = await startSession());
-});
-
-after(() => endSession({ server, browser }));
+const session = useSession();
 
 async function until(page, ok, what, timeout = 15000) {
   const end = Date.now() + timeout;
@@ -47,9 +39,9 @@ async function cardOfSit(page) {
 }
 
 test("the meanings come after the first frame, fill a card, and stay for a reload offline", async (t) => {
-  if (skipped) return t.skip(skipped);
-  const context = await browser.newContext(VIEW);
-  const page = await openGame(context, server.url);
+  if (session.skipped) return t.skip(session.skipped);
+  const context = await session.browser.newContext(VIEW);
+  const page = await openGame(context, session.server.url);
   assert.equal(await command(page, "pref lang 1"), "ok");
   assert.equal(await command(page, "pref lev 1"), "ok");
   await page.reload();
@@ -71,11 +63,11 @@ test("the meanings come after the first frame, fill a card, and stay for a reloa
     return false;
   }, FILE), "the service worker to keep the meanings");
   await context.setOffline(true);
-  const asked = server.requests.length;
+  const asked = session.server.requests.length;
   await page.reload();
   await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
   const offline = await cardOfSit(page);
   assert.deepEqual(offline.senses, card.senses);
-  assert.equal(server.requests.length, asked, "nothing asked of the server");
+  assert.equal(session.server.requests.length, asked, "nothing asked of the server");
   await context.close();
 });

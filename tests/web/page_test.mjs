@@ -4,7 +4,7 @@
 //
 // usage: node --test tests/web/page_test.mjs   (after scripts/build-web.sh)
 // Skipped, saying so, only where Chromium cannot start.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync, readdirSync } from "node:fs";
@@ -13,21 +13,13 @@ import { tmpdir } from "node:os";
 import { gzipSync } from "node:zlib";
 import path from "node:path";
 
-import { click, command, commandJson, endSession, mouseDrag, openGame, root, serve, spellPath, startSession, until, webDir } from "./harness.mjs";
+import { click, command, commandJson, mouseDrag, openGame, root, serve, spellPath, until, useSession, webDir } from "./harness.mjs";
 import { readPng } from "./png.mjs";
 
 const PREFS_KEY = "wordgame.prefs";
 const VIEW = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
 
-let server = null;
-let browser = null;
-let skipped = null;
-
-before(async () => {
-  ({ server, browser, skipped } = await startSession());
-});
-
-after(() => endSession({ server, browser }));
+const session = useSession();
 
 const state = (page) => commandJson(page, "state");
 
@@ -95,9 +87,9 @@ function bonusWordOf(letters, exclude) {
 
 describe("the web page", () => {
   test("the daily puzzle and a bonus word by mouse drags; its reward paid once, kept over a reload", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     await until(page, (s) => s.panels.includes("P_lang"), "the language panel");
     await click(page, "btn_lang_close");
     await until(page, (s) => !s.panels.includes("P_lang"), "the home screen");
@@ -132,10 +124,10 @@ describe("the web page", () => {
   });
 
   test("loads, draws its first frame sharp at the pixel ratio, asks for no frames when idle, starts sound on a gesture", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
     await countFrames(context);
-    const page = await openGame(context, server.url);
+    const page = await openGame(context, session.server.url);
     const look = await page.evaluate(() => {
       const c = document.getElementById("canvas");
       return { w: c.width, h: c.height, status: getComputedStyle(document.getElementById("status")).display,
@@ -182,9 +174,9 @@ describe("the web page", () => {
   });
 
   test("German, Spanish and French each build their first level from the lists the page fetches once chosen", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     await until(page, (s) => s.panels.includes("P_lang"), "the language panel");
     const stored = { de: 3, es: 4, fr: 5 };
     for (const code of ["de", "es", "fr"]) {
@@ -206,9 +198,9 @@ describe("the web page", () => {
   });
 
   test("the first load, as the page server sends it, is at most 300,000 bytes in any language; the data comes after the first frame", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     await until(page, (s) => s.data.parts_here >= 1, "the level's part");
     const { firstFrame, fetched } = await page.evaluate(() => ({
       firstFrame: window.wordgame.firstFrameMs,
@@ -235,8 +227,8 @@ describe("the web page", () => {
   });
 
   test("says clearly that WebGL is missing where it is", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
     await context.addInitScript(() => {
       const get = HTMLCanvasElement.prototype.getContext;
       HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
@@ -244,7 +236,7 @@ describe("the web page", () => {
       };
     });
     const page = await context.newPage();
-    await page.goto(server.url);
+    await page.goto(session.server.url);
     await page.waitForFunction(() => document.getElementById("status").textContent.includes("WebGL"));
     assert.equal(await page.textContent("#status"), "This game needs WebGL, and this browser does not offer it.");
     assert.equal(await page.evaluate(() => window.wordgame.ready), false);
@@ -252,9 +244,9 @@ describe("the web page", () => {
   });
 
   test("level 1 played to the end by mouse drags, and a reload keeps the level and the coins", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     const level = await startLevel(page);
     assert.equal(level.record, 1);
 
@@ -297,10 +289,10 @@ describe("the web page", () => {
   });
 
   test("a word spelled by a touch drag; a second finger plays no part; the idle level asks for no frames", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext({ ...VIEW, hasTouch: true, isMobile: true });
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext({ ...VIEW, hasTouch: true, isMobile: true });
     await countFrames(context);
-    const page = await openGame(context, server.url);
+    const page = await openGame(context, session.server.url);
     const level = await startLevel(page);
     const word = level.word_list[0];
     const path = await spellPath(page, word);
@@ -333,9 +325,9 @@ describe("the web page", () => {
   });
 
   test("a hidden page stops game time and goes on where it stopped, with no burst of frames", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     const level = await startLevel(page);
     await page.keyboard.press("Shift");  // a gesture: sound starts, so it can be seen to pause too
     await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().every((s) => s === "running"));
@@ -356,9 +348,9 @@ describe("the web page", () => {
   });
 
   test("a stored value that does not load is kept aside and the game starts from what still parses", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     await command(page, "pref coins 777");
     const good = await page.evaluate((k) => localStorage.getItem(k), PREFS_KEY);
     assert.ok(good && good.includes(" coins 777\n"), "the store is saved under its key");
@@ -387,10 +379,10 @@ describe("the web page", () => {
   });
 
   test("a record of payments that does not load is kept aside under a name of its own and the game starts", async (t) => {
-    if (skipped) return t.skip(skipped);
+    if (session.skipped) return t.skip(session.skipped);
     const KEY = "wordgame.store_payments";
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     const values = ["{{{", '{"next":"x","unacknowledged":5}', "[".repeat(100000)];
     for (const value of values) {
       await page.evaluate(([k, v]) => localStorage.setItem(k, v), [KEY, value]);
@@ -417,9 +409,9 @@ describe("the installed app", () => {
   }
 
   test("the manifest parses, names the game as it shows itself, and its icons are served at their sizes", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     const cdp = await context.newCDPSession(page);
     const { errors, data } = await cdp.send("Page.getAppManifest");
     assert.deepEqual(errors, [], "the browser's manifest parser finds no fault");
@@ -483,17 +475,17 @@ describe("the installed app", () => {
   }
 
   test("after one load, a reload with the network gone reaches the first frame and plays a word", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     assert.equal((await controlled(page)).length, 1, "one cache, this build's");
     // Every English file kept, so no fetch of the first visit is still on its way to the server.
     await keptData(page, englishData().length);
     await context.setOffline(true);
-    const asked = server.requests.length;
+    const asked = session.server.requests.length;
     await page.reload();
     await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
-    assert.equal(server.requests.length, asked, "nothing asked of the server");
+    assert.equal(session.server.requests.length, asked, "nothing asked of the server");
     // The language was chosen on the first load (the panel opened then); Play starts the level.
     await until(page, (s) => s.panels.includes("P_home") && !s.panels.includes("stop_tap"), "the home screen");
     await click(page, "btn_play");
@@ -506,9 +498,9 @@ describe("the installed app", () => {
   });
 
   test("the chosen language's data is kept within a minute; offline, a level past the first part plays and one not kept is told", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext(VIEW);
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext(VIEW);
+    const page = await openGame(context, session.server.url);
     await controlled(page);
     const english = englishData();
     const started = Date.now();
@@ -549,12 +541,12 @@ describe("the installed app", () => {
   });
 
   test("a new build takes the old one's place whole at the next visit, and its cache replaces the old", async (t) => {
-    if (skipped) return t.skip(skipped);
+    if (session.skipped) return t.skip(session.skipped);
     const dir = await mkdtemp(path.join(tmpdir(), "wordgame-build-"));
     await cp(webDir, dir, { recursive: true });
     const site = await serve(dir);
     try {
-      const context = await browser.newContext(VIEW);
+      const context = await session.browser.newContext(VIEW);
       const page = await openGame(context, site.url);
       const [first] = await controlled(page);
 

@@ -2,20 +2,12 @@
 // every restart seeds afresh from the browser's entropy (the seed is logged, to repeat a run).
 //
 // usage: node --test tests/web/seed_test.mjs   (after scripts/build-web.sh)
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { command, commandJson, endSession, openGame, startSession } from "./harness.mjs";
+import { command, commandJson, openGame, useSession } from "./harness.mjs";
 
-let server = null;
-let browser = null;
-let skipped = null;
-
-before(async () => {
-  ({ server, browser, skipped } = await startSession());
-});
-
-after(() => endSession({ server, browser }));
+const session = useSession();
 
 /** The seeds the page logged since it loaded. */
 async function loggedSeeds(page) {
@@ -38,11 +30,11 @@ async function letterPlaces(page) {
 
 describe("the page's seed", () => {
   test("a seed in the address repeats the run; without one every load and restart differs", async (t) => {
-    if (skipped) return t.skip(skipped);
+    if (session.skipped) return t.skip(session.skipped);
     const fixed = [];
     for (let i = 0; i < 2; ++i) {
-      const context = await browser.newContext();
-      const page = await openGame(context, server.url + "?seed=7");
+      const context = await session.browser.newContext();
+      const page = await openGame(context, session.server.url + "?seed=7");
       assert.deepEqual(await loggedSeeds(page), [], "a seed given: none drawn");
       fixed.push(await letterPlaces(page));
       await context.close();
@@ -50,8 +42,8 @@ describe("the page's seed", () => {
     assert.deepEqual(fixed[0], fixed[1], "the same seed places the letters the same");
     const drawn = [];
     for (let i = 0; i < 2; ++i) {
-      const context = await browser.newContext();
-      const page = await openGame(context, server.url);
+      const context = await session.browser.newContext();
+      const page = await openGame(context, session.server.url);
       assert.equal(await command(page, "restart"), "ok");
       const seeds = await loggedSeeds(page);
       assert.equal(seeds.length, 2, `one seed for the load and one for the restart: ${seeds}`);

@@ -3,30 +3,22 @@
 // saves keep working; a second tab of the same origin plays without saving over the first.
 //
 // usage: node --test tests/web/storage_test.mjs   (after scripts/build-web.sh)
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { command, commandJson, endSession, openGame, startSession } from "./harness.mjs";
+import { command, commandJson, openGame, useSession } from "./harness.mjs";
 
 const PREFS_KEY = "wordgame.prefs";
 
-let server = null;
-let browser = null;
-let skipped = null;
-
-before(async () => {
-  ({ server, browser, skipped } = await startSession());
-});
-
-after(() => endSession({ server, browser }));
+const session = useSession();
 
 const state = (page) => commandJson(page, "state");
 
 describe("the page's storage", () => {
   test("a damaged value whose copy does not fit is replaced by what still parses, and saves go on", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext();
-    const page = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext();
+    const page = await openGame(context, session.server.url);
     // A damaged value of 2 M characters holding two records, then the rest of the quota filled.
     await page.evaluate((k) => {
       localStorage.clear();
@@ -61,11 +53,11 @@ describe("the page's storage", () => {
   });
 
   test("a second tab is told the game is open elsewhere and does not save over the first", async (t) => {
-    if (skipped) return t.skip(skipped);
-    const context = await browser.newContext();
-    const first = await openGame(context, server.url);
+    if (session.skipped) return t.skip(session.skipped);
+    const context = await session.browser.newContext();
+    const first = await openGame(context, session.server.url);
     assert.equal(await command(first, "pref coins 500"), "ok");
-    const second = await openGame(context, server.url);
+    const second = await openGame(context, session.server.url);
     const s = await state(second);
     assert.equal(s.coins, 500, "the second tab reads what the first saved");
     assert.deepEqual(s.saves, { failing: true, notice: true }, "and says its progress is not saved");
