@@ -41,6 +41,12 @@ EM_JS(int, wg_open_elsewhere, (), {
   var page = window["wordgame"];
   return page && page["openElsewhere"] ? 1 : 0;
 });
+// Whether the page's warm-up of the browser's GPU side is over (index.html): until it is, a WebGL
+// context of the page's own would hold up the page's thread for as long as the warm-up has left.
+EM_JS(int, wg_gpu_warm, (), {
+  var page = window["wordgame"];
+  return !page || page["gpuWarm"] !== false ? 1 : 0;
+});
 // The index of the page's data files, made at build time (scripts/pack_web_data.py), and the
 // font cut to the game's glyphs (scripts/embed_bytes.py).
 extern const char kShippedIndex[];
@@ -295,10 +301,15 @@ void start_game(void* user) {
 
 void start_drawing(void* user) {
   auto* game = static_cast<WebGame*>(user);
-  const double began = eng::FrameRequests::now();
   // The WebGL context comes last: in a browser just started its GPU side may take a few hundred
-  // milliseconds to be ready (the page warms it up from a worker meanwhile), and everything
-  // above needs none of it.
+  // milliseconds to be ready, and everything above needs none of it. The page warms it up from a
+  // worker; the context is made once that is over (looked at every few ms: a few cheap tasks),
+  // so that making it is quick and no task of this thread waits on the GPU side.
+  if (!wg_gpu_warm()) {
+    emscripten_set_timeout(start_drawing, 8, game);
+    return;
+  }
+  const double began = eng::FrameRequests::now();
   if (!game->canvas.open(game->boot_log) || !game->renderer.init(game->boot_log)) {
     wg_page_failed("This game needs WebGL, and this browser does not offer it.");
     return;
