@@ -117,9 +117,9 @@ async function main() {
         into.push(r.ms);
         if (url === game.url) longest.push(r.longest);
         else bareLongest.push(r.longest);
-        // The game's own start-up tasks: the font's longest slice, the scene, the first draw
-        // without the browser's making of the WebGL context.
-        if (r.startup) own.push(Math.max(r.startup.font_slice, r.startup.game, r.startup.drawing - r.startup.context));
+        // The game's own start-up tasks: the font's longest slice, the scene, the drawing's
+        // longest task after the browser's making of the WebGL context.
+        if (r.startup) own.push(Math.max(r.startup.font_slice, r.startup.game, r.startup.drawing));
         if (r.startup && url === game.url) out[`webgl_context_ms_${name}_max`] = Math.max(out[`webgl_context_ms_${name}_max`] || 0, r.startup.context);
         if (onPhone && url === game.url && i === runs - 1) Object.assign(out, await drag(r));
         await r.browser.close();

@@ -25,6 +25,7 @@
 #include "platform/console/console.h"
 #include "platform/prefs/storage_prefs.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/gl_program.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/ui/audio_clip.h"
 #include "flow/pref_keys.h"
@@ -78,6 +79,7 @@ struct WebGame {
   std::shared_ptr<game::MeaningShelf> meanings = std::make_shared<game::MeaningShelf>(fetcher, "data/", boot_log);
   bool data_wanted = false;                    // set once the first frame is on screen
   bool meanings_wanted = false;                // the player's language's, asked for ahead of a card
+  bool gestured = false;                       // the player has pressed, touched or typed
   std::unique_ptr<WindowHost> host;
   std::unique_ptr<eng::Console> console;
   double t0 = 0;
@@ -85,10 +87,13 @@ struct WebGame {
   // How long the start-up's work took (ms; the font's over all its tasks), told to the page with
   // its first frame.
   double font_ms = 0, font_slice_ms = 0, game_ms = 0;
+  double drawing_ms = 0, context_ms = 0;  // the longest of the drawing's own tasks; the context's
+  double shaders_asked = 0;               // when the shaders' build was asked for (s)
 
-  // The sound clips still to be made ahead of play, one a timer tick, so that neither the first
-  // frame nor a frame of play waits for one.
+  // The sound clips still to be made ahead of play, a few parts a timer tick, so that neither
+  // the first frame nor a frame of play waits for one; `next_clip` indexes the one being made.
   std::vector<eng::ClipPtr> clips_to_make;
+  std::size_t next_clip = 0;
 
   void tick(double now);
   /// Tells the shipped data which language and record the player is on, so their part comes
@@ -102,12 +107,34 @@ struct WebGame {
 
 WebGame* g_game = nullptr;
 
-void make_next_clip(void* user) {
+// The clips' parts made in one task (ms): a part (one note, up to about 8 ms) starts only
+// within the first 2 ms, so that a phone four times slower still stays under 50 ms a task.
+constexpr double kClipSliceMs = 2;
+
+void make_clip_parts(void* user) {
   auto* g = static_cast<WebGame*>(user);
-  if (g->clips_to_make.empty()) return;
-  g->clips_to_make.back()->samples();
-  g->clips_to_make.pop_back();
-  if (!g->clips_to_make.empty()) emscripten_set_timeout(make_next_clip, 20, g);
+  const double began = eng::FrameRequests::now();
+  while (g->next_clip < g->clips_to_make.size() && (eng::FrameRequests::now() - began) * 1000 < kClipSliceMs) {
+    if (g->clips_to_make[g->next_clip]->make_part()) ++g->next_clip;
+  }
+  if (g->next_clip < g->clips_to_make.size()) {
+    emscripten_set_timeout(make_clip_parts, 20, g);
+  } else {
+    g->clips_to_make = {};
+  }
+}
+
+// The player's first gesture: the sound device opens (browsers keep sound back until one; the
+// music already begun comes in as the device does), and the meanings are asked for ahead of a
+// card.
+void first_gesture(void* user) {
+  auto* g = static_cast<WebGame*>(user);
+  g->gestured = true;
+  g->want_meanings();
+  g->audio.open(g->boot_log);
+  if (!g->audio.is_open()) return;
+  eng::resume_audio_on_first_gesture();
+  g->host->attach_audio();
 }
 
 void WebGame::want_data() {
@@ -120,8 +147,9 @@ void WebGame::want_data() {
 }
 
 void WebGame::want_meanings() {
-  if (meanings_wanted || !data_wanted || !shipped) return;
-  // The meanings file (megabytes) once what play needs first is here, so it never holds that up.
+  if (meanings_wanted || !data_wanted || !gestured || !shipped) return;
+  // The meanings file (megabytes) once the player has begun and what play needs first is here,
+  // so it never holds that up nor weighs on a page only looked at.
   const int32_t lang = game::read_stored(host->game().prefs(), game::keys::lang);
   const game::ShippedData::Status here = shipped->status(game::ShippedData::code_of_stored(lang));
   if (here.parts_here > 0 && here.dictionary && here.daily) {
@@ -162,8 +190,9 @@ void WebGame::tick(double now) {
 
 // clang-format off
 // The start-up's lengths in ms, for the page's measurements (window.wordgame.startupMs): the
-// font's fields (all slices, and the longest), the game, the drawing's task, and `context`, the
-// part of it the browser took to make the WebGL context.
+// font's fields (all slices, and the longest), the game's longest launch task, the longest of the drawing's own tasks
+// (the shaders and the font's texture; the first frame), and `context`, the task in which the
+// browser made the WebGL context.
 EM_JS(void, wg_page_ready, (double font, double font_slice, double game, double drawing, double context), {
   var call = Module["cwrap"]("wordgame_command", "string", ["string"]);
   var page = window["wordgame"] = window["wordgame"] || {};
@@ -211,7 +240,10 @@ void begin_page_font(eng::FontAtlas& font, eng::Log& log) {
 // between them: the font's fields a few at a time, then the game, then the canvas and the first
 // frame.
 void start_game(void* user);
+void launch_game_step(void* user);
 void start_drawing(void* user);
+void finish_shaders(void* user);
+void draw_first_frame(void* user);
 
 // One task's share of the font's fields: glyphs until kFontSliceMs has passed (short enough that
 // a phone four times slower still stays under 50 ms a task).
@@ -282,7 +314,23 @@ void start_game(void* user) {
     services.web = std::make_unique<eng::FetchWebClient>();
     services.opener = std::make_unique<eng::BrowserOpener>(log);
   };
-  game->host = std::make_unique<WindowHost>(std::move(options), game->renderer, game->audio, services);
+  game->host = std::make_unique<WindowHost>(std::move(options), game->renderer, game->audio, services,
+                                            WindowHost::Launch::kInSteps);
+  game->game_ms = (eng::FrameRequests::now() - began) * 1000;
+  emscripten_set_timeout(launch_game_step, 0, game);
+}
+
+// The game's launch, a step a task (the stores; the scene's build; its waking), then the console
+// and the data's hand-over.
+void launch_game_step(void* user) {
+  auto* game = static_cast<WebGame*>(user);
+  const double began = eng::FrameRequests::now();
+  const bool launched = game->host->game().launch_step();
+  game->game_ms = std::max(game->game_ms, (eng::FrameRequests::now() - began) * 1000);
+  if (!launched) {
+    emscripten_set_timeout(launch_game_step, 0, game);
+    return;
+  }
   game->console = std::make_unique<eng::Console>(*game->host);
   if (game->shipped) {
     game->shipped->on_change = [game] {
@@ -295,7 +343,6 @@ void start_game(void* user) {
       game->want_meanings();
     };
   }
-  game->game_ms = (eng::FrameRequests::now() - began) * 1000;
   emscripten_set_timeout(start_drawing, 0, game);
 }
 
@@ -310,13 +357,45 @@ void start_drawing(void* user) {
     return;
   }
   const double began = eng::FrameRequests::now();
-  if (!game->canvas.open(game->boot_log) || !game->renderer.init(game->boot_log)) {
+  if (!game->canvas.open(game->boot_log)) {
     wg_page_failed("This game needs WebGL, and this browser does not offer it.");
     return;
   }
-  const double context_ms = (eng::FrameRequests::now() - began) * 1000;
-  game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
+  game->context_ms = (eng::FrameRequests::now() - began) * 1000;
+  // The shaders are asked for at once and built by the GPU side while this thread waits in short
+  // looks (where the context can tell when they are done), then finished with the font's texture
+  // in a task of their own, and the first frame drawn in another.
+  eng::use_parallel_shader_compile(game->canvas.parallel_shader_compile());
   game->renderer.set_window_keeps_frame(true);  // the canvas keeps its drawing buffer
+  game->renderer.begin_init();
+  game->shaders_asked = eng::FrameRequests::now();
+  emscripten_set_timeout(finish_shaders, 0, game);
+}
+
+// Waits for the shaders in looks a few ms apart, at most kShaderWaitMs (then init waits); where
+// the context cannot tell, the GPU side is given kShaderGraceMs to build them meanwhile.
+constexpr double kShaderWaitMs = 1000, kShaderGraceMs = 40;
+void finish_shaders(void* user) {
+  auto* game = static_cast<WebGame*>(user);
+  const double waited = (eng::FrameRequests::now() - game->shaders_asked) * 1000;
+  const bool waiting = game->canvas.parallel_shader_compile() ? !game->renderer.programs_built() : waited < kShaderGraceMs;
+  if (waiting && waited < kShaderWaitMs) {
+    emscripten_set_timeout(finish_shaders, 4, game);
+    return;
+  }
+  const double began = eng::FrameRequests::now();
+  if (!game->renderer.init(game->boot_log)) {
+    wg_page_failed("This game needs WebGL, and this browser does not offer it.");
+    return;
+  }
+  game->drawing_ms = (eng::FrameRequests::now() - began) * 1000;
+  emscripten_set_timeout(draw_first_frame, 0, game);
+}
+
+void draw_first_frame(void* user) {
+  auto* game = static_cast<WebGame*>(user);
+  const double began = eng::FrameRequests::now();
+  game->renderer.set_clear_colors(theme::kLetterbox, theme::kBackgroundBottom);
   game->host->start_drawing(game->canvas.framebuffer_size());
   game->canvas.take_needs_redraw();
   game->canvas.listen([game] {
@@ -327,11 +406,11 @@ void start_drawing(void* user) {
     game->frames.request(0);
   });
   game->pacer.set_hidden(game->canvas.page_hidden());
-  wg_page_ready(game->font_ms, game->font_slice_ms, game->game_ms, (eng::FrameRequests::now() - began) * 1000, context_ms);
+  game->drawing_ms = std::max(game->drawing_ms, (eng::FrameRequests::now() - began) * 1000);
+  wg_page_ready(game->font_ms, game->font_slice_ms, game->game_ms, game->drawing_ms, game->context_ms);
   game->frames.request(0);
-  // Sound after the first frame is on screen: a browser just started may take tens of
-  // milliseconds to give the page its audio, and no sound plays before the player's first
-  // touch anyway. The music already begun comes in as the device does.
+  // After the first frame is on screen: the data, the sound clips made ahead in small parts,
+  // and the sound device at the player's first gesture.
   emscripten_set_timeout(
       [](void* user) {
         auto* g = static_cast<WebGame*>(user);
@@ -339,12 +418,9 @@ void start_drawing(void* user) {
         g->data_wanted = true;
         g->want_data();
         eng::prepare_web_audio();
-        g->audio.open(g->boot_log);
-        if (!g->audio.is_open()) return;
-        eng::resume_audio_on_first_gesture();
-        g->host->attach_audio();
+        eng::on_first_gesture(first_gesture, g);
         g->clips_to_make = game::make_game_clips().all();
-        make_next_clip(g);
+        emscripten_set_timeout(make_clip_parts, 0, g);
       },
       0, game);
 }

@@ -16,10 +16,14 @@
 namespace app {
 
 WindowHost::WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio,
-                       game::GameHost::ServiceSetup services)
+                       game::GameHost::ServiceSetup services, Launch launch)
     : renderer_(renderer), audio_(audio) {
-  game_ = std::make_unique<game::GameHost>(std::move(options), [this](eng::Scene& s) { wire(s); },
-                                           std::move(services));
+  auto wire_scene = [this](eng::Scene& s) { wire(s); };
+  if (launch == Launch::kInSteps)
+    game_ = std::make_unique<game::GameHost>(game::GameHost::InSteps{}, std::move(options), wire_scene,
+                                             std::move(services));
+  else
+    game_ = std::make_unique<game::GameHost>(std::move(options), wire_scene, std::move(services));
 }
 
 void WindowHost::start_drawing(eng::Vec2 framebuffer) {

@@ -19,11 +19,13 @@ namespace app {
 
 class WindowHost : public eng::ConsoleHost {
  public:
+  /// At once, or by the caller through game().launch_step() (the page: a task a step).
+  enum class Launch { kNow, kInSteps };
   /// Builds the game and runs its first frame, undrawn (this may run on another thread than the
   /// one that draws).
   /// `services` puts in the front end's web client and address opener at each launch.
   WindowHost(game::GameOptions options, eng::Renderer& renderer, eng::OpenAlDevice& audio,
-             game::GameHost::ServiceSetup services);
+             game::GameHost::ServiceSetup services, Launch launch = Launch::kNow);
   /// From now on frames are drawn, at `framebuffer` pixels; draws the current one at once.
   void start_drawing(eng::Vec2 framebuffer);
 

@@ -111,6 +111,14 @@ GameHost::GameHost(GameOptions options, SceneSetup setup, ServiceSetup services)
   launch();
 }
 
+GameHost::GameHost(InSteps, GameOptions options, SceneSetup setup, ServiceSetup services)
+    : options_(std::move(options)),
+      setup_(std::move(setup)),
+      service_setup_(std::move(services)),
+      random_(options_.seed) {
+  if (!options_.calendar) options_.calendar = &calendar_;
+}
+
 GameHost::~GameHost() {
   if (services_) services_->attach(nullptr);
   scene_.reset();
@@ -119,6 +127,39 @@ GameHost::~GameHost() {
 }
 
 void GameHost::launch() {
+  next_step_ = LaunchStep::kStores;
+  while (!launch_step()) {
+  }
+}
+
+bool GameHost::launch_step() {
+  switch (next_step_) {
+    case LaunchStep::kStores:
+      launch_stores();
+      next_step_ = LaunchStep::kBuild;
+      return false;
+    case LaunchStep::kBuild:
+      roots_ = {};
+      grid_ = {};
+      if (is_grid())
+        grid_ = build_grid_scene(*scene_);
+      else
+        roots_ = build_game_scene(*scene_, options_);
+      if (setup_) setup_(*scene_);
+      next_step_ = LaunchStep::kWake;
+      return false;
+    case LaunchStep::kWake:
+      scene_->launch();
+      scene_->step_frame();
+      next_step_ = LaunchStep::kDone;
+      return true;
+    case LaunchStep::kDone:
+      return true;
+  }
+  return true;
+}
+
+void GameHost::launch_stores() {
   if (services_) services_->attach(nullptr);
   scene_.reset();  // the scene goes before the store it writes to, and before its services
   services_.reset();
@@ -169,15 +210,6 @@ void GameHost::launch() {
   scene_ = std::make_unique<eng::Scene>(log_, *prefs_, random_);
   scene_->set_services(services_.get());
   services_->attach(scene_.get());
-  roots_ = {};
-  grid_ = {};
-  if (is_grid())
-    grid_ = build_grid_scene(*scene_);
-  else
-    roots_ = build_game_scene(*scene_, options_);
-  if (setup_) setup_(*scene_);
-  scene_->launch();
-  scene_->step_frame();
 }
 
 void GameHost::flush_saves() {

@@ -4,7 +4,7 @@
 // headless console, the window and the web page each drive one GameHost.
 //
 // A launch builds the scene, wakes it and runs its first frame (the start-ups), so the home screen
-// is up when the host is handed out. The preference store is the file "prefs.dat" in the data
+// is up when the host is handed out (or, launched in steps, once the last step is done). The preference store is the file "prefs.dat" in the data
 // folder; without a data folder it is kept in memory and survives restart() as a file would. The
 // outside services are made anew at each launch, as a new process would make them.
 #include <cstdint>
@@ -35,6 +35,10 @@ class GameHost : public eng::ConsoleHost {
   using ServiceSetup = std::function<void(eng::Services&, eng::Log&)>;
 
   explicit GameHost(GameOptions options, SceneSetup setup = {}, ServiceSetup services = {});
+  /// Launches in steps instead of at once: the host has no scene until launch_step() has said
+  /// true (a page runs each step in a task of its own, so none holds up the page for long).
+  struct InSteps {};
+  GameHost(InSteps, GameOptions options, SceneSetup setup = {}, ServiceSetup services = {});
   ~GameHost() override;
 
   eng::Scene& scene() override { return *scene_; }
@@ -46,6 +50,10 @@ class GameHost : public eng::ConsoleHost {
   /// `service COMMAND` (drives the local store and advert network, for tests) and
   /// `clock YYYY-MM-DD` (fixes the date the game sees; `clock` alone tells it).
   bool game_command(const std::vector<std::string>& words, std::string& reply) override;
+
+  /// Does the next step of a launch in steps (the stores and services; the scene's build; its
+  /// waking and first frame); true once the scene is up, and from then on.
+  bool launch_step();
 
   /// Saves again a store whose last save failed (at a quit, a relaunch, a page put out of sight).
   void flush_saves();
@@ -73,9 +81,15 @@ class GameHost : public eng::ConsoleHost {
 
  private:
   void launch();
+  /// The launch's first step: the preference store, the random source, the services and an
+  /// empty scene.
+  void launch_stores();
   std::string service_command(const std::vector<std::string>& words);
   std::string clock_command(const std::vector<std::string>& words);
 
+  // The next step of a launch: the stores and services, the scene's build, its waking.
+  enum class LaunchStep { kStores, kBuild, kWake, kDone };
+  LaunchStep next_step_ = LaunchStep::kStores;
   eng::Calendar calendar_;  // the game's clock unless the options bring one; kept across launches
   GameOptions options_;
   SceneSetup setup_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -162,40 +163,6 @@ class Mix {
   uint32_t rng_ = 0x9e3779b9u;
 };
 
-// A clip of `seconds` whose samples `score` writes into a fresh mix the first time they are
-// asked for: a sound is made when it is first heard, not at start-up.
-eng::ClipPtr later(std::string name, float seconds, std::function<void(Mix&)> score, bool loop = false,
-                   int rate = kRate) {
-  return std::make_shared<eng::AudioClip>(std::move(name), rate, Mix::length(seconds, rate),
-                                          [seconds, score = std::move(score), loop, rate] {
-                                            Mix m(seconds, loop, rate);
-                                            score(m);
-                                            return m.samples();
-                                          });
-}
-
-// A looping tune: chords of the pad and a bass, one chord per `bar` seconds, and a plucked figure
-// over each chord (`pattern` indexes the chord's notes, -1 rests).
-eng::ClipPtr loop_tune(std::string name, const std::vector<std::array<int, 3>>& chords, float bar,
-                       const std::vector<int>& pattern, float volume) {
-  auto score = [chords, bar, pattern, volume](Mix& m) {
-    const float step = bar / static_cast<float>(pattern.size());
-    for (std::size_t c = 0; c < chords.size(); ++c) {
-      const float t0 = bar * static_cast<float>(c);
-      for (int note : chords[c]) m.note(kPad, t0, hz(note), bar, volume * 0.22f);
-      m.note(kBass, t0, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.35f);
-      m.note(kBass, t0 + bar * 0.5f, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.25f);
-      for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] < 0) continue;
-        const int k = pattern[i];
-        const int midi = chords[c][static_cast<std::size_t>(k % 3)] + 12 * (k / 3 + 1);
-        m.note(kPluck, t0 + step * static_cast<float>(i), hz(midi), step, volume * (i % 2 == 0 ? 0.3f : 0.2f));
-      }
-    }
-  };
-  return later(std::move(name), bar * static_cast<float>(chords.size()), std::move(score), true, kMusicRate);
-}
-
 // One step of a cue's score, played in order into its mix: a voice's note (its pitch gliding to
 // `to_hz` when that is given), a burst of noise, or the mix dulled from `start` on.
 struct Step {
@@ -214,14 +181,59 @@ Step noise(float start, float length, float volume, float decay, float brightnes
 }
 Step darken(float start, float k) { return {Step::kDarken, nullptr, start, 0, 0, 0, 0, 0, 0, k}; }
 
-void play(Mix& m, const std::vector<Step>& score) {
-  for (const Step& st : score) {
-    switch (st.kind) {
-      case Step::kNote: m.note(*st.voice, st.start, st.freq, st.length, st.volume, st.to_hz); break;
-      case Step::kNoise: m.noise(st.start, st.length, st.volume, st.decay, st.brightness); break;
-      case Step::kDarken: m.darken(st.start, st.k); break;
+void play(Mix& m, const Step& st) {
+  switch (st.kind) {
+    case Step::kNote: m.note(*st.voice, st.start, st.freq, st.length, st.volume, st.to_hz); break;
+    case Step::kNoise: m.noise(st.start, st.length, st.volume, st.decay, st.brightness); break;
+    case Step::kDarken: m.darken(st.start, st.k); break;
+  }
+}
+
+// A clip of `seconds` whose samples its score's steps write into a fresh mix, the first time they
+// are asked for (a sound is made when it is first heard, not at start-up), or one step a part
+// when the clip is made ahead.
+eng::ClipPtr later(std::string name, float seconds, std::vector<Step> score, bool loop = false, int rate = kRate) {
+  struct Making {
+    std::vector<Step> score;
+    std::size_t next = 0;
+    std::optional<Mix> mix;  // while the clip is being made
+  };
+  auto making = std::make_shared<Making>();
+  making->score = std::move(score);
+  return std::make_shared<eng::AudioClip>(
+      std::move(name), rate, Mix::length(seconds, rate),
+      eng::AudioClip::PartRecipe([seconds, loop, rate, making](std::vector<int16_t>& out) {
+        if (!making->mix) making->mix.emplace(seconds, loop, rate);
+        if (making->next < making->score.size()) {
+          play(*making->mix, making->score[making->next++]);
+          return false;
+        }
+        out = making->mix->samples();
+        making->mix.reset();
+        making->score = {};
+        return true;
+      }));
+}
+
+// A looping tune: chords of the pad and a bass, one chord per `bar` seconds, and a plucked figure
+// over each chord (`pattern` indexes the chord's notes, -1 rests).
+eng::ClipPtr loop_tune(std::string name, const std::vector<std::array<int, 3>>& chords, float bar,
+                       const std::vector<int>& pattern, float volume) {
+  std::vector<Step> score;
+  const float step = bar / static_cast<float>(pattern.size());
+  for (std::size_t c = 0; c < chords.size(); ++c) {
+    const float t0 = bar * static_cast<float>(c);
+    for (int n : chords[c]) score.push_back(note(kPad, t0, hz(n), bar, volume * 0.22f));
+    score.push_back(note(kBass, t0, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.35f));
+    score.push_back(note(kBass, t0 + bar * 0.5f, hz(chords[c][0] - 12), bar * 0.5f, volume * 0.25f));
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      if (pattern[i] < 0) continue;
+      const int k = pattern[i];
+      const int midi = chords[c][static_cast<std::size_t>(k % 3)] + 12 * (k / 3 + 1);
+      score.push_back(note(kPluck, t0 + step * static_cast<float>(i), hz(midi), step, volume * (i % 2 == 0 ? 0.3f : 0.2f)));
     }
   }
+  return later(std::move(name), bar * static_cast<float>(chords.size()), std::move(score), true, kMusicRate);
 }
 
 // The wheel's ratchet, slowing down: each tick a little later than the last.
@@ -300,7 +312,7 @@ const std::vector<Cue>& cues() {
 GameClips synthesize() {
   GameClips g;
   for (const Cue& cue : cues()) {
-    g.*cue.field = later(cue.name, cue.seconds, [&score = cue.score](Mix& m) { play(m, score); });
+    g.*cue.field = later(cue.name, cue.seconds, cue.score);
   }
   // Two soft loops of 8 s: the home page calm (C, Am, F, G), the play a little livelier
   // (Am, F, C, G) with a quicker figure.
@@ -314,7 +326,7 @@ GameClips synthesize() {
   for (int i = 0; i < kLetterTapClips; ++i) {
     const float freq = hz(72 + kSteps[i]);
     g.letter_tap.push_back(
-        later("letter_tap_" + std::to_string(i), 0.3f, [freq](Mix& m) { m.note(kMallet, 0, freq, 0.25f, 0.42f); }));
+        later("letter_tap_" + std::to_string(i), 0.3f, {note(kMallet, 0, freq, 0.25f, 0.42f)}));
   }
   return g;
 }

@@ -132,6 +132,32 @@ TEST(AudioClip, AClipMadeByARecipeKeepsTimeBeforeItsSamplesAreMadeAndMakesThemOn
   EXPECT_EQ(made, 1);
 }
 
+
+TEST(AudioClip, AClipMadeAheadAPartAtATimeHasTheSamplesOfOneMadeWhenFirstHeard) {
+  // Three parts, each adding its own tone into a shared mix; the last hands the samples over.
+  auto recipe = [] {
+    auto mix = std::make_shared<std::vector<int16_t>>(400, 0);
+    auto part = std::make_shared<int>(0);
+    return AudioClip::PartRecipe([mix, part](std::vector<int16_t>& out) {
+      if (*part < 3) {
+        for (std::size_t i = 0; i < mix->size(); i += static_cast<std::size_t>(*part + 2)) (*mix)[i] += 1;
+        ++*part;
+        return false;
+      }
+      out = *mix;
+      return true;
+    });
+  };
+  auto ahead = std::make_shared<AudioClip>("ahead", 1000, 400, recipe());
+  auto heard = std::make_shared<AudioClip>("heard", 1000, 400, recipe());
+  int calls = 1;
+  while (!ahead->make_part()) ++calls;
+  EXPECT_EQ(calls, 4) << "one part a call, and a last one that finishes";
+  EXPECT_TRUE(ahead->make_part()) << "made: nothing more to do";
+  EXPECT_EQ(ahead->samples(), heard->samples());
+  EXPECT_EQ(heard->samples()[0], 3);
+  EXPECT_TRUE(heard->make_part());
+}
 // A sound device that records what it was asked to play.
 struct PlayedOn : AudioDevice {
   std::vector<std::string> played;

@@ -1,4 +1,5 @@
-// The meaning card on the page: the meanings file is fetched only after the first frame, a found
+// The meaning card on the page: the meanings file is fetched only after the first frame, once the
+// player has touched the page (ahead of a card), a found
 // word's card shows its senses from it, and after one visit a reload with the network gone still
 // shows them (the service worker kept the file).
 //
@@ -38,7 +39,7 @@ async function cardOfSit(page) {
   }, "the card to fill in");
 }
 
-test("the meanings come after the first frame, fill a card, and stay for a reload offline", async (t) => {
+test("the meanings come after the first frame and the first touch, fill a card, and stay for a reload offline", async (t) => {
   if (session.skipped) return t.skip(session.skipped);
   const context = await session.browser.newContext(VIEW);
   const page = await openGame(context, session.server.url);
@@ -46,6 +47,14 @@ test("the meanings come after the first frame, fill a card, and stay for a reloa
   assert.equal(await command(page, "pref lev 1"), "ok");
   await page.reload();
   await page.waitForFunction(() => window.wordgame && window.wordgame.ready === true, null, { timeout: 30000 });
+  await page.waitForFunction(() => {
+    const d = JSON.parse(window.wordgame.command("state")).data;
+    return d.parts_here > 0 && d.dictionary && d.daily;
+  });
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate((f) => performance.getEntriesByType("resource").some((r) => r.name.endsWith(f)), FILE), false,
+               "no meanings before the player has touched the page");
+  await page.keyboard.press("Shift");  // the player's first gesture
   const timing = await until(page, () => page.evaluate((f) => {
     const e = performance.getEntriesByType("resource").find((r) => r.name.endsWith(f));
     return e ? { start: e.startTime, firstFrame: window.wordgame.firstFrameMs } : null;

@@ -143,17 +143,15 @@ describe("the web page", () => {
     // The first start's panels settle; from then on the page requests nothing.
     assert.equal(await idleFrames(page), 0, "animation frames requested on an idle home screen");
 
-    // Sound waits for the player's first gesture, as browsers require, and then runs.
-    await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().length > 0);
+    // Sound waits for the player's first gesture, as browsers require: the page makes no sound
+    // context before one, and one that runs after it.
+    await page.waitForFunction(() => window.wordgame.audioStates);
     const audio = () => page.evaluate(() => window.wordgame.audioStates());
-    // Headless Chromium now and then lets a page's sound start without a gesture (its autoplay
-    // rules, not the game's); the game's part is that one sound context exists and that a gesture
-    // starts it whenever the browser held it back.
-    const before = await audio();
-    assert.equal(before.length, 1, "one sound context");
-    assert.ok(["suspended", "running"].includes(before[0]), `sound context ${before[0]}`);
+    assert.deepEqual(await audio(), [], "no sound context before the first gesture");
     await page.mouse.click(20, 20);
-    await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().every((s) => s === "running"));
+    await page.waitForFunction(() => window.wordgame.audioStates().length > 0);
+    assert.equal((await audio()).length, 1, "one sound context");
+    await page.waitForFunction(() => window.wordgame.audioStates().every((s) => s === "running"));
     // A page put away falls silent, and sounds again when it is back.
     await setVisibility(page, "hidden");
     await page.waitForFunction(() => window.wordgame.audioStates().every((s) => s === "suspended"));
@@ -330,7 +328,8 @@ describe("the web page", () => {
     const page = await openGame(context, session.server.url);
     const level = await startLevel(page);
     await page.keyboard.press("Shift");  // a gesture: sound starts, so it can be seen to pause too
-    await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().every((s) => s === "running"));
+    await page.waitForFunction(() => window.wordgame.audioStates && window.wordgame.audioStates().length > 0 &&
+                                     window.wordgame.audioStates().every((s) => s === "running"));
     // A word found starts its reveal and the level's end, seconds of animation and timed calls.
     await mouseDrag(page, await spellPath(page, level.word_list[0]));
     await until(page, (s) => !s.word_list.includes(level.word_list[0]), "the word to be found");

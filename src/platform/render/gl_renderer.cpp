@@ -34,15 +34,33 @@ Renderer::~Renderer() {
   glDeleteTextures(1, &atlas_);
 }
 
-bool Renderer::init(Log& log) {
+void Renderer::begin_init() {
+  if (begun_) return;
+  begun_ = true;
   const char* prefixes[kFamilies] = {shaders::kShapes, shaders::kGlyphs, shaders::kGlows};
   for (std::size_t f = 0; f < kFamilies; ++f) {
+    builds_[f] = start_program(shaders::kVertex, shaders::kFragment,
+                               {{kPos, "a_pos"}, {kGeom, "a_geom"}, {kShape, "a_shape"}, {kColor, "a_color"},
+                                {kTop, "a_top"}, {kOutline, "a_outline"}},
+                               prefixes[f]);
+  }
+  glFlush();  // the GPU side starts on them now, not at the next frame
+}
+
+bool Renderer::programs_built() const {
+  for (const ProgramBuild& b : builds_)
+    if (!program_built(b)) return false;
+  return true;
+}
+
+bool Renderer::init(Log& log) {
+  begin_init();
+  for (std::size_t f = 0; f < kFamilies; ++f) {
     Program& p = programs_[f];
-    p.id = link_program(shaders::kVertex, shaders::kFragment,
-                        {{kPos, "a_pos"}, {kGeom, "a_geom"}, {kShape, "a_shape"}, {kColor, "a_color"},
-                         {kTop, "a_top"}, {kOutline, "a_outline"}},
-                        log, prefixes[f]);
+    p.id = finish_program(builds_[f], log);
+    builds_[f] = {};
     if (!p.id) {
+      for (std::size_t rest = f + 1; rest < kFamilies; ++rest) finish_program(builds_[rest], log);
       for (const Program& made : programs_) glDeleteProgram(made.id);
       return false;
     }
@@ -65,7 +83,8 @@ bool Renderer::init(Log& log) {
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
   grow_buffers(1024);
-  cached_ = cache_.init(log);
+  // A window that keeps its frame needs no copy of it (the page's canvas).
+  cached_ = !window_keeps_frame_ && cache_.init(log);
   ready_ = glGetError() == GL_NO_ERROR;
   if (!ready_) log.line("render: could not create the GL objects");
   return ready_;

@@ -21,6 +21,7 @@
 #include "platform/render/font_atlas.h"
 #include "platform/render/frame_cache.h"
 #include "platform/render/frame_damage.h"
+#include "platform/render/gl_program.h"
 #include "platform/render/scene_painter.h"
 #include "platform/scene/scene.h"
 
@@ -47,7 +48,15 @@ class Renderer : public FrameDrawer {
   Renderer& operator=(const Renderer&) = delete;
 
   /// Creates the GL objects in the current context; false (with a log line) when it cannot.
+  /// Begins the shaders' build first unless begin_init did.
   bool init(Log& log);
+  /// Asks the GL to build the shader programs without waiting for them, so that the GPU side
+  /// builds them while the caller does other work; init finishes. (The frame cache's program is
+  /// built only for a window that does not keep its frame: set that first.)
+  void begin_init();
+  /// Whether init would find the shader programs built, asked without waiting (true where the
+  /// context cannot tell).
+  bool programs_built() const;
   /// Called after a frame has been drawn into the back buffer (swap buffers on the desktop).
   void set_present(std::function<void()> present) { present_ = std::move(present); }
   /// The colour of the bars around the letterboxed canvas, and of the canvas below everything.
@@ -100,6 +109,8 @@ class Renderer : public FrameDrawer {
   Color letterbox_{0, 0, 0, 1};
   Color canvas_{0, 0, 0, 1};
   std::array<Program, kFamilies> programs_{};
+  std::array<ProgramBuild, kFamilies> builds_{};  // between begin_init and init
+  bool begun_ = false;
   uint32_t vbo_ = 0, ibo_ = 0, atlas_ = 0;
   Family bound_family_ = Family::Shapes;  // during a frame's drawing
   std::size_t bound_batch_ = 0;

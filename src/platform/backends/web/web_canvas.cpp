@@ -105,6 +105,8 @@ bool WebCanvas::open(Log& log) {
   attrs.majorVersion = 1;
   attrs.minorVersion = 0;
   attrs.enableExtensionsByDefault = EM_FALSE;
+  // The canvas takes its size first, so the context's drawing buffer is made once, at that size.
+  fit();
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(kCanvas, &attrs);
   if (ctx <= 0) {
     log.line("window: this browser offers no WebGL");
@@ -112,7 +114,7 @@ bool WebCanvas::open(Log& log) {
   }
   emscripten_webgl_make_context_current(ctx);
   context_ = static_cast<int>(ctx);
-  fit();
+  parallel_shader_compile_ = emscripten_webgl_enable_extension(ctx, "KHR_parallel_shader_compile");
   pointer_.reserve(64);
   return true;
 }

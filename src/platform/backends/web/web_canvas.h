@@ -36,6 +36,9 @@ class WebCanvas {
 
   /// Drawing-buffer size in pixels.
   Vec2 framebuffer_size() const { return size_; }
+  /// Whether the context has KHR_parallel_shader_compile on: shader builds can be asked about
+  /// without waiting for the GPU side.
+  bool parallel_shader_compile() const { return parallel_shader_compile_; }
   /// Pointer changes since the last call (press, drag while held, release).
   std::vector<PointerChange>& pointer_changes() { return pointer_; }
   /// Key presses since the last call.
@@ -55,6 +58,7 @@ class WebCanvas {
   friend struct WebCanvasEvents;
 
   int context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
+  bool parallel_shader_compile_ = false;
   Vec2 size_{1, 1};
   Vec2 css_{1, 1};
   bool needs_redraw_ = true;
