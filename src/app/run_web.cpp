@@ -80,6 +80,7 @@ struct WebGame {
   bool data_wanted = false;                    // set once the first frame is on screen
   bool meanings_wanted = false;                // the player's language's, asked for ahead of a card
   bool gestured = false;                       // the player has pressed, touched or typed
+  bool reading_scheduled = false;              // a task to read a dictionary's next slice is due
   std::unique_ptr<WindowHost> host;
   std::unique_ptr<eng::Console> console;
   double t0 = 0;
@@ -260,6 +261,20 @@ void bake_font_step(void* user) {
   emscripten_set_timeout(done ? start_game : bake_font_step, 0, game);
 }
 
+// Words of a bonus dictionary read in one task (about 2 ms here; a phone four times slower
+// stays well under 50 ms).
+constexpr int32_t kDictionarySliceWords = 4000;
+
+void read_dictionary_slice(void* user) {
+  auto* game = static_cast<WebGame*>(user);
+  game->reading_scheduled = false;
+  game->shipped->read_slice();  // the last slice calls on_change, which asks for no more
+  if (game->shipped->reading() && !game->reading_scheduled) {
+    game->reading_scheduled = true;
+    emscripten_set_timeout(read_dictionary_slice, 0, game);
+  }
+}
+
 void start_game(void* user) {
   auto* game = static_cast<WebGame*>(user);
   const double began = eng::FrameRequests::now();
@@ -300,6 +315,7 @@ void start_game(void* user) {
   std::string index_error;
   if (auto index = game::ShippedData::parse_index(kShippedIndex, &index_error)) {
     game->shipped = std::make_unique<game::ShippedData>(std::move(*index), *game->fetcher, game->boot_log);
+    game->shipped->set_read_slice(kDictionarySliceWords);
     options.shipped = game->shipped.get();
   } else {
     game->boot_log.line("data: the page's index does not read (" + index_error + "); playing without levels");
@@ -341,6 +357,11 @@ void launch_game_step(void* user) {
         game->frames.request(0);
       }
       game->want_meanings();
+      // A dictionary that came is read in a slice a task.
+      if (game->shipped->reading() && !game->reading_scheduled) {
+        game->reading_scheduled = true;
+        emscripten_set_timeout(read_dictionary_slice, 0, game);
+      }
     };
   }
   emscripten_set_timeout(start_drawing, 0, game);

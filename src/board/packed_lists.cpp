@@ -15,25 +15,14 @@ std::optional<std::string> fail(std::string* error, std::string why) {
   return std::nullopt;
 }
 
-// Comment lines (each with its line end), then the words back to back: '0' + k, k the letters
-// shared with the word before, then the word's rest up to the next digit.
 std::optional<std::string> expand_words(std::string_view body, std::string* error) {
-  const std::size_t last_line = body.rfind('\n');
-  std::string out(body.substr(0, last_line == std::string_view::npos ? 0 : last_line + 1));
-  const std::string_view words = last_line == std::string_view::npos ? body : body.substr(last_line + 1);
-  std::string prev;
-  for (std::size_t i = 0; i < words.size();) {
-    if (!is_digit(words[i])) return fail(error, "a packed word does not start with its shared length");
-    const auto shared = static_cast<std::size_t>(words[i] - '0');
-    if (shared > prev.size()) return fail(error, "a packed word shares more than the word before holds");
-    std::size_t j = i + 1;
-    while (j < words.size() && !is_digit(words[j])) ++j;
-    prev.resize(shared);
-    prev.append(words.substr(i + 1, j - i - 1));
-    out += prev;
+  PackedWords reader(body);
+  std::string out(reader.comments());
+  while (const auto word = reader.next()) {
+    out += *word;
     out += '\n';
-    i = j;
   }
+  if (!reader.error().empty()) return fail(error, reader.error());
   return out;
 }
 
@@ -123,6 +112,31 @@ std::optional<std::string> expand_records(std::string_view body, std::string* er
 }
 
 }  // namespace
+
+PackedWords::PackedWords(std::string_view body) {
+  const std::size_t last_line = body.rfind('\n');
+  comments_ = body.substr(0, last_line == std::string_view::npos ? 0 : last_line + 1);
+  words_ = last_line == std::string_view::npos ? body : body.substr(last_line + 1);
+}
+
+std::optional<std::string_view> PackedWords::next() {
+  if (at_ >= words_.size() || !error_.empty()) return std::nullopt;
+  if (!is_digit(words_[at_])) {
+    error_ = "a packed word does not start with its shared length";
+    return std::nullopt;
+  }
+  const auto shared = static_cast<std::size_t>(words_[at_] - '0');
+  if (shared > word_.size()) {
+    error_ = "a packed word shares more than the word before holds";
+    return std::nullopt;
+  }
+  std::size_t end = at_ + 1;
+  while (end < words_.size() && !is_digit(words_[end])) ++end;
+  word_.resize(shared);
+  word_.append(words_.substr(at_ + 1, end - at_ - 1));
+  at_ = end;
+  return std::string_view(word_);
+}
 
 std::optional<std::string> expand_packed_list(std::string_view text, std::string* error) {
   if (text.substr(0, kPackedWordsHeader.size()) == kPackedWordsHeader)

@@ -59,13 +59,17 @@ WordDictionary::Parsed WordDictionary::parse(std::string_view text) {
   lines.reserve(words);
   Parsed out;
   out.dropped = each_word_line(text, [&](std::string_view line) { lines.push_back(line); });
+  out.dictionary = of_lines(std::move(lines), out.dropped);
+  return out;
+}
+
+std::shared_ptr<WordDictionary> WordDictionary::of_lines(std::vector<std::string_view> lines, int32_t& dropped) {
   std::sort(lines.begin(), lines.end());
   const auto unique_end = std::unique(lines.begin(), lines.end());
-  out.dropped += static_cast<int32_t>(lines.end() - unique_end);
+  dropped += static_cast<int32_t>(lines.end() - unique_end);
   lines.erase(unique_end, lines.end());
-
   auto d = std::make_shared<WordDictionary>();
-  bytes = 0;
+  std::size_t bytes = 0;
   for (std::string_view w : lines) bytes += w.size();
   d->words_.reserve(bytes);
   d->starts_.reserve(lines.size() + 1);
@@ -74,7 +78,43 @@ WordDictionary::Parsed WordDictionary::parse(std::string_view text) {
     d->words_.append(w);
   }
   d->starts_.push_back(static_cast<uint32_t>(d->words_.size()));
-  out.dictionary = std::move(d);
+  return d;
+}
+
+void WordDictionary::Builder::add(std::string_view word) {
+  if (word.empty()) {
+    ++dropped_;
+    return;
+  }
+  if (!starts_.empty()) {
+    const std::string_view last = std::string_view(words_).substr(starts_.back());
+    if (!(last < word)) strictly_sorted_ = false;
+  }
+  starts_.push_back(static_cast<uint32_t>(words_.size()));
+  words_.append(word);
+}
+
+WordDictionary::Parsed WordDictionary::Builder::finish() {
+  Parsed out;
+  out.dropped = dropped_;
+  if (strictly_sorted_) {
+    auto d = std::make_shared<WordDictionary>();
+    d->words_ = std::move(words_);
+    d->starts_ = std::move(starts_);
+    d->starts_.push_back(static_cast<uint32_t>(d->words_.size()));
+    d->words_.shrink_to_fit();
+    d->starts_.shrink_to_fit();
+    out.dictionary = std::move(d);
+  } else {
+    std::vector<std::string_view> lines;
+    lines.reserve(starts_.size());
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+      const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] : words_.size();
+      lines.push_back(std::string_view(words_).substr(starts_[i], end - starts_[i]));
+    }
+    out.dictionary = of_lines(std::move(lines), out.dropped);
+  }
+  *this = Builder();
   return out;
 }
 

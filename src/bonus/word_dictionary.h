@@ -23,6 +23,23 @@ class WordDictionary {
   /// are dropped, so a look-up never depends on the file's order.
   static Parsed parse(std::string_view text);
 
+  /// Makes a dictionary a word at a time (a packed list read in slices). Words come meant in
+  /// byte order without repeats; others are sorted and the repeats dropped at the end, as parse
+  /// does.
+  class Builder {
+   public:
+    /// One more word (an empty one is dropped).
+    void add(std::string_view word);
+    /// The dictionary of the words added; the builder is left empty.
+    Parsed finish();
+
+   private:
+    std::string words_;
+    std::vector<uint32_t> starts_;
+    bool strictly_sorted_ = true;
+    int32_t dropped_ = 0;
+  };
+
   /// The index of `word` (0-based, in byte order), or -1.
   int32_t index_of(std::string_view word) const;
   bool contains(std::string_view word) const { return index_of(word) >= 0; }
@@ -34,6 +51,9 @@ class WordDictionary {
   std::size_t heap_bytes() const { return words_.capacity() + starts_.capacity() * sizeof(uint32_t); }
 
  private:
+  /// The dictionary of `lines` (sorted here, repeats dropped; counted into `dropped`).
+  static std::shared_ptr<WordDictionary> of_lines(std::vector<std::string_view> lines, int32_t& dropped);
+
   std::string words_;             // the words back to back, in byte order
   std::vector<uint32_t> starts_;  // start of word i; one more entry marks the end of the last
 };

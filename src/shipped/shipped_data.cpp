@@ -112,7 +112,11 @@ std::shared_ptr<const WordDictionary> ShippedData::dictionary(std::string_view c
 
 bool ShippedData::dictionary_coming(std::string_view code) const {
   const Held* h = held(code);
-  return h && !h->dictionary && h->dictionary_file.state != Fetch::kHere;
+  return h && !h->dictionary && (h->dictionary_file.state != Fetch::kHere || reading(*h));
+}
+
+bool ShippedData::reading(const Held& h) const {
+  return reading_ && &held_[reading_->lang] == &h;
 }
 
 ShippedData::Status ShippedData::status(std::string_view code) const {
@@ -121,7 +125,7 @@ ShippedData::Status ShippedData::status(std::string_view code) const {
   if (!h) return s;
   s.parts = static_cast<int32_t>(h->parts.size());
   for (const File& f : h->parts) s.parts_here += f.state == Fetch::kHere ? 1 : 0;
-  s.dictionary = h->dictionary_file.state == Fetch::kHere;
+  s.dictionary = h->dictionary_file.state == Fetch::kHere && !reading(*h);
   s.daily = h->daily_file.state == Fetch::kHere;
   s.failures = h->failures;
   return s;
@@ -204,6 +208,15 @@ void ShippedData::start(std::size_t lang, File& file, std::string name, int part
 void ShippedData::arrived(std::size_t lang, int part, const std::string& name, std::string bytes) {
   const Language& l = index_[lang];
   Held& h = held_[lang];
+  if (part == kDictionary && read_slice_words_ > 0 && bytes.starts_with(kPackedWordsHeader)) {
+    if (reading_) read_words(-1);  // one at a time: the one before is finished now
+    reading_ = std::make_unique<Reading>();
+    reading_->lang = lang;
+    reading_->name = name;
+    reading_->bytes = std::move(bytes);
+    reading_->words.emplace(std::string_view(reading_->bytes).substr(kPackedWordsHeader.size()));
+    return;
+  }
   std::string error;
   auto text = expand_packed_list(bytes, &error);
   if (!text) {
@@ -223,6 +236,27 @@ void ShippedData::arrived(std::size_t lang, int part, const std::string& name, s
     log_.line("data: " + name + " holds " + std::to_string(records.size()) + " records where the index says " +
               std::to_string(expected));
   (part == kDaily ? h.daily : h.levels).fill(first, std::move(records));
+}
+
+void ShippedData::read_slice() {
+  if (reading_ && read_words(read_slice_words_) && on_change) on_change();
+}
+
+bool ShippedData::read_words(int32_t words) {
+  Reading& r = *reading_;
+  for (int32_t i = 0; words < 0 || i < words; ++i) {
+    const auto word = r.words->next();
+    if (!word) {
+      if (!r.words->error().empty())
+        log_.line("data: " + r.name + " is not a list: " + r.words->error());
+      else
+        held_[r.lang].dictionary = r.builder.finish().dictionary;
+      reading_.reset();
+      return true;
+    }
+    r.builder.add(*word);
+  }
+  return false;
 }
 
 }  // namespace game

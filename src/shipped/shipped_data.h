@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "board/auto_levels.h"
+#include "board/packed_lists.h"
 #include "bonus/word_dictionary.h"
 
 namespace eng {
@@ -57,6 +58,14 @@ class ShippedData {
   /// a later call; the files not yet tried go on meanwhile.
   void want(std::string_view code, int32_t record, double now);
 
+  /// Words of a packed dictionary read in one slice (0, the default: a whole file as it comes).
+  /// The page reads in slices, a task each, so that no one task of the page is long.
+  void set_read_slice(int32_t words) { read_slice_words_ = words; }
+  /// Whether a dictionary that came is still being read in (a slice at a time).
+  bool reading() const { return reading_ != nullptr; }
+  /// Reads the next slice of it; once it is whole, on_change is called.
+  void read_slice();
+
   /// The list of `code` (its records as they arrive; empty for a language not in the index).
   LevelList levels(std::string_view code) const;
   LevelList daily(std::string_view code) const;
@@ -95,6 +104,21 @@ class ShippedData {
   File* next_due(std::size_t lang, int32_t record, std::string& name, int& part);
   void start(std::size_t lang, File& file, std::string name, int part);
   void arrived(std::size_t lang, int part, const std::string& name, std::string bytes);
+  /// Reads up to `words` more words of the dictionary being read in (every one: -1); true once
+  /// it is whole and kept.
+  bool read_words(int32_t words);
+  /// Whether language `lang`'s dictionary is being read in.
+  bool reading(const Held& h) const;
+
+  // A dictionary being read in: its file's bytes, the reader over them and the words so far.
+  struct Reading {
+    std::size_t lang = 0;
+    std::string name, bytes;
+    std::optional<PackedWords> words;
+    WordDictionary::Builder builder;
+  };
+  std::unique_ptr<Reading> reading_;
+  int32_t read_slice_words_ = 0;
 
   std::vector<Language> index_;
   std::vector<Held> held_;  // one per index_ entry

@@ -32,6 +32,16 @@ TEST(WordDictionary, ParsesCommentsLineEndsOrderAndRepeats) {
   ASSERT_EQ(sorted.dictionary->size(), d.size());
   EXPECT_EQ(sorted.dropped, 3);
   for (int32_t i = 0; i < d.size(); ++i) EXPECT_EQ(sorted.dictionary->word(i), d.word(i));
+  // Built a word at a time (a list read in slices), in order or not, the same dictionary.
+  for (const std::vector<const char*>& words : std::vector<std::vector<const char*>>{
+           {"ARE", "BEE", "EAR", "ZOO", "ÇAY"}, {"ARE", "EAR", "", "ZOO", "ÇAY", "BEE", "EAR"}}) {
+    WordDictionary::Builder builder;
+    for (const char* w : words) builder.add(w);
+    const auto built = builder.finish();
+    ASSERT_EQ(built.dictionary->size(), d.size());
+    EXPECT_EQ(built.dropped, static_cast<int32_t>(words.size()) - d.size());
+    for (int32_t i = 0; i < d.size(); ++i) EXPECT_EQ(built.dictionary->word(i), d.word(i));
+  }
 }
 
 TEST(BonusRule, JudgesLevelWordsDictionaryWheelAndFound) {

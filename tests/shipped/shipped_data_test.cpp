@@ -217,4 +217,33 @@ TEST(ShippedScene, ABonusWordSpelledBeforeTheDictionaryCameIsCountedWhenItComes)
   EXPECT_EQ(g.state()["sound"], "bonus");
 }
 
+TEST(ShippedScene, ADictionaryReadInSlicesJudgesAHeldBonusWordOnlyOnceItIsWhole) {
+  HeldFetcher f;
+  f.files["data/en-0.txt"] = record(0) + "\n";
+  f.files["data/dict-en.txt"] = "#packed words\n# three words\n0ARE0ERA3S";  // ARE, ERA, ERAS
+  ShippedData d(index_of("en 1 1 1 0\n"), f, quiet_log);
+  d.set_read_slice(2);
+  ShippedGame g(d);
+  d.on_change = [&] { game::take_shipped_data(g.scene(), g.host->roots(), d); };
+  d.want("en", 0, 0);
+  EXPECT_EQ(f.answer(), "data/en-0.txt");
+  ASSERT_EQ(g.run("tap btn_play"), "ok");
+  ASSERT_EQ(g.run("spell ERA"), "ok");
+  EXPECT_EQ(f.answer(), "data/dict-en.txt");
+  for (int slice = 0; slice < 2; ++slice) {
+    EXPECT_TRUE(d.reading()) << "slice " << slice;
+    EXPECT_FALSE(d.status("en").dictionary);
+    EXPECT_TRUE(d.dictionary_coming("en"));
+    EXPECT_EQ(g.state()["bonus"]["jar"], 0) << "judged before the dictionary was whole";
+    d.read_slice();
+  }
+  EXPECT_FALSE(d.reading());
+  EXPECT_TRUE(d.status("en").dictionary);
+  ASSERT_TRUE(d.dictionary("en"));
+  EXPECT_EQ(d.dictionary("en")->size(), 3);
+  EXPECT_TRUE(d.dictionary("en")->contains("ERAS"));
+  EXPECT_EQ(g.state()["bonus"]["jar"], 1);
+  EXPECT_EQ(g.state()["bonus"]["found"], (std::vector<std::string>{"ERA"}));
+}
+
 }  // namespace

@@ -478,6 +478,7 @@ describe("the installed app", () => {
     const context = await session.browser.newContext(VIEW);
     const page = await openGame(context, session.server.url);
     assert.equal((await controlled(page)).length, 1, "one cache, this build's");
+    await page.keyboard.press("Shift");  // the player begins: the meanings are asked for too
     // Every English file kept, so no fetch of the first visit is still on its way to the server.
     await keptData(page, englishData().length);
     await context.setOffline(true);
@@ -501,6 +502,7 @@ describe("the installed app", () => {
     const context = await session.browser.newContext(VIEW);
     const page = await openGame(context, session.server.url);
     await controlled(page);
+    await page.keyboard.press("Shift");  // the player begins: the meanings are asked for too
     const english = englishData();
     const started = Date.now();
     const kept = await keptData(page, english.length);
