@@ -42,6 +42,16 @@ EM_JS(int, wg_open_elsewhere, (), {
   var page = window["wordgame"];
   return page && page["openElsewhere"] ? 1 : 0;
 });
+// Asks the page's service worker to fetch and keep a file of the page's (a path below the page),
+// where there is one; nothing comes into the game.
+EM_JS(void, wg_keep_offline, (const char* path), {
+  var url = new URL(UTF8ToString(path), location.href).href;
+  var workers = navigator["serviceWorker"];
+  if (!workers) return;
+  workers["ready"].then(function(registration) {
+    if (registration["active"]) registration["active"]["postMessage"]({"keep": [url]});
+  })["catch"](function() {});
+});
 // Whether the page's warm-up of the browser's GPU side is over (index.html): until it is, a WebGL
 // context of the page's own would hold up the page's thread for as long as the warm-up has left.
 EM_JS(int, wg_gpu_warm, (), {
@@ -75,10 +85,10 @@ struct WebGame {
   eng::FrameRequests frames{[this](double now) { tick(now); }};
   std::shared_ptr<eng::PageFetcher> fetcher = std::make_shared<eng::PageFetcher>();
   std::unique_ptr<game::ShippedData> shipped;  // fetched after the first frame
-  // The meanings books, fetched after the first frame (the player's language) or on a card.
+  // The meanings books, fetched at the first card (the service worker keeps the file ahead of it).
   std::shared_ptr<game::MeaningShelf> meanings = std::make_shared<game::MeaningShelf>(fetcher, "data/", boot_log);
   bool data_wanted = false;                    // set once the first frame is on screen
-  bool meanings_wanted = false;                // the player's language's, asked for ahead of a card
+  bool meanings_wanted = false;                // the player's language's, kept ahead of a card
   bool gestured = false;                       // the player has pressed, touched or typed
   bool reading_scheduled = false;              // a task to read a dictionary's next slice is due
   std::unique_ptr<WindowHost> host;
@@ -91,8 +101,9 @@ struct WebGame {
   double drawing_ms = 0, context_ms = 0;  // the longest of the drawing's own tasks; the context's
   double shaders_asked = 0;               // when the shaders' build was asked for (s)
 
-  // The sound clips still to be made ahead of play, a few parts a timer tick, so that neither
-  // the first frame nor a frame of play waits for one; `next_clip` indexes the one being made.
+  // The sound clips still to be made ahead of play, a few parts a timer tick while the game is
+  // idle, so that neither the first frame nor a frame of play waits for one (a clip not made
+  // yet is made when first heard); `next_clip` indexes the one being made.
   std::vector<eng::ClipPtr> clips_to_make;
   std::size_t next_clip = 0;
 
@@ -100,7 +111,8 @@ struct WebGame {
   /// Tells the shipped data which language and record the player is on, so their part comes
   /// first and a failed file is asked for again.
   void want_data();
-  /// Asks for the meanings of the player's language once the first data of play is here.
+  /// Has the service worker keep the meanings of the player's language ahead of a card, once the
+  /// player has begun and the first data of play is here.
   void want_meanings();
   /// Hands the page's pointer changes and key presses to the scene, in the order they came.
   void forward_input();
@@ -112,8 +124,16 @@ WebGame* g_game = nullptr;
 // within the first 2 ms, so that a phone four times slower still stays under 50 ms a task.
 constexpr double kClipSliceMs = 2;
 
+// While the game draws frames (an animation, a drag) the clips wait this long (ms) and look again:
+// a note can take a phone's whole frame.
+constexpr int kClipsWhileBusyMs = 250;
+
 void make_clip_parts(void* user) {
   auto* g = static_cast<WebGame*>(user);
+  if (g->host->busy()) {
+    emscripten_set_timeout(make_clip_parts, kClipsWhileBusyMs, g);
+    return;
+  }
   const double began = eng::FrameRequests::now();
   while (g->next_clip < g->clips_to_make.size() && (eng::FrameRequests::now() - began) * 1000 < kClipSliceMs) {
     if (g->clips_to_make[g->next_clip]->make_part()) ++g->next_clip;
@@ -125,17 +145,28 @@ void make_clip_parts(void* user) {
   }
 }
 
-// The player's first gesture: the sound device opens (browsers keep sound back until one; the
-// music already begun comes in as the device does), and the meanings are asked for ahead of a
-// card.
-void first_gesture(void* user) {
+// The sound device, opened after the player's first gesture (browsers keep sound back until one;
+// the music already begun comes in as the device does) once no finger is down: the browser takes
+// tens of milliseconds to make its audio, which a drag begun by that gesture should not wait on.
+constexpr int kAudioWhileHeldMs = 50;
+void open_audio(void* user) {
   auto* g = static_cast<WebGame*>(user);
-  g->gestured = true;
-  g->want_meanings();
+  if (g->canvas.pointer_held()) {
+    emscripten_set_timeout(open_audio, kAudioWhileHeldMs, g);
+    return;
+  }
   g->audio.open(g->boot_log);
   if (!g->audio.is_open()) return;
   eng::resume_audio_on_first_gesture();
   g->host->attach_audio();
+}
+
+// The player's first gesture: the sound device opens, and the meanings are kept ahead of a card.
+void first_gesture(void* user) {
+  auto* g = static_cast<WebGame*>(user);
+  g->gestured = true;
+  g->want_meanings();
+  open_audio(g);
 }
 
 void WebGame::want_data() {
@@ -155,7 +186,9 @@ void WebGame::want_meanings() {
   const game::ShippedData::Status here = shipped->status(game::ShippedData::code_of_stored(lang));
   if (here.parts_here > 0 && here.dictionary && here.daily) {
     meanings_wanted = true;
-    meanings->want(lang);
+    // Fetched and kept by the service worker, off this thread: the megabytes come into the game
+    // only at the first card (from the worker's copy), never in the middle of a drag.
+    if (const std::string file = game::MeaningShelf::file_of(lang); !file.empty()) wg_keep_offline(("data/" + file).c_str());
   }
 }
 

@@ -1,5 +1,5 @@
-// The meaning card on the page: the meanings file is fetched only after the first frame, once the
-// player has touched the page (ahead of a card), a found
+// The meaning card on the page: the meanings file is kept by the service worker only after the
+// first frame, once the player has touched the page (ahead of a card), a found
 // word's card shows its senses from it, and after one visit a reload with the network gone still
 // shows them (the service worker kept the file).
 //
@@ -39,7 +39,7 @@ async function cardOfSit(page) {
   }, "the card to fill in");
 }
 
-test("the meanings come after the first frame and the first touch, fill a card, and stay for a reload offline", async (t) => {
+test("the meanings are kept after the first frame and the first touch, fill a card, and stay for a reload offline", async (t) => {
   if (session.skipped) return t.skip(session.skipped);
   const context = await session.browser.newContext(VIEW);
   const page = await openGame(context, session.server.url);
@@ -52,25 +52,22 @@ test("the meanings come after the first frame and the first touch, fill a card, 
     return d.parts_here > 0 && d.dictionary && d.daily;
   });
   await page.waitForTimeout(300);
-  assert.equal(await page.evaluate((f) => performance.getEntriesByType("resource").some((r) => r.name.endsWith(f)), FILE), false,
-               "no meanings before the player has touched the page");
+  assert.ok(!session.server.requests.includes("/" + FILE), "no meanings asked of the server before the player has touched the page");
   await page.keyboard.press("Shift");  // the player's first gesture
-  const timing = await until(page, () => page.evaluate((f) => {
-    const e = performance.getEntriesByType("resource").find((r) => r.name.endsWith(f));
-    return e ? { start: e.startTime, firstFrame: window.wordgame.firstFrameMs } : null;
-  }, FILE), "the meanings fetch");
-  assert.ok(timing.start >= timing.firstFrame, `fetched at ${timing.start} ms, after the first frame at ${timing.firstFrame} ms`);
+  // Kept by the service worker ahead of a card, fetched off the page's thread.
+  await until(page, () => page.evaluate(async (f) => {
+    for (const name of await caches.keys()) if (await (await caches.open(name)).match(f)) return true;
+    return false;
+  }, FILE), "the service worker to keep the meanings");
+  assert.equal(await page.evaluate((f) => performance.getEntriesByType("resource").some((r) => r.name.endsWith(f)), FILE), false,
+               "the page itself fetched nothing of the meanings before a card");
 
   const card = await cardOfSit(page);
   assert.equal(card.word, "SIT");
   assert.equal(card.pos, "verb");
   assert.match(card.senses[0], /^be seated/);
 
-  // Kept by the service worker once fetched; then nothing is asked of the network.
-  await until(page, () => page.evaluate(async (f) => {
-    for (const name of await caches.keys()) if (await (await caches.open(name)).match(f)) return true;
-    return false;
-  }, FILE), "the service worker to keep the meanings");
+  // Offline, nothing is asked of the network.
   await context.setOffline(true);
   const asked = session.server.requests.length;
   await page.reload();

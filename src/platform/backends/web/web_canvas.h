@@ -39,6 +39,8 @@ class WebCanvas {
   /// Whether the context has KHR_parallel_shader_compile on: shader builds can be asked about
   /// without waiting for the GPU side.
   bool parallel_shader_compile() const { return parallel_shader_compile_; }
+  /// Whether a finger or mouse button is down on the canvas now.
+  bool pointer_held() const { return held_; }
   /// Pointer changes since the last call (press, drag while held, release).
   std::vector<PointerChange>& pointer_changes() { return pointer_; }
   /// Key presses since the last call.
