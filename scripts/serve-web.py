@@ -154,6 +154,15 @@ class Server(http.server.ThreadingHTTPServer):
     request_queue_size = BACKLOG
     daemon_threads = True
 
+    def handle_error(self, request, client_address):
+        # A browser that closes its connection mid-answer (a tab closed, a reload) is no fault of
+        # the server's: one quiet line instead of a traceback.
+        if isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            if not os.environ.get("WORDGAME_SERVE_QUIET"):
+                print(f"serve-web: {client_address[0]} closed the connection early", file=sys.stderr)
+            return
+        super().handle_error(request, client_address)
+
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
