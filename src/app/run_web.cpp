@@ -70,6 +70,8 @@ namespace {
 
 // The page reads no files: the game is told of no assets folder of its own.
 constexpr const char* kAssets = "/assets";
+// What the page says where the browser's WebGL cannot draw the game.
+constexpr const char* kNoWebGL = "This game needs WebGL, and this browser does not offer it.";
 // The local-storage key of the preference store.
 constexpr const char* kPrefsKey = "wordgame.prefs";
 
@@ -412,7 +414,7 @@ void start_drawing(void* user) {
   }
   const double began = eng::FrameRequests::now();
   if (!game->canvas.open(game->boot_log)) {
-    wg_page_failed("This game needs WebGL, and this browser does not offer it.");
+    wg_page_failed(kNoWebGL);
     return;
   }
   game->context_ms = (eng::FrameRequests::now() - began) * 1000;
@@ -439,7 +441,7 @@ void finish_shaders(void* user) {
   }
   const double began = eng::FrameRequests::now();
   if (!game->renderer.init(game->boot_log)) {
-    wg_page_failed("This game needs WebGL, and this browser does not offer it.");
+    wg_page_failed(kNoWebGL);
     return;
   }
   game->drawing_ms = (eng::FrameRequests::now() - began) * 1000;
