@@ -38,6 +38,28 @@ TEST(GameFlow, FirstLaunch) {
   EXPECT_FALSE(g.active("P_home"));
 }
 
+TEST(GameFlow, ALaunchInStepsEndsWhereALaunchAtOnceDoes) {
+  // The page launches a step a task; the steps together make the same game, saved the same way.
+  scene_test::TempDir at_once_dir, in_steps_dir;
+  auto options = [](const std::string& dir) {
+    game::GameOptions o;
+    o.data_dir = dir;
+    o.assets_dir = WORDGAME_TEST_ASSETS;
+    o.fixed_seed = true;
+    o.seed = 7;
+    return o;
+  };
+  game::GameHost at_once(options(at_once_dir.path));
+  game::GameHost in_steps(game::GameHost::InSteps{}, options(in_steps_dir.path));
+  EXPECT_FALSE(in_steps.launch_step()) << "the stores";
+  EXPECT_FALSE(in_steps.launch_step()) << "the scene's build";
+  EXPECT_TRUE(in_steps.launch_step()) << "its waking and first frame";
+  EXPECT_TRUE(in_steps.launch_step()) << "launched: nothing more to do";
+  EXPECT_EQ(in_steps.state(), at_once.state());
+  EXPECT_EQ(in_steps.prefs().entries(), at_once.prefs().entries());
+  EXPECT_EQ(in_steps.scene().frame(), at_once.scene().frame());
+}
+
 TEST(GameFlow, SecondLaunchKeepsProgress) {
   Game g;
   ASSERT_EQ(g.run("pref coins 350"), "ok");
