@@ -30,36 +30,12 @@ int32_t each_word_line(std::string_view text, F&& f) {
 }  // namespace
 
 WordDictionary::Parsed WordDictionary::parse(std::string_view text) {
-  // The shipped files are sorted without repeats: one pass to check and size, one to copy, and
-  // no list of the lines (a Turkish file holds over 100,000 words).
-  std::size_t words = 0, bytes = 0;
-  bool strictly_sorted = true;
-  std::string_view previous;
-  const int32_t skipped = each_word_line(text, [&](std::string_view line) {
-    if (words > 0 && !(previous < line)) strictly_sorted = false;
-    previous = line;
-    ++words;
-    bytes += line.size();
-  });
-  if (strictly_sorted) {
-    Parsed out;
-    out.dropped = skipped;
-    auto d = std::make_shared<WordDictionary>();
-    d->words_.reserve(bytes);
-    d->starts_.reserve(words + 1);
-    each_word_line(text, [&](std::string_view line) {
-      d->starts_.push_back(static_cast<uint32_t>(d->words_.size()));
-      d->words_.append(line);
-    });
-    d->starts_.push_back(static_cast<uint32_t>(d->words_.size()));
-    out.dictionary = std::move(d);
-    return out;
-  }
-  std::vector<std::string_view> lines;
-  lines.reserve(words);
-  Parsed out;
-  out.dropped = each_word_line(text, [&](std::string_view line) { lines.push_back(line); });
-  out.dictionary = of_lines(std::move(lines), out.dropped);
+  // The shipped files are sorted without repeats: the builder then keeps the words as they come,
+  // with no list of the lines (a Turkish file holds over 100,000 words).
+  Builder builder;
+  const int32_t skipped = each_word_line(text, [&](std::string_view line) { builder.add(line); });
+  Parsed out = builder.finish();
+  out.dropped += skipped;
   return out;
 }
 

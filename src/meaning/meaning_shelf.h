@@ -1,10 +1,10 @@
 #pragma once
-// The meanings books of the languages, read only when a card first needs one (a file fetched
-// ahead is kept as text until then: reading it costs a long task), through a file fetcher: the desktop's reads its assets folder at once; the page's asks its server after the
-// first frame, and until the file has come the shelf says it is Loading (the card shows
-// "Loading…" and asks again each frame). A file that does not come is said once in the log; its
-// words then have no meaning. The page's shelf outlives the scene's launches, so a restart
-// keeps the books read.
+// The meanings books of the languages, read only when a card first needs one, through a file
+// fetcher: the desktop's reads its assets folder at once; the page's asks at the first card (its
+// service worker has kept the file ahead by then), and until the file has come the shelf says it
+// is Loading (the card shows "Loading…" and asks again each frame). A file that does not come is
+// said once in the log; its words then have no meaning. The page's shelf outlives the scene's
+// launches, so a restart keeps the books read.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,8 +35,6 @@ class MeaningShelf {
   /// Loading while its file is on its way (asked for now if it was not), Missing when it did not
   /// come or the language has none.
   Status book(int32_t lang, std::shared_ptr<const MeaningBook>& book);
-  /// Asks for the file of `lang` ahead of the first card (nothing when asked already).
-  void want(int32_t lang);
 
   /// Called when a file that a card waits for (book() said Loading) has come or failed, from the
   /// fetcher's callback; a file asked for ahead of any card wakes nothing.
@@ -46,11 +44,14 @@ class MeaningShelf {
   static std::string file_of(int32_t lang);
 
  private:
+  /// Asks for the file of `lang` (nothing when asked already).
+  void want(int32_t lang);
+
   struct Entry {
     bool settled = false;                      // false: on its way
     bool awaited = false;                      // a card asked for it while it was on its way
     std::shared_ptr<const MeaningBook> book;  // when settled: read, or null: missing
-    std::optional<std::string> text;           // come but not read yet (read on the first card)
+    std::optional<std::string> text;           // come but not read yet (read when a card asks again)
   };
   std::shared_ptr<eng::FileFetcher> fetcher_;
   std::string folder_;
