@@ -3,7 +3,8 @@
 // itself ready, each in a browser started for it (a new profile), the game served as ./play.sh
 // --web serves it (scripts/serve-web.py, gzip), on the desktop and under a
 // phone's emulation (390x844 at 3x, 4x CPU slow-down, 1.6 Mbps down, 150 ms round trip). Reports
-// the medians of navigation to window.wordgame.ready, their ratio, the longest main-thread task
+// the medians of the bytes on the wire until the game's first frame, of navigation to
+// window.wordgame.ready, their ratio, the longest main-thread task
 // before the game's first frame (beside the bare page's, whose one task is the making of its WebGL
 // context, and the game's own steps without it: window.wordgame.startupMs), and, on the phone, the
 // frames of a 2 s drag across the wheel.
@@ -20,7 +21,7 @@ import { servePage } from "./web_serve.mjs";
 const runs = Number(process.argv[process.argv.indexOf("--runs") + 1]) || 5;
 const DESKTOP = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 };
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const targets = { ratio_desktop: 2.5, ratio_phone: 7.5, longest_task_before_frame_ms: 100, longest_own_step_before_frame_ms: 100,
+const targets = { first_frame_bytes_desktop: 300000, first_frame_bytes_phone: 300000, ratio_desktop: 2.5, ratio_phone: 7.5, longest_task_before_frame_ms: 100, longest_own_step_before_frame_ms: 100,
                   drag_fps: 57, drag_interval_p95_ms: 20 };
 
 const BARE = `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>bare</title>
@@ -61,7 +62,11 @@ async function loadOnce(url, view, onPhone) {
   const r = await page.evaluate(() => {
     const ff = window.wordgame.firstFrameMs;
     const before = window.__tasks.filter(([s]) => s < ff).map(([, d]) => d);
-    return { ms: ff, longest: before.length ? Math.max(...before) : 0, startup: window.wordgame.startupMs || null };
+    // Bytes on the wire (headers and gzip bodies, as the browser counts them) of the page and of
+    // everything it had received by its first frame.
+    const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+    const bytes = entries.filter((e) => e.responseEnd <= ff).reduce((n, e) => n + (e.transferSize || 0), 0);
+    return { ms: ff, longest: before.length ? Math.max(...before) : 0, bytes, startup: window.wordgame.startupMs || null };
   });
   return { ...r, browser, context, page };
 }
@@ -110,12 +115,15 @@ async function main() {
   const bare = await serve(dir);
   const out = {};
   for (const [name, view, onPhone] of [["desktop", DESKTOP, false], ["phone", PHONE, true]]) {
-    const ours = [], theirs = [], longest = [], bareLongest = [], own = [];
+    const ours = [], theirs = [], longest = [], bareLongest = [], own = [], bytes = [];
     for (let i = 0; i < runs; ++i) {
       for (const [url, into] of [[game.url, ours], [bare.url, theirs]]) {
         const r = await loadOnce(url, view, onPhone);
         into.push(r.ms);
-        if (url === game.url) longest.push(r.longest);
+        if (url === game.url) {
+          longest.push(r.longest);
+          bytes.push(r.bytes);
+        }
         else bareLongest.push(r.longest);
         // The game's own start-up tasks: the font's longest slice, the scene, the drawing's
         // longest task after the browser's making of the WebGL context.
@@ -125,6 +133,7 @@ async function main() {
         await r.browser.close();
       }
     }
+    out[`first_frame_bytes_${name}`] = median(bytes);
     out[`ready_ms_${name}`] = median(ours);
     out[`bare_ready_ms_${name}`] = median(theirs);
     out[`ratio_${name}`] = median(ours) / median(theirs);
